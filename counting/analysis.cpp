@@ -1,0 +1,3 @@
+#include "counting/analysis.h"
+
+void analyseer_spel(Board&, Session&, Facts&, int) {}

@@ -1,0 +1,3 @@
+#include "counting/board_counting.h"
+
+void s0420_spel_tellingen(RunState&, Session&, Board&, Facts&, const Catalogue&, Tallies&) {}

@@ -1,0 +1,45 @@
+// Tally records: per situation, how often it counted and what those boards scored, in
+// total and per player. All arithmetic is single precision, as stored on disk.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "counting/catalogue.h"
+
+struct Board;
+struct Session;
+struct RunState;
+
+struct Tally {
+  float count = 0;
+  float score_sum = 0;
+  float count_1 = 0;
+  float score_sum_1 = 0;
+  float count_2 = 0;
+  float score_sum_2 = 0;
+};
+
+using TallyTable = std::array<Tally, kTallyRecords>;
+
+struct Tallies {
+  TallyTable stat{};      // the session's tallies (the totals run reuses it)
+  TallyTable stat_tot{};  // the current partnership's tallies, a copy of its file
+  std::string file_stat;  // path of the partnership file whose tallies are in stat_tot
+};
+
+// Clears the session tallies.
+void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat);
+
+// Everything f_add_stat reads and writes for the current board.
+struct CountContext {
+  RunState& run;
+  const Session& sessie;
+  const Board& spel;
+  const Catalogue& cat;
+  Tallies& tal;
+};
+
+// Counts situation `index` with type 0, 1 or 2 for the current board: trace prefix,
+// details lines (batch), selection flag, session and partnership tallies, trace counts.
+void f_add_stat(CountContext& ctx, int index, int type);

@@ -1,0 +1,23 @@
+// The line table of one session page and the two line tools the parsers share.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct LineTable {
+  std::vector<std::string> line;  // the page's lines in file order, without line ends
+  int regelnum = 0;               // number of lines
+  int lnum = 0;                   // index of the current line
+};
+
+// 1 when line `index` is significant (not page furniture), else 0. A line that begins with
+// "spel" is furniture and also echoes "stsrtsr ..." on the console stream.
+int lees_regel(const LineTable& regels, int index, std::ostream& console);
+
+// Copies the word that starts at `pos` of `regel` (up to the next blank, character 32, or
+// the end of the line) into `dest`. Returns the position of that blank, or npos when no
+// blank follows. A `pos` at or past the end gives an empty word and npos.
+std::size_t LeesItem(std::string& dest, std::string_view regel, std::size_t pos);

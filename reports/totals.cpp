@@ -1,0 +1,3 @@
+#include "reports/totals.h"
+
+void s0600_alle_totalen_per_paar(RunState&, Session&, const Catalogue&, Tallies&) {}

@@ -1,0 +1,25 @@
+// Small string helpers shared by the parsers, the menu and the writers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// 1 when both texts are equal (case-sensitive, whole text), else 0.
+int vgl(std::string_view a, std::string_view b);
+
+// Lower-cases the text in place, character by character (ASCII letters only).
+void lcase(std::string& s);
+
+// The C library's white-space test: blank, tab, newline, vertical tab, form feed, return.
+int i_isspace(char c);
+
+// printf-style formatting into a std::string (C locale conversions).
+std::string strprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Cuts trailing white space, but never examines or removes the first character:
+// "\n" stays "\n", "   " becomes " ".
+void trim_rechts_behalve_eerste(std::string& s);
+
+// The C conversions of the start of a text: atoi/strtol and strtod in the C locale.
+int tekst_naar_int(std::string_view s);
+double tekst_naar_double(std::string_view s);
