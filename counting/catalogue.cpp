@@ -2,6 +2,5 @@
 
 #include "run/run_state.h"
 
-void bouw_catalogus(Catalogue&) {}
 void s0090_initialiseer(Catalogue&, RunState&) {}
 void s0150_print_lijst(const Catalogue&, char, std::ostream&) {}

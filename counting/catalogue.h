@@ -22,7 +22,7 @@ struct Catalogue {
   int aant_wij_spelen = 0;
   int aant_zij_spelen = 0;
   int aant_overig = 0;
-  int aant_tellingen = 0;  // number of the last situation (122)
+  int aant_tellingen = 0;                      // number of the last situation (122)
   std::array<int, kTallyRecords> sel_print{};  // shown in the overview reports
   std::array<int, kTallyRecords> sel_pbn{};    // boards go to the selection PBN file
   int minimum_partnership = 0;                 // parameter 1

@@ -24,11 +24,11 @@ struct Board {
   int board = 0;
   int dealer = 0;  // seat number
   SpelRecord spel;
-  std::array<std::string, 4> naam;  // names by seat, empty where the page shows none
-  int speler_1 = 0;                 // the page owner's seat (bottom of the diagram)
-  int speler_2 = 0;                 // the partner's seat (top)
-  int lho = 0;                      // left-hand opponent of speler_1
-  int rho = 0;                      // right-hand opponent of speler_1
+  std::array<std::string, 4> naam;                 // names by seat, empty where the page shows none
+  int speler_1 = 0;                                // the page owner's seat (bottom of the diagram)
+  int speler_2 = 0;                                // the partner's seat (top)
+  int lho = 0;                                     // left-hand opponent of speler_1
+  int rho = 0;                                     // right-hand opponent of speler_1
   std::array<std::array<std::string, 4>, 4> hand;  // [seat][suit] rank characters
   std::array<int, 52> card{};  // seat holding each card; -1 for a card no hand holds
 
@@ -43,10 +43,10 @@ struct Board {
   int leider = -1;                   // declarer's seat; -1 when not played
   int slagen_geboden = 0;            // level + 6; 0 when not played
   int slagen_gemaakt = 0;
-  std::string score;        // the board's score text
-  std::string scoreMP_IMP;  // the owner's score text: "56.25%" or "-3 IMP"
-  float iscoreMP_IMP = 0;   // its value, the number the tallies add up
-  std::string datumscore;   // butler pages: the datum score text
+  std::string score;               // the board's score text
+  std::string scoreMP_IMP;         // the owner's score text: "56.25%" or "-3 IMP"
+  float iscoreMP_IMP = 0;          // its value, the number the tallies add up
+  std::string datumscore;          // butler pages: the datum score text
   std::vector<std::string> kaart;  // played cards in page order: suit letter + rank
   int aant_kaarten = 0;
   int slag_tot = 0;  // number of trick lines read

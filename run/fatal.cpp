@@ -1,6 +1,8 @@
 #include "run/fatal.h"
 
-void fatal(int code) { throw FatalError{code}; }
+void fatal(int code) {
+  throw FatalError{code};
+}
 
 const char* fatal_tekst(int code) {
   switch (code) {

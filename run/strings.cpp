@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-int vgl(std::string_view a, std::string_view b) { return a == b ? 1 : 0; }
+int vgl(std::string_view a, std::string_view b) {
+  return a == b ? 1 : 0;
+}
 
 void lcase(std::string& s) {
   for (char& c : s)

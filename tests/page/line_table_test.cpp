@@ -1,0 +1,48 @@
+#include "page/line_table.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+LineTable tabel(std::vector<std::string> lines) {
+  LineTable t;
+  t.line = std::move(lines);
+  t.regelnum = static_cast<int>(t.line.size());
+  return t;
+}
+
+}  // namespace
+
+TEST(LeesRegel, PageFurnitureIsNotSignificant) {
+  LineTable t =
+      tabel({"", "x", "Club: De Kaart", "Spellen 1-24", "Plaats 3", "https://a", "Gecompenseerd",
+             "Vorig spel", "Nieuw venster", "<https://b>", "Overzicht", "Spel \t3",
+             "Spel 3 up <#begin>", "Datum : 07-02-2021", "Vorige", "Spel 3", "ab"});
+  std::ostringstream con;
+  std::string uitkomst;
+  for (int i = 0; i < t.regelnum; ++i) uitkomst += lees_regel(t, i, con) ? '1' : '0';
+  EXPECT_EQ(uitkomst, "00000000000001111");
+  EXPECT_EQ(con.str(), "");
+  EXPECT_EQ(lees_regel(t, 99, con), 0);
+  EXPECT_EQ(lees_regel(t, -1, con), 0);
+}
+
+TEST(LeesRegel, LowerCaseSpelLineEchoesItsContractPart) {
+  LineTable t = tabel({"spel 4 contract 4H door Z", "spelverloop zonder"});
+  std::ostringstream con;
+  EXPECT_EQ(lees_regel(t, 0, con), 0);
+  EXPECT_EQ(lees_regel(t, 1, con), 0);
+  EXPECT_EQ(con.str(), "stsrtsr contract 4H door Z\nstsrtsr \n");
+}
+
+TEST(LeesItem, CopiesUpToTheNextBlankOnly) {
+  std::string w;
+  EXPECT_EQ(LeesItem(w, "1S pas\t2H", 0), 2u);
+  EXPECT_EQ(w, "1S");
+  EXPECT_EQ(LeesItem(w, "1S pas\t2H", 3), std::string_view::npos);
+  EXPECT_EQ(w, "pas\t2H");  // a tab does not end a word
+  EXPECT_EQ(LeesItem(w, "ab", 5), std::string_view::npos);
+  EXPECT_EQ(w, "");
+}
