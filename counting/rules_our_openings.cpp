@@ -1,3 +1,5 @@
 #include "counting/rules.h"
 
-Tellingen tel_wij_openen(const Board&, const Facts&) { return {}; }
+Tellingen tel_wij_openen(const Board&, const Facts&) {
+  return {};
+}
