@@ -202,8 +202,8 @@ TEST(Analysis, Muiderberg) {
   };
   const std::vector<Geval> gevallen = {
       {"2H", "32.KJ432.2.Q9876", 1},  // 5 hearts, 4+ clubs, 6 points
-      {"2H", "2.AJ432.KQ32.432", 1},  // four diamonds, exactly 11 points
-      {"2H", "2.AJ432.KQ32.Q32", 0},  // 13 points
+      {"2H", "2.AJ432.KQ32.J32", 1},  // four diamonds, exactly 11 points
+      {"2H", "2.AJ432.KQ32.Q32", 0},  // 12 points
       {"2H", "2.AQ4325.K32.432", 0},  // six hearts
       {"2H", "A32.KJ432.32.Q2", 0},   // no four-card minor
       {"2S", "KJ432.2.Q9876.32", 1},  // five spades
