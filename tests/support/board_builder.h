@@ -4,10 +4,17 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "counting/rules.h"
 #include "page/board.h"
+
+// Shows a counted situation as "index/type" in failure messages.
+inline void PrintTo(const Telling& t, std::ostream* os) {
+  *os << t.index << "/" << t.type;
+}
 
 namespace testbord {
 
