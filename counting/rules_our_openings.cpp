@@ -1,5 +1,3 @@
 #include "counting/rules.h"
 
-Tellingen tel_wij_openen(const Board&, const Facts&) {
-  return {};
-}
+Tellingen tel_wij_openen(const Board&, const Facts&) { return {}; }
