@@ -142,6 +142,7 @@ TEST(OurBidsOverTheirOpening, OneNoTrump) {
   controleer({
       {"2C with 5-4 majors", RHO, {"1NT", "2C"}, 5, 4, type1({84, 85})},
       {"partner 2C with 4-5 majors", LHO, {"1NT", "2C"}, 4, 5, type2({84, 85})},
+      {"partner 2C with 4-4 majors", LHO, {"1NT", "2C"}, 4, 4, type2({84})},
       {"2C with 4-4 majors", RHO, {"1NT", "2C"}, 4, 4, type1({84})},
       {"2C with 5-3 majors", RHO, {"1NT", "2C"}, 5, 3, type1({84})},
       {"partner doubles", LHO, {"1NT", "dbl"}, 0, 0, type2({83})},

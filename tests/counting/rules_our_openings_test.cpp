@@ -133,6 +133,13 @@ TEST(OurOpenings, TwoLevelMajorsAndMuiderberg) {
        'w',
        1,
        type2({26, 29, 33, 36, 37})},
+      {"Muiderberg 8 vul, 5 diamonds",
+       "2H",
+       WIJ1,
+       {8, 1, 5, 5, 2},
+       'a',
+       1,
+       type1({25, 29, 33, 36})},
       {"Muiderberg 11 vul, 5 clubs", "2S", WIJ1, {11, 5, 1, 2, 5}, 'a', 1, type1({26, 29, 33, 36})},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
