@@ -12,7 +12,10 @@
 
 void s0420_spel_tellingen(RunState& run, Session& sessie, Board& spel, Facts& f,
                           const Catalogue& cat, Tallies& tal) {
-  // Loaded before the analysis: on a page's first board it still sees the earlier naam_2.
+  // The partner of a page is known from its first board on. Taking the name before the
+  // partnership load keeps the first board in the same partnership file as the others when
+  // the owner's name is not in the diagram (a name with blanks, or in another case).
+  if (run.spelnummer == 1) sessie.naam_2 = spel.naam[static_cast<size_t>(spel.speler_2)];
   partnership_laden(run, sessie, cat, tal);
   analyseer_spel(spel, sessie, f, run.spelnummer);
   if (run.test) s0010_TestPrint(*run.out, run, sessie, spel, f);
