@@ -108,8 +108,8 @@ void s0010_TestPrint(std::ostream& con, const RunState& run, const Session& sess
   con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.spel.resultaat.c_str(),
                    spel.slagen_gemaakt, spel.score.c_str(), static_cast<double>(spel.iscoreMP_IMP))
       << (sessie.paren ? "%" : "") << "\n\n";
-  con << std::string(52, ' ') << "aantal\n"
-      << "   nr omschrijving" << std::string(28, ' ') << "sessie     totaal\n";
+  con << "                                                    aantal\n"
+         "   nr omschrijving                              sessie     totaal\n";
 }
 
 void trace_situatie_begin(std::ostream& con, const Catalogue& cat, int index) {
