@@ -104,7 +104,9 @@ void s0010_TestPrint(std::ostream& con, const RunState& run, const Session& sess
   const std::string uitkomst = spel.kaart.size() >= 2 ? spel.kaart[1] : std::string();
   con << (wij ? "Wij spelen " : "Zij spelen ")
       << strprintf("%s (%d slagen), ", spel.spel.contract.c_str(), spel.slagen_geboden)
-      << strprintf("speelsoort=%c, uitkomst=%s\n", f.speelsoort, uitkomst.c_str());
+      // A board without play has no strain: shown as "-" rather than a NUL byte.
+      << strprintf("speelsoort=%c, uitkomst=%s\n", f.speelsoort ? f.speelsoort : '-',
+                   uitkomst.c_str());
   con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.spel.resultaat.c_str(),
                    spel.slagen_gemaakt, spel.score.c_str(), static_cast<double>(spel.iscoreMP_IMP))
       << (sessie.paren ? "%" : "") << "\n\n";

@@ -154,7 +154,7 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
             "Aantal biedingen=4\n"
             "bod[1]=pas  bod[2]=pas  bod[3]=pas  bod[4]=pas  \n"
             "leider=- (speler_2 - Piet) \n"
-            "Zij spelen  (0 slagen), speelsoort=\0, uitkomst=\n"
+            "Zij spelen  (0 slagen), speelsoort=-, uitkomst=\n"
             "Resultaat '' (0 slagen) =0, score=-0.40\n"
             "\n"s +
                 kKoppen);
