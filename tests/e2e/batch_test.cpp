@@ -30,12 +30,12 @@ TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
                        "Bestand b_leeg.txt  Lentedrive - 21-03-2021, 0 spellen  Piet Pieters- "
                        "(butler)\n"
                        "Bestand competitie_butler.txt  Competitie - 14-01-2021, 1 spellen  Jan "
-                       "de Vries- (butler)\n" +
+                       "de Vries-anna (butler)\n" +
                        batch_samenvatting(2, 1) + kAfsluiten);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.files["data/dir.lst"],
-            "b_leeg.txt\nc.txt\ncompetitie_butler.txt\nd.txt\nleeg.txt\nNotities.TXT\n");
+  // The page list is replaced at the end by the list of partnership files.
+  EXPECT_EQ(r.files["data/dir.lst"], "Jan de Vries_anna_b.dat\n");
   EXPECT_EQ(r.files.count("data/oud_paar_p.dat"), 0u);
   // A page without boards still gets an empty session PBN file and its overview file.
   EXPECT_EQ(r.files["output/Lentedrive20210321_Piet_Pieters.pbn"], "");
