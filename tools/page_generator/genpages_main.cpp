@@ -4,7 +4,7 @@
 //       writes N pages of a club (recurring partnerships) into FOLDER
 //   kaartlens_genpages --page FILE [--seed N] [--boards N] [--kind toernooi|competitie]
 //       [--scoring paren|butler] [--owner NAME] [--partner NAME] [--owner-seat N|O|Z|W]
-//       [--event TEXT] [--club TEXT] [--date DD-MM-YYYY] [--tables N] [--round N]
+//       [--event TEXT] [--club TEXT] [--club-number N] [--date DD-MM-YYYY] [--tables N] [--round N]
 //       [--opponents NAME,NAME,...]
 //       writes one page
 #include <cstdio>
@@ -24,8 +24,8 @@ int usage() {
                "         kaartlens_genpages --page BESTAND [--seed N] [--boards N]\n"
                "           [--kind toernooi|competitie] [--scoring paren|butler]\n"
                "           [--owner NAAM] [--partner NAAM] [--owner-seat N|O|Z|W]\n"
-               "           [--event TEKST] [--club TEKST] [--date DD-MM-JJJJ] [--tables N]\n"
-               "           [--round N] [--opponents NAAM,NAAM,...]\n";
+               "           [--event TEKST] [--club TEKST] [--club-number N] [--date DD-MM-JJJJ]\n"
+               "           [--tables N] [--round N] [--opponents NAAM,NAAM,...]\n";
   return 2;
 }
 
@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     if (opt.count("date") &&
         std::sscanf(opt["date"].c_str(), "%d-%d-%d", &o.day, &o.month, &o.year) != 3)
       return usage();
+    o.club_number = static_cast<int>(number("club-number", o.club_number));
     o.tables = static_cast<int>(number("tables", o.tables));
     o.boards_per_round = static_cast<int>(number("round", o.boards_per_round));
     if (opt.count("opponents")) {
