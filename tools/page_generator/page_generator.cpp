@@ -118,7 +118,7 @@ BoardData make_board(const PageOptions& o, Rng& rng, int index, int owner_seat,
 
   bool owner_ns = owner_seat % 2 == 0;
   if (b.outcome == Outcome::not_played) {
-    b.owner_score = o.scoring == Scoring::paren ? "-" : "0 IMP";
+    b.owner_score = o.scoring == Scoring::paren ? std::string("-") : signed_imps(0);
     b.datum = "0";
     return b;
   }
