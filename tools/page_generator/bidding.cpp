@@ -176,7 +176,9 @@ struct Bidder {
     SidePlan& sp = plan[seat % 2];
     int p = hcp(seat);
     int partner = partner_of(seat);
-    int s = longest(seat);
+    // A natural overcall is never in the opponents' opened suit.
+    const Step& opened = plan[opener % 2].steps.front();
+    int s = longest(seat, opened.strain == kNoTrump ? -1 : opened.strain);
     int low = lowest_level(s);
     bool biddable = len(seat, s) >= 5 && p >= 8 &&
                     (low == 1 || (low == 2 && (p >= 10 || len(seat, s) >= 6)) ||
