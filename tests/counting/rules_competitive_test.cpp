@@ -6,6 +6,7 @@
 #include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
+#include "support/tellingen.h"
 
 namespace {
 
@@ -50,23 +51,6 @@ Tellingen tel(const Geval& g) {
   Tellingen wij = tel_wij_bieden(spel, f);
   t.insert(t.end(), wij.begin(), wij.end());
   return t;
-}
-
-Tellingen type1(std::initializer_list<int> indices) {
-  Tellingen t;
-  for (int i : indices) t.push_back({i, 1});
-  return t;
-}
-Tellingen type2(std::initializer_list<int> indices) {
-  Tellingen t;
-  for (int i : indices) t.push_back({i, 2});
-  return t;
-}
-
-std::string tekst(const Tellingen& t) {
-  std::string s;
-  for (const Telling& x : t) s += std::to_string(x.index) + "/" + std::to_string(x.type) + " ";
-  return s;
 }
 
 void controleer(const std::vector<Geval>& gevallen) {

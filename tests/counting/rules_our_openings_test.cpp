@@ -5,6 +5,7 @@
 #include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
+#include "support/tellingen.h"
 
 namespace {
 
@@ -49,23 +50,6 @@ Tellingen tel(const Geval& g) {
   f.kwetsbaarheid = g.kw;
   f.muiderberg = g.muiderberg;
   return tel_wij_openen(spel, f);
-}
-
-Tellingen type1(std::initializer_list<int> indices) {
-  Tellingen t;
-  for (int i : indices) t.push_back({i, 1});
-  return t;
-}
-Tellingen type2(std::initializer_list<int> indices) {
-  Tellingen t;
-  for (int i : indices) t.push_back({i, 2});
-  return t;
-}
-
-std::string tekst(const Tellingen& t) {
-  std::string s;
-  for (const Telling& x : t) s += std::to_string(x.index) + "/" + std::to_string(x.type) + " ";
-  return s;
 }
 
 void controleer(const Geval* begin, const Geval* eind) {

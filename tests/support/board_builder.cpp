@@ -1,6 +1,7 @@
 #include "support/board_builder.h"
 
 #include <cstdlib>
+#include "page/notation.h"
 
 namespace testbord {
 
@@ -19,23 +20,6 @@ std::array<std::string, 4> kleuren(const std::string& hand) {
   return uit;
 }
 
-int rang(char c) {
-  switch (c) {
-    case 'A':
-      return 0;
-    case 'K':
-      return 1;
-    case 'Q':
-      return 2;
-    case 'J':
-      return 3;
-    case 'T':
-      return 4;
-    default:
-      return 62 - c;
-  }
-}
-
 }  // namespace
 
 Board spel(int speler_1, const std::array<std::string, 4>& handen) {
@@ -52,7 +36,7 @@ Board spel(int speler_1, const std::array<std::string, 4>& handen) {
     b.hand[zetel] = kleuren(handen[zetel]);
     for (size_t kleur = 0; kleur < 4; ++kleur) {
       for (char c : b.hand[zetel][kleur]) {
-        b.card[kleur * 13 + static_cast<size_t>(rang(c))] = static_cast<int>(zetel);
+        b.card[kleur * 13 + static_cast<size_t>(face2nummer(c))] = static_cast<int>(zetel);
       }
     }
   }
