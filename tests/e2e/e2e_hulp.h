@@ -1,0 +1,59 @@
+// Small helpers shared by the end-to-end tests of the output files: fixtures, page variants,
+// settings files with chosen switches, and text files compared line end independent.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "counting/expected_files.h"
+#include "support/e2e_harness.h"
+
+// A page from tests/e2e/fixtures.
+inline std::string fixture(const std::string& naam) {
+  return lees_bestand(bron_pad("tests/e2e/fixtures/" + naam));
+}
+
+// `tekst` with its first `oud` replaced by `nieuw`; a missing `oud` fails the test, so a
+// variant never silently equals its original.
+inline std::string vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
+  const size_t plek = tekst.find(oud);
+  if (plek == std::string::npos) {
+    ADD_FAILURE() << "not found: " << oud;
+    return tekst;
+  }
+  return tekst.replace(plek, oud.size(), nieuw);
+}
+
+// Text written in text mode as the program meant it: on Windows every line feed reached
+// the disk as CR LF.
+inline std::string als_tekst(std::string bytes) {
+#ifdef _WIN32
+  std::string uit;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) uit += bytes[i];
+  return uit;
+#else
+  return bytes;
+#endif
+}
+
+// The text file `pad` left by a run ("" when there is none).
+inline std::string tekst_bestand(const E2eResult& r, const std::string& pad) {
+  auto it = r.files.find(pad);
+  return it == r.files.end() ? std::string() : als_tekst(it->second);
+}
+
+// A default settings file in which the selection switch of every situation in `aan` is on.
+inline std::string instellingen_met_selectie(std::initializer_list<int> aan) {
+  std::string tekst = kVerwachteInstellingen;
+  for (int n : aan) {
+    const std::string nr = std::to_string(n);
+    tekst = vervang(tekst, "\n" + nr + ";x; ;", "\n" + nr + ";x;x;");
+  }
+  return tekst;
+}
+
+// The end of an error stop on the console.
+inline const std::string kFoutEinde = "\n\nEnter om programma af te sluiten.";
