@@ -1,0 +1,162 @@
+// The overview report end to end: the session overview file of a page, and the partnership
+// blocks of overzicht.txt at the end of a batch.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/example_pages.h"
+#include "support/e2e_harness.h"
+
+namespace {
+
+// Expected texts mark every line end with '|' so that trailing spaces stay visible; the
+// block's closing "\n\f\n" is added in code.
+std::string zonder_streep(const std::string& tekst) {
+  std::string uit;
+  for (char c : tekst)
+    if (c != '|') uit += c;
+  return uit;
+}
+
+struct SessieGeval {
+  const char* voorbeeld;
+  std::vector<int> spellen;
+  const char* overzicht;  // path of the session overview file
+  std::string verwacht;
+};
+
+// Small pages cut from the example folder out of boards whose situations were worked out by
+// hand (details_test.cpp); the player columns show the type of every count. They also hold a
+// passed-out board (type 0 when our side dealt), a board not played (not in "Totaal"; no
+// percentage at pairs, its IMPs at butler) and, at butler, an eight-card suit.
+TEST(SessionOverview, SmallPagesByteForByte) {
+  const std::vector<SessieGeval> gevallen = {
+      {"zondagmiddag_20210207.txt",
+       {1, 3, 7},
+       "output/Zondag_middag_toernooi_A20210207_jan_b.txt",
+       R"(Overzicht resultaten toernooi Zondag_middag_toernooi A|
+Datum : 07-02-2021|
+Totalen jan.b - mieke (paren)                      score          jan.b         mieke|
+Totaal                                            3  (51.04%)|
+   2 Tegenspel                                    2  (46.88%)    2  (46.88%)    0          |
+   3 Rondpas                                      1  (59.38%)    0              0          |
+|
+Wij openen:                                        |
+   6 Een in een kleur                             1  (50.00%)    1  (50.00%)    0          |
+  10 1S                                           1  (50.00%)    1  (50.00%)    0          |
+|
+Zij bieden na opening van 1 in kleur               |
+|
+Zij bieden na 1sa                                  |
+|
+Zij openen:                                        |
+  64 1SA                                          1  (43.75%)    0              1  (43.75%)|
+  67 1SA (15-17)                                  1  (43.75%)    0              1  (43.75%)|
+|
+Wij bieden na opening van 1 in een kleur:          |
+|
+Wij bieden na 1SA                                  |
+  84 2K                                           1  (43.75%)    0              1  (43.75%)|
+|
+Wij spelen:                                        |
+|
+Zij spelen:                                        |
+ 106 Deelscore                                    2  (46.88%)    2  (46.88%)    0          |
+ 107 Deelscore (troef)                            2  (46.88%)    2  (46.88%)    0          |
+ 109 Gedoubleerde deelscore                       1  (50.00%)    1  (50.00%)    0          |
+ 110 Gedoubleerde deelscore (down)                1  (50.00%)    1  (50.00%)    0          |
+|
+Overig:                                            |
+)"},
+      {"competitie_20210311.txt",
+       {4, 8, 19},
+       "output/Competitie20210311_jan_b.txt",
+       R"(Overzicht competitieresultaten jan.b|
+Datum : 11-03-2021|
+Totalen jan.b - mieke (paren)                      score          jan.b         mieke|
+Totaal                                            2  (60.72%)|
+   1 Afspel                                       1  (67.86%)    0              1  (67.86%)|
+   2 Tegenspel                                    1  (53.57%)    0              1  (53.57%)|
+   4 Stilzit                                      1          |
+|
+Wij openen:                                        |
+   6 Een in een kleur                             1  (53.57%)    1  (53.57%)    0          |
+   7 1K                                           1  (53.57%)    1  (53.57%)    0          |
+  11 1SA                                          1  (67.86%)    1  (67.86%)    0          |
+  14 1SA (15-17)                                  1  (67.86%)    1  (67.86%)    0          |
+|
+Zij bieden na opening van 1 in kleur               |
+  49 Volgbod op 1-hoogte                          1  (53.57%)    1  (53.57%)    0          |
+|
+Zij bieden na 1sa                                  |
+  58 1SA-(2K)                                     1  (67.86%)    1  (67.86%)    0          |
+|
+Zij openen:                                        |
+|
+Wij bieden na opening van 1 in een kleur:          |
+|
+Wij bieden na 1SA                                  |
+|
+Wij spelen:                                        |
+  90 Deelscore                                    1  (67.86%)    0              1  (67.86%)|
+  91 Deelscore (troef)                            1  (67.86%)    0              1  (67.86%)|
+|
+Zij spelen:                                        |
+ 112 Manche                                       1  (53.57%)    0              1  (53.57%)|
+ 113 Manche (troef)                               1  (53.57%)    0              1  (53.57%)|
+ 115 Gedoubleerde manche                          1  (53.57%)    0              1  (53.57%)|
+|
+Overig:                                            |
+)"},
+      {"butler_20210216.txt",
+       {1, 3, 9},
+       "output/Butler_dinsdagavond20210216_anneke.txt",
+       R"(Overzicht resultaten toernooi Butler_dinsdagavond|
+Datum : 16-02-2021|
+Totalen anneke - pdekker (butler)                      score               anneke               pdekker|
+Totaal                                            2     +6 (+3.00) |
+   1 Afspel                                       1     +5 (+5.00)     0                    1     +5 (+5.00) |
+   2 Tegenspel                                    1     +1 (+1.00)     1     +1 (+1.00)     0                |
+   4 Stilzit                                      1     +0 (+0.00) |
+|
+Wij openen:                                        |
+   6 Een in een kleur                             1     +5 (+5.00)     0                    1     +5 (+5.00) |
+   7 1K                                           1     +5 (+5.00)     0                    1     +5 (+5.00) |
+  26 2S                                           1     +1 (+1.00)     1     +1 (+1.00)     0                |
+  32 zwakke 2H/S - 6-krt (8-11)                   1     +1 (+1.00)     1     +1 (+1.00)     0                |
+|
+Zij bieden na opening van 1 in kleur               |
+|
+Zij bieden na 1sa                                  |
+|
+Zij openen:                                        |
+|
+Wij bieden na opening van 1 in een kleur:          |
+|
+Wij bieden na 1SA                                  |
+|
+Wij spelen:                                        |
+  90 Deelscore                                    1     +5 (+5.00)     0                    1     +5 (+5.00) |
+  91 Deelscore (troef)                            1     +5 (+5.00)     0                    1     +5 (+5.00) |
+|
+Zij spelen:                                        |
+ 106 Deelscore                                    1     +1 (+1.00)     1     +1 (+1.00)     0                |
+ 107 Deelscore (troef)                            1     +1 (+1.00)     1     +1 (+1.00)     0                |
+ 109 Gedoubleerde deelscore                       1     +1 (+1.00)     1     +1 (+1.00)     0                |
+ 111 Gedoubleerde deelscore (gehaald)             1     +1 (+1.00)     1     +1 (+1.00)     0                |
+|
+Overig:                                            |
+ 120 Wij hebben een 8-kaart  of langer            1     +5 (+5.00)     0                    1     +5 (+5.00) |
+)"},
+  };
+  for (const SessieGeval& g : gevallen) {
+    const std::string klein = pagina_met_spellen(voorbeeld(g.voorbeeld), g.spellen);
+    E2eResult r = run_kaartlens({{"output/", ""}, {"data/", ""}, {"pagina.txt", klein}}, "b\n\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.files[g.overzicht], zonder_streep(g.verwacht) + "\n\f\n") << g.voorbeeld;
+  }
+}
+
+}  // namespace
