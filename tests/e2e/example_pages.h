@@ -80,3 +80,12 @@ inline std::string zonder_titels(const std::string& overzicht) {
   size_t tweede = overzicht.find('\n', overzicht.find('\n') + 1);
   return overzicht.substr(tweede + 1);
 }
+
+// How often `stuk` occurs in `tekst` (overlaps not counted).
+inline size_t aantal(const std::string& tekst, const std::string& stuk) {
+  size_t n = 0;
+  for (size_t pos = tekst.find(stuk); pos != std::string::npos;
+       pos = tekst.find(stuk, pos + stuk.size()))
+    ++n;
+  return n;
+}

@@ -159,4 +159,78 @@ Overig:                                            |
   }
 }
 
+const std::string kParenA = "ria_paren_toernooi.txt";    // 13 boards, all played
+const std::string kParenB = "ria_paren_competitie.txt";  // 13 boards, all played
+const std::string kButler = "ria_butler_toernooi.txt";   // 13 boards, all played
+const std::string kKopParen =
+    "Totalen ria - bert (paren)                         score          ria           bert\n";
+
+std::map<std::string, std::string> werkmap(std::map<std::string, std::string> paginas) {
+  paginas["output/"] = "";
+  paginas["data/"] = "";
+  return paginas;
+}
+
+TEST(PartnershipTotals, TwoPagesOfOnePairAddUpToOneBlock) {
+  E2eResult r =
+      run_kaartlens(werkmap({{"a.txt", fixture(kParenA)}, {"b.txt", fixture(kParenB)}}), "b\n\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string& overzicht = r.files["output/overzicht.txt"];
+  EXPECT_EQ(overzicht.substr(0, overzicht.find('\n', kKopParen.size()) + 1),
+            kKopParen + "Totaal                                           26  (48.88%)\n");
+  EXPECT_EQ(aantal(overzicht, "\n\f\n"), 1u);
+  EXPECT_EQ(r.files["data/dir.lst"], "ria_bert_p.dat\n");
+
+  // Every row, the player columns included, equals the session block of one page that holds
+  // the boards of both pages.
+  const std::string samen = fixture(kParenA) + spellen_van(fixture(kParenB));
+  E2eResult een = run_kaartlens(werkmap({{"a.txt", samen}}), "b\n\n");
+  EXPECT_EQ(overzicht, zonder_titels(een.files["output/Maandag_paren20210301_ria.txt"]));
+}
+
+TEST(PartnershipTotals, APairIsReportedFromTheMinimumNumberOfBoards) {
+  struct Geval {
+    int spellen_van_b;
+    size_t verwachte_blokken;
+  };
+  // Default minimum 24: 13 + 10 boards stay out, 13 + 11 qualify.
+  for (const Geval& g : {Geval{10, 0}, Geval{11, 1}}) {
+    std::vector<int> nummers;
+    for (int nr = 1; nr <= g.spellen_van_b; ++nr) nummers.push_back(nr);
+    E2eResult r = run_kaartlens(werkmap({{"a.txt", fixture(kParenA)},
+                                         {"b.txt", pagina_met_spellen(fixture(kParenB), nummers)}}),
+                                "b\n\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.files.count("output/overzicht.txt"), 1u);
+    const std::string& overzicht = r.files["output/overzicht.txt"];
+    EXPECT_EQ(aantal(overzicht, "\n\f\n"), g.verwachte_blokken) << g.spellen_van_b;
+    if (g.verwachte_blokken == 0) {
+      EXPECT_EQ(overzicht, "");
+    } else {
+      EXPECT_EQ(overzicht.substr(0, kKopParen.size() + 52),
+                kKopParen + "Totaal                                           24 ");
+    }
+  }
+}
+
+TEST(PartnershipTotals, PairsAndButlerOfOnePairGiveTwoBlocks) {
+  E2eResult r = run_kaartlens(werkmap({{"Init_Kaartlens.csv", instellingen_met_minimum(13)},
+                                       {"a.txt", fixture(kParenA)},
+                                       {"c.txt", fixture(kButler)}}),
+                              "b\n\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  // One page per partnership, so each block equals that page's session block; the blocks
+  // follow the sorted list of partnership files.
+  EXPECT_EQ(r.files["data/dir.lst"], "ria_bert_b.dat\nria_bert_p.dat\n");
+  EXPECT_EQ(r.files["output/overzicht.txt"],
+            zonder_titels(r.files["output/Butler_vrijdag20210312_ria.txt"]) +
+                zonder_titels(r.files["output/Maandag_paren20210301_ria.txt"]));
+  const std::string& overzicht = r.files["output/overzicht.txt"];
+  EXPECT_EQ(aantal(overzicht, "\n\f\n"), 2u);
+  EXPECT_EQ(overzicht.substr(0, overzicht.find('\n') + 1),
+            "Totalen ria - bert (butler)                            score               ria    "
+            "              bert\n");
+  EXPECT_NE(overzicht.find("\n\f\n" + kKopParen), std::string::npos);
+}
+
 }  // namespace
