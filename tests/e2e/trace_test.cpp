@@ -1,0 +1,82 @@
+// Trace mode end to end: the hidden "t" command runs a batch that prints every board's
+// analysis and counted situations on the console and waits for Enter after each board.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "e2e/example_pages.h"
+#include "run/paths.h"
+#include "support/e2e_harness.h"
+
+namespace {
+
+const std::string kKoppen =
+    "\n"
+    "                                                    aantal\n"
+    "   nr omschrijving                              sessie     totaal\n";
+const std::string kPauze = "\nEnter om door te gaan....";
+
+// Two one-board pages of the same partnership: a passed-out board with four calls, then a
+// played board with five calls. On the second page the partnership count of "Totaal" also
+// holds the first page's board, the session count does not.
+TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
+  const std::string butler = voorbeeld("butler_20210216.txt");
+  const std::map<std::string, std::string> map = {{"output/", ""},
+                                                  {"data/", ""},
+                                                  {"a.txt", pagina_met_spellen(butler, {2})},
+                                                  {"b.txt", pagina_met_spellen(butler, {4})}};
+  const std::string pbn = pad("output", "Butler_dinsdagavond20210216_anneke.pbn");
+
+  E2eResult r = run_kaartlens(map, "t\n\n\n\n");
+  EXPECT_EQ(
+      r.out,
+      menu_scherm() + "\n" +
+          // Dealer East (lho) starts four passes; the opener shown is the seat the analysis
+          // leaves for a board without opening, and there is no declarer.
+          "\nfile_out=" + pbn + ", board=2, anneke - pdekker - butler\n" +
+          "rondpas=1, stilzit=0, arbitrage=0\n"
+          "speler_1=N (8 hcp), speler_2=S (11 hcp), rho=W (10 p), lho=E (11 p)\n"
+          "dealer=E (lho), kwetsbaarheid=w \n"
+          "openaar=N (speler_1 - anneke), opening= (8 p)\n"
+          "Aantal biedingen=4\n"
+          "bod[1]=pas  bod[2]=pas  bod[3]=pas  bod[4]=pas  \n"
+          "leider=- (speler_2 - pdekker) \n"
+          "Zij spelen  (0 slagen), speelsoort=-, uitkomst=\n"
+          "Resultaat '' (0 slagen) =, score=-1.00\n" +
+          kKoppen +
+          "   0 Totaal                                        1          1\n"
+          "   3 Rondpas                                       1          1\n" +
+          kPauze + "Bestand a.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
+          "(butler)\n" +
+          // anneke opens 2S in second seat with six spades and 6 points, both sides
+          // vulnerable, and goes one down; the lead listed second is the two of diamonds.
+          "\nfile_out=" + pbn + ", board=4, anneke - pdekker - butler\n" +
+          "rondpas=0, stilzit=0, arbitrage=0\n"
+          "speler_1=N (6 hcp), speler_2=S (7 hcp), rho=W (10 p), lho=E (17 p)\n"
+          "dealer=W (rho), kwetsbaarheid=a \n"
+          "openaar=N (speler_1 - anneke), opening=2S (6 p)\n"
+          "Aantal biedingen=5\n"
+          "bod[1]=pas  bod[2]=2S  bod[3]=pas  bod[4]=pas  \n"
+          "bod[5]=pas  \n"
+          "leider=N (speler_1 - anneke) \n"
+          "Wij spelen 2S (8 slagen), speelsoort=S, uitkomst=D2\n"
+          "Resultaat '-1' (7 slagen) =-100, score=-5.00\n" +
+          kKoppen +
+          "   0 Totaal                                        1          2\n"
+          "   1 Afspel                                        1          1\n"
+          "  26 2S                                            1          1\n"
+          "  31 zwakke 2H/S - 6-krt (0-7) overig              1          1\n"
+          "  90 Deelscore                                     1          1\n"
+          "  91 Deelscore (troef)                             1          1\n" +
+          kPauze + "Bestand b.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
+          "(butler)\n" + batch_samenvatting(2, 2) + kAfsluiten);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+
+  // The trace writes nothing to files: a plain batch leaves the same files.
+  E2eResult zonder = run_kaartlens(map, "b\n\n");
+  EXPECT_EQ(r.files, zonder.files);
+}
+
+}  // namespace
