@@ -21,7 +21,7 @@ void partnership_laden(RunState& run, const Session& sessie, const Catalogue& ca
 // Last step of counting a board: when partnership counting is on, rewrites file_stat.
 void partnership_opslaan(const Session& sessie, Tallies& tal);
 
-// The byte image of a table, and back (missing bytes read as zero).
+// The byte image of a table, and back (records the bytes do not hold whole read as zero).
 std::string tallies_naar_bytes(const TallyTable& t);
 TallyTable tallies_uit_bytes(std::string_view bytes);
 

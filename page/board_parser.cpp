@@ -1,6 +1,50 @@
 #include "page/board_parser.h"
 
-#include "page/board.h"
-#include "page/session.h"
+#include <string>
 
-void s0410_spel(LineTable&, Session&, Board&, std::ostream&) {}
+#include "page/auction.h"
+#include "page/board.h"
+#include "page/board_lines.h"
+#include "page/diagram.h"
+#include "page/result_and_play.h"
+#include "page/session.h"
+#include "run/fatal.h"
+
+namespace {
+
+// Clears every board field; the event and the date belong to the page and stay.
+void nieuw_spel(Board& spel) {
+  SpelRecord pagina = spel.spel;
+  spel = Board{};
+  spel.spel.event = pagina.event;
+  spel.spel.jaar = pagina.jaar;
+  spel.spel.maand = pagina.maand;
+  spel.spel.dag = pagina.dag;
+  spel.card.fill(-1);
+}
+
+void sa_wordt_nt(std::string& tekst) {
+  std::size_t sa = tekst.find("SA");
+  if (sa != std::string::npos) tekst.replace(sa, 2, "NT");
+}
+
+}  // namespace
+
+void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
+  if (regels.lnum < 0 || regels.lnum >= regels_in_tabel(regels)) fatal(3);
+  nieuw_spel(spel);
+  int marker = regels.lnum;
+  lees_diagram(regels, marker, spel);
+  zoek_partner(spel, sessie);
+
+  int einde_bieding = lees_bieding(regels, marker + kDiagramRegels - 1, spel);
+  maak_pbn_biedingen(spel);
+  Plek na_score = lees_resultaat_en_score(regels, einde_bieding, sessie, spel, console);
+  // A passed-out board has no play; it ends where the score was read.
+  int laatste = spel.rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
+  sa_wordt_nt(spel.spel.contract);
+
+  if (spel.spel.gever == 'O') spel.spel.gever = 'E';
+  if (spel.spel.gever == 'Z') spel.spel.gever = 'S';
+  regels.lnum = volgende_significante_regel(regels, laatste + 1, console);
+}

@@ -1,10 +1,46 @@
 #include "page/page_reader.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "page/board.h"
 #include "page/session.h"
+#include "run/fatal.h"
 #include "run/run_state.h"
 
-void lees_regels_uit_tekst(LineTable&, std::string_view) {}
-void s0300_sessie_lees_regels(RunState&, LineTable&, Session&, Board&) {}
-void parseer_header(RunState&, LineTable&, Session&, Board&) {}
-void s0400_sessie_header(RunState&, LineTable&, Session&, Board&) {}
+void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
+  regels.line.clear();
+  std::size_t begin = 0;
+  while (begin < tekst.size()) {
+    std::size_t lf = tekst.find('\n', begin);
+    std::size_t einde = lf == std::string_view::npos ? tekst.size() : lf;
+    std::string_view regel = tekst.substr(begin, einde - begin);
+    // Whatever follows a carriage return on the same line is dropped.
+    std::size_t cr = regel.find('\r');
+    if (cr != std::string_view::npos) regel = regel.substr(0, cr);
+    regels.line.emplace_back(regel);
+    begin = einde + 1;
+  }
+  regels.regelnum = static_cast<int>(regels.line.size());
+  regels.lnum = 0;
+}
+
+void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
+  run.spelnummer = 0;
+  run.aant_spellen = 0;
+  spel.biedingen = 0;
+  sessie.naam_1.clear();
+  sessie.naam_2.clear();
+  sessie.totaal_telling = 0;
+
+  // Binary, so that pages with CR LF line ends read the same on every platform.
+  std::ifstream fp(run.file_in, std::ios::binary);
+  if (!fp.is_open()) {
+    *run.out << "Error bestand niet gevonden\n";
+    fatal(0);
+  }
+  std::string tekst((std::istreambuf_iterator<char>(fp)), std::istreambuf_iterator<char>());
+  fp.close();
+  lees_regels_uit_tekst(regels, tekst);
+}

@@ -1,3 +1,89 @@
 #include "reports/totals.h"
 
-void s0600_alle_totalen_per_paar(RunState&, Session&, const Catalogue&, Tallies&) {}
+#include <fstream>
+#include <string>
+
+#include "counting/catalogue.h"
+#include "counting/partnership_file.h"
+#include "counting/tallies.h"
+#include "page/session.h"
+#include "reports/overview.h"
+#include "run/fatal.h"
+#include "run/listing.h"
+#include "run/paths.h"
+#include "run/run_state.h"
+#include "run/strings.h"
+
+namespace {
+
+// Writes data/dir.lst afresh with the bare names of the partnership files, one per line.
+void schrijf_namenlijst(const std::string& lijst) {
+  std::ofstream fb(lijst);
+  for (const std::string& naam : lijst_bestanden("data", ".dat")) fb << naam << '\n';
+}
+
+void knip_witruimte_rechts(std::string& s) {
+  while (!s.empty() && i_isspace(s.back())) s.pop_back();
+}
+
+// naam_1_naam_2_x.dat: the text before the first '_' and the text between the first and
+// the second '_'. A missing separator leaves the rest of the name.
+void namen_uit_bestandsnaam(const std::string& naam, Session& sessie) {
+  const std::size_t eerste = naam.find('_');
+  sessie.naam_1 = naam.substr(0, eerste);
+  if (eerste == std::string::npos) {
+    sessie.naam_2.clear();
+    return;
+  }
+  const std::size_t tweede = naam.find('_', eerste + 1);
+  sessie.naam_2 = naam.substr(
+      eerste + 1, tweede == std::string::npos ? std::string::npos : tweede - eerste - 1);
+}
+
+// The letter before ".dat" gives the scoring form: p for pairs, b for butler.
+void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
+  const char letter = pad_naam.size() >= 5 ? pad_naam[pad_naam.size() - 5] : '\0';
+  if (letter == 'p') {
+    sessie.paren = 1;
+    sessie.butler = 0;
+  } else if (letter == 'b') {
+    sessie.butler = 1;
+    sessie.paren = 0;
+  } else {
+    fatal(55);
+  }
+}
+
+}  // namespace
+
+void s0600_alle_totalen_per_paar(RunState& run, Session& sessie, const Catalogue& cat,
+                                 Tallies& tal) {
+  if (run.fh.is_open()) run.fh.close();
+  run.fh.clear();
+  run.fh.open(pad("output", "overzicht.txt"));
+  if (!run.fh.is_open()) fatal(40);
+
+  const std::string lijst = pad("data", "dir.lst");
+  schrijf_namenlijst(lijst);
+  std::ifstream fb(lijst);
+  if (!fb.is_open()) {
+    *run.out << "Geen data gevonden";
+    fatal(1);
+  }
+
+  std::string naam;
+  while (std::getline(fb, naam)) {
+    knip_witruimte_rechts(naam);
+    namen_uit_bestandsnaam(naam, sessie);
+    const std::string bestand = pad("data", naam);
+    spelvorm_uit_pad(bestand, sessie);
+    if (!lees_tallies(bestand, tal.stat)) {
+      *run.out << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
+      fatal(1);
+    }
+    if (tal.stat[0].count >= static_cast<float>(cat.minimum_partnership)) {
+      s0650_print_overzicht(run.fh, tal.stat, cat, sessie);
+      run.fh.flush();  // blocks already written survive a later stop
+    }
+  }
+}

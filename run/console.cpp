@@ -1,6 +1,52 @@
+#include "run/console.h"
+
+#include <cstdio>
+#include <iostream>
+
 #include "run/run_state.h"
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 void wacht_op_enter(RunState& run) {
   run.out->flush();
   run.in->get();
+}
+
+namespace {
+
+#ifdef _WIN32
+void wis_console_venster() {
+  HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (h == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(h, &info)) return;
+  DWORD cellen = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  COORD begin = {0, 0};
+  DWORD geschreven = 0;
+  FillConsoleOutputCharacterA(h, ' ', cellen, begin, &geschreven);
+  FillConsoleOutputAttribute(h, info.wAttributes, cellen, begin, &geschreven);
+  SetConsoleCursorPosition(h, begin);
+}
+#endif
+
+}  // namespace
+
+void wis_scherm(RunState& run) {
+  if (run.out != &std::cout) return;
+  std::cout.flush();
+#ifdef _WIN32
+  if (_isatty(_fileno(stdout))) wis_console_venster();
+#else
+  if (isatty(STDOUT_FILENO)) std::cout << "\x1b[H\x1b[2J" << std::flush;
+#endif
 }

@@ -1,0 +1,26 @@
+// The settings file Init_Kaartlens.csv: its length check and the reading of the switches
+// and parameters, on the file's contents so that both work without a file system.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "counting/catalogue.h"
+
+inline constexpr const char* kInstellingenBestand = "Init_Kaartlens.csv";
+// The longest piece the length check reads at a time; a longer line counts once per piece.
+inline constexpr int kInstellingenStuk = 999;
+
+// The number of lines of `inhoud` as counted in pieces of at most 999 characters, a line's
+// end included. CR LF, CR and LF each end a line and count as one character.
+int tel_instellingen_regels(std::string_view inhoud);
+
+// The number of lines a well-formed settings file has: aant_tellingen + 13.
+int verwacht_aantal_regels(const Catalogue& cat);
+
+// Clears the switches and parameters, then reads them from `inhoud` (lines cut at CR or LF):
+// parameter lines set minimum_partnership or minimum_situatie, group and header lines are
+// skipped, situation lines must be numbered 0, 1, 2, ... up to aant_tellingen. A wrong
+// number, a situation past aant_tellingen or a line without its ';' fields writes the error
+// line to `con` and stops with code 0.
+void lees_instellingen(std::string_view inhoud, Catalogue& cat, std::ostream& con);

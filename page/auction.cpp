@@ -1,0 +1,63 @@
+#include "page/auction.h"
+
+#include <string>
+#include <string_view>
+
+#include "page/board.h"
+#include "page/board_lines.h"
+#include "run/strings.h"
+
+namespace {
+
+// A missing auction or result line both mean the result line is not there.
+constexpr int kGeenResultaat = 29;
+
+// Adds the calls of one auction line to spel.bod.
+void lees_biedregel(std::string_view r, Board& spel) {
+  std::size_t pos = 0;
+  while (pos != kGeen) {
+    pos = sla_wit_over(r, pos);
+    if (pos >= r.size()) break;
+    std::string woord;
+    pos = LeesItem(woord, r, pos);
+    if (woord[0] != '-') spel.bod.push_back(woord);
+  }
+}
+
+}  // namespace
+
+int lees_bieding(const LineTable& regels, int laatste_diagramregel, Board& spel) {
+  int i = laatste_diagramregel + 2;
+  while (regel_of_stop(regels, i, kGeenResultaat).empty()) ++i;
+  i += 2;  // the two heading lines
+  spel.bod.clear();
+  for (;; ++i) {
+    std::string_view r = regel_of_stop(regels, i, kGeenResultaat);
+    if (r.empty()) break;
+    lees_biedregel(r, spel);
+  }
+  spel.biedingen = static_cast<int>(spel.bod.size());
+  return i;
+}
+
+void maak_pbn_biedingen(Board& spel) {
+  spel.notes = 0;
+  spel.bod_pbn.clear();
+  for (std::string& bod : spel.bod) {
+    std::size_t ster = bod.find('*');
+    bool alert = ster != std::string::npos;
+    if (alert) bod.resize(ster);
+    std::size_t sa = bod.find("SA");
+    if (sa != std::string::npos) bod.replace(sa, 2, "NT");
+
+    std::string pbn = bod;
+    if (vgl(bod, "pas"))
+      pbn = "pass";
+    else if (vgl(bod, "dbl"))
+      pbn = "X";
+    else if (vgl(bod, "rdbl"))
+      pbn = "XX";
+    if (alert) pbn += "=" + std::to_string(++spel.notes) + "=";
+    spel.bod_pbn.push_back(pbn);
+  }
+}

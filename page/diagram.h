@@ -1,0 +1,21 @@
+// The first half of a board: its marker line and the deal diagram.
+#pragma once
+
+#include "page/line_table.h"
+
+struct Board;
+struct Session;
+
+// Number of lines of a board's marker and diagram together.
+inline constexpr int kDiagramRegels = 14;
+
+// Reads the marker line `marker` and the thirteen diagram lines after it into `spel`:
+// board number, dealer (spel.gever as on the page), vulnerability, roles, names by seat,
+// holdings (Dutch rank letters turned into English ones, a void "-" empty) and the card
+// owners. `spel` must be freshly reset (card[] all -1). Each layout fault of a line stops
+// with that line's code; a wrong seat letter stops with 2.
+void lees_diagram(const LineTable& regels, int marker, Board& spel);
+
+// When a seat's name equals the owner's name exactly, the partner's name becomes the name
+// of the opposite seat (later seats win); otherwise sessie.naam_2 is left as it was.
+void zoek_partner(const Board& spel, Session& sessie);

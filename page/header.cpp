@@ -1,0 +1,206 @@
+#include <string>
+#include <string_view>
+
+#include "page/board.h"
+#include "page/page_reader.h"
+#include "page/session.h"
+#include "run/fatal.h"
+#include "run/paths.h"
+#include "run/run_state.h"
+#include "run/strings.h"
+
+namespace {
+
+using std::string_view;
+
+bool begint_met(string_view s, string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+bool bevat(string_view s, string_view deel) {
+  return s.find(deel) != string_view::npos;
+}
+
+// Position of the next blank from `pos`, or the end of the line when none follows.
+std::size_t naar_blanco(string_view r, std::size_t pos) {
+  std::size_t b = r.find(' ', pos < r.size() ? pos : r.size());
+  return b == string_view::npos ? r.size() : b;
+}
+
+std::size_t sla_wit_over(string_view r, std::size_t pos) {
+  while (pos < r.size() && i_isspace(r[pos])) ++pos;
+  return pos;
+}
+
+// The next word: from `pos` past the current word and the white space after it.
+std::size_t volgend_woord(string_view r, std::size_t pos) {
+  return sla_wit_over(r, naar_blanco(r, pos));
+}
+
+std::string deel_van(string_view r, std::size_t pos, std::size_t n) {
+  if (pos >= r.size()) return "";
+  return std::string(r.substr(pos, n));
+}
+
+// Moves lnum to the next significant line. A page that ends first stops with `code`: the
+// code of the header line that was expected there.
+string_view volgende_regel(LineTable& regels, std::ostream& console, int code) {
+  while (++regels.lnum < regels.regelnum)
+    if (lees_regel(regels, regels.lnum, console))
+      return regels.line[static_cast<std::size_t>(regels.lnum)];
+  fatal(code);
+}
+
+// Event, date and owner joined into a file name. Besides the characters that the name rule
+// replaces, path separators, characters Windows forbids in names and control characters
+// become "_" too, so that no page can make a path outside the folder output.
+std::string sessie_bestandsnaam(const SpelRecord& r, const std::string& naam_1) {
+  std::string naam = r.event + r.jaar + r.maand + r.dag + "_" + naam_1;
+  constexpr string_view kVervangen = ". /$[]:;<>\\*?\"|";
+  for (char& c : naam) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || kVervangen.find(c) != string_view::npos) c = '_';
+  }
+  return pad("output", naam + ".pbn");
+}
+
+void zet_scoring(Session& sessie, bool paren) {
+  sessie.scoring = paren ? "MP" : "IMP";
+  sessie.paren = paren ? 1 : 0;
+  sessie.butler = paren ? 0 : 1;
+}
+
+// Decides the kind of page from its first line. Returns false for a page to pass over.
+bool bepaal_soort(RunState& run, Session& sessie, string_view eerste) {
+  if (begint_met(eerste, "Cijfermatig")) {
+    sessie.skip_bestand = 1;
+    return false;
+  }
+  if (begint_met(eerste, "Toernooiresultaat")) {
+    sessie.toernooi = 1;
+    sessie.competitie = 0;
+    sessie.skip_bestand = 0;
+    return true;
+  }
+  if (eerste == "Toernooi") {
+    *run.out << "\nBestand " << run.file_in
+             << " heeft niet het juiste formaat (mogelijk de pagina met \n"
+             << "de uitslag i.p.v. het persoonlijk resultaat).\n"
+             << "\nProgramma beeindigd.\n";
+    fatal(0);
+  }
+  if (begint_met(eerste, "Evaluatie Competitieresultaten")) {
+    sessie.toernooi = 0;
+    sessie.competitie = 1;
+    sessie.skip_bestand = 0;
+    return true;
+  }
+  sessie.skip_bestand = 1;
+  if (run.batch) return false;
+  *run.out << "\nBestand " << run.file_in << " heeft niet het juiste formaat\n";
+  fatal(0);
+}
+
+// The owner's name is the rest of the line after the first blank (tournament) or the second
+// blank (competition).
+std::string eigenaar(string_view r, int blanco_s) {
+  std::size_t pos = 0;
+  for (int i = 0; i < blanco_s; ++i) {
+    std::size_t b = r.find(' ', pos);
+    if (b == string_view::npos) return "";
+    pos = b + 1;
+  }
+  return std::string(r.substr(pos));
+}
+
+void lees_datum(string_view r, SpelRecord& spel) {
+  std::size_t pos = volgend_woord(r, 1);
+  if (pos < r.size()) ++pos;
+  pos = volgend_woord(r, pos);
+  spel.dag = deel_van(r, pos, 2);
+  spel.maand = deel_van(r, pos + 3, 2);
+  spel.jaar = deel_van(r, pos + 6, 4);
+}
+
+// The text after the line's first word; only its first two blanks become "_".
+std::string lees_event(string_view r) {
+  std::size_t pos = volgend_woord(r, 1);
+  std::string event = deel_van(r, pos, string_view::npos);
+  trim_rechts_behalve_eerste(event);
+  std::size_t blanco = event.find(' ');
+  if (blanco != std::string::npos) {
+    event[blanco] = '_';
+    blanco = event.find(' ', blanco + 1);
+    if (blanco != std::string::npos) event[blanco] = '_';
+  }
+  return event;
+}
+
+void lees_scorevorm(string_view r, Session& sessie) {
+  std::string vorm = deel_van(r, volgend_woord(r, 1), 8);
+  if (bevat(vorm, "Paren")) {
+    zet_scoring(sessie, true);
+  } else if (bevat(vorm, "Butler")) {
+    zet_scoring(sessie, false);
+  } else {
+    fatal(37);
+  }
+}
+
+}  // namespace
+
+void parseer_header(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
+  std::ostream& con = *run.out;
+  regels.lnum = -1;
+  bool eigenaar_gevonden = false;
+  while (++regels.lnum < regels.regelnum) {
+    if (lees_regel(regels, regels.lnum, con)) {
+      eigenaar_gevonden = true;
+      break;
+    }
+  }
+  string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
+  if (!bepaal_soort(run, sessie, eerste)) return;
+  if (!eigenaar_gevonden) fatal(34);
+  sessie.naam_1 =
+      eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)], sessie.competitie ? 2 : 1);
+
+  string_view r = volgende_regel(regels, con, 34);
+  if (!begint_met(r, "Datum")) fatal(34);
+  lees_datum(r, spel.spel);
+
+  if (sessie.toernooi) {
+    r = volgende_regel(regels, con, 35);
+    if (!bevat(r, "Toernooi")) fatal(35);
+    spel.spel.event = lees_event(r);
+    r = volgende_regel(regels, con, 36);
+    if (!begint_met(r, "Scorevorm")) fatal(36);
+    lees_scorevorm(r, sessie);
+  } else {
+    spel.spel.event = "Competitie";
+  }
+
+  r = volgende_regel(regels, con, 38);
+  if (!begint_met(r, "Resultaat")) fatal(38);
+  if (sessie.competitie) {
+    if (bevat(r, "%")) {
+      zet_scoring(sessie, true);
+    } else if (bevat(r, "IMP")) {
+      zet_scoring(sessie, false);
+    } else {
+      fatal(39);
+    }
+  }
+
+  run.file_out = sessie_bestandsnaam(spel.spel, sessie.naam_1);
+  sessie.totaal_telling = 1;
+}
+
+void s0400_sessie_header(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
+  parseer_header(run, regels, sessie, spel);
+  if (sessie.skip_bestand) return;
+  run.fh.close();
+  run.fh.clear();
+  run.fh.open(run.file_out);
+  if (!run.fh.is_open()) fatal(40);
+}

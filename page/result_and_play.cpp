@@ -1,0 +1,159 @@
+#include "page/result_and_play.h"
+
+#include <string>
+#include <string_view>
+
+#include "page/board.h"
+#include "page/board_lines.h"
+#include "page/notation.h"
+#include "page/session.h"
+#include "run/fatal.h"
+#include "run/strings.h"
+
+namespace {
+
+constexpr int kOpmaak = 29;                 // result or score line missing or not in its layout
+constexpr int kGeenSlagen = 30;             // no "*Slagen" line
+constexpr int kFouteKaart = 1;              // a played card that is no card
+constexpr std::size_t kVoorResultaat = 13;  // characters before the contract
+
+bool bevat(std::string_view r, std::string_view tekst) {
+  return r.find(tekst) != kGeen;
+}
+
+void niet_gespeeld(Board& spel, int& vlag) {
+  vlag = 1;
+  spel.spel.contract.clear();
+  spel.spel.resultaat.clear();
+  spel.score.clear();
+  spel.slagen_geboden = 0;
+  spel.slagen_gemaakt = 0;
+  spel.declarer = ' ';
+  spel.leider = -1;
+}
+
+// Copies the word at `pos` (after white space) into `woord`; returns the blank after it,
+// stopping with kOpmaak when the line ends before the word or no blank follows it.
+std::size_t woord_met_blank(std::string_view r, std::size_t pos, std::string& woord) {
+  pos = sla_wit_over(r, pos);
+  if (pos >= r.size()) fatal(kOpmaak);
+  std::size_t blank = LeesItem(woord, r, pos);
+  if (blank == kGeen) fatal(kOpmaak);
+  return blank;
+}
+
+// A played board: contract, result, one word passed, declarer letter, score.
+void lees_gespeeld(std::string_view r, Board& spel) {
+  if (r.size() <= kVoorResultaat) fatal(kOpmaak);
+  std::size_t pos = woord_met_blank(r, kVoorResultaat, spel.spel.contract);
+  spel.slagen_geboden = tekst_naar_int(spel.spel.contract) + 6;
+  pos = woord_met_blank(r, pos, spel.spel.resultaat);
+  spel.slagen_gemaakt = bevat(spel.spel.resultaat, "=")
+                            ? spel.slagen_geboden
+                            : spel.slagen_geboden + tekst_naar_int(spel.spel.resultaat);
+  std::string woord;
+  pos = woord_met_blank(r, pos, woord);
+  pos = woord_met_blank(r, pos, woord);
+  spel.leider = seat2number(woord[0]);
+  spel.declarer = "NESW"[spel.leider];
+  LeesItem(spel.score, r, sla_wit_over(r, pos));
+}
+
+// The owner's score on a pairs page: the rest of the line, decimal commas as full stops.
+void lees_percentage(std::string_view r, std::size_t pos, Board& spel) {
+  spel.scoreMP_IMP = std::string(r.substr(pos));
+  for (char& c : spel.scoreMP_IMP)
+    if (c == ',') c = '.';
+  spel.iscoreMP_IMP = static_cast<float>(tekst_naar_double(spel.scoreMP_IMP));
+  spel.datumscore.clear();
+}
+
+// The owner's score on a butler page: the IMPs and their unit, then the datum score
+// between the word after the first "=" and the next ")". Returns the datum score's start.
+std::size_t lees_imps(std::string_view r, std::size_t pos, Board& spel) {
+  std::size_t eind = r.find(' ', pos);
+  if (eind != kGeen) eind = r.find(' ', sla_wit_over(r, eind));
+  spel.scoreMP_IMP = std::string(r.substr(pos, eind == kGeen ? kGeen : eind - pos));
+  trim_rechts_behalve_eerste(spel.scoreMP_IMP);
+  spel.iscoreMP_IMP = static_cast<float>(tekst_naar_double(spel.scoreMP_IMP));
+
+  std::size_t is = r.find('=', pos);
+  if (is == kGeen) fatal(kOpmaak);
+  std::size_t datum = sla_wit_over(r, blank_of_stop(r, is, kOpmaak));
+  std::size_t haakje = r.find(')', datum);
+  if (haakje == kGeen) fatal(kOpmaak);
+  spel.datumscore = std::string(r.substr(datum, haakje - datum));
+  return datum;
+}
+
+}  // namespace
+
+Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& sessie, Board& spel,
+                             std::ostream& console) {
+  int i = volgende_significante_regel(regels, vanaf, console);
+  std::string_view r = regel_of_stop(regels, i, kOpmaak);
+  if (!bevat(r, "*Resultaat")) fatal(kOpmaak);
+  spel.rondpas = spel.stilzit = spel.arbitrage = 0;
+  if (bevat(r, "Rondpas"))
+    niet_gespeeld(spel, spel.rondpas);
+  else if (bevat(r, "Spel niet gespeeld"))
+    niet_gespeeld(spel, spel.stilzit);
+  else if (bevat(r, "Kunstmatige score"))
+    niet_gespeeld(spel, spel.arbitrage);
+  else
+    lees_gespeeld(r, spel);
+
+  Plek plek{i + 1, 0};
+  std::string_view score = regel_of_stop(regels, plek.regel, kOpmaak);
+  plek.pos = sla_wit_over(score, blank_of_stop(score, 0, kOpmaak));
+  if (sessie.paren)
+    lees_percentage(score, plek.pos, spel);
+  else
+    plek.pos = lees_imps(score, plek.pos, spel);
+
+  if (plek.pos >= score.size()) {
+    // Nothing follows on the score line: go on at the next non-empty line.
+    int n = regels_in_tabel(regels);
+    do ++plek.regel;
+    while (plek.regel < n && regels.line[static_cast<std::size_t>(plek.regel)].empty());
+    plek.pos = 0;
+  }
+  return plek;
+}
+
+int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
+  int n = regels_in_tabel(regels);
+  int i = start.regel;
+  std::size_t vanaf = start.pos;
+  for (;; ++i, vanaf = 0) {
+    if (i >= n) fatal(kGeenSlagen);
+    std::string_view r = regels.line[static_cast<std::size_t>(i)];
+    if (vanaf < r.size() && r.find("*Slagen", vanaf) != kGeen) break;
+  }
+
+  spel.kaart.clear();
+  spel.slag_tot = 0;
+  for (++i; i < n; ++i) {
+    std::string_view r = regels.line[static_cast<std::size_t>(i)];
+    if (r.empty()) break;
+    ++spel.slag_tot;
+    std::size_t pos = 4;  // the trick's number, not examined
+    while (pos < r.size()) {
+      pos = sla_wit_over(r, pos);
+      if (pos >= r.size()) break;
+      std::string kaart;
+      pos = LeesItem(kaart, r, pos);
+      if (kaart.size() != 2 || spel.kaart.size() == 52) fatal(kFouteKaart);
+      if (kaart[0] == 'R') kaart[0] = 'D';
+      if (kaart[0] == 'K') kaart[0] = 'C';
+      if (kaart[1] == 'H') kaart[1] = 'K';
+      if (kaart[1] == 'V') kaart[1] = 'Q';
+      if (kaart[1] == 'B') kaart[1] = 'J';
+      suit2nummer(kaart[0]);
+      if (!is_rang(kaart[1])) fatal(kFouteKaart);
+      spel.kaart.push_back(kaart);
+    }
+  }
+  spel.aant_kaarten = static_cast<int>(spel.kaart.size());
+  return i;
+}

@@ -1,0 +1,123 @@
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "counting/catalogue.h"
+#include "run/console.h"
+#include "run/paths.h"
+#include "run/programma.h"
+#include "run/run_modes.h"
+#include "run/runs.h"
+#include "run/strings.h"
+
+namespace {
+
+constexpr const char* kMenuTekst =
+    "Kaartlens - versie 1.01 - d.d. 10 februari 2021\n"
+    "----------------------------------------------\n"
+    "\n"
+    "Conversie van de in Kwintaal gespeelde spellen naar het standaard PBN (Portable Bridge "
+    "Notation) format,\n"
+    "met een telling van aantallen en scores per type handen en per speler.\n"
+    "\n"
+    "NB - Keuzes voor selecties die je wilt zien en voor maxima die het.\n"
+    "programma moet hanteren kun je instellen in het bestand 'Init_Kaartlens.csv'.\n"
+    "\n"
+    "Voer in : \n"
+    "- de bestandsnaam\n"
+    "- B (batch) of  [Enter] (geen invoer) voor verwerking van alle beschikbare bestanden in de "
+    "folder,\n"
+    "  en het aanmaken van een cijfermatig overzicht van alle gespeelde spellen.\n"
+    "- L (list)  voor een overzicht van alle selecties die worden gemaakt\n"
+    "- E voor einde \n"
+    "\n\nInvoer : ";
+
+// Reads one whole input line, its line break included when there was one. End of input
+// before any character counts as the command "e".
+std::string lees_invoerregel(RunState& run) {
+  run.out->flush();
+  std::string regel;
+  if (!std::getline(*run.in, regel)) return "e";
+  if (!run.in->eof()) regel += '\n';
+  return regel;
+}
+
+// Lower-cases, echoes the line break, trims and maps the two special inputs.
+std::string verwerk_invoer(RunState& run, std::string regel) {
+  lcase(regel);
+  *run.out << '\n';
+  trim_rechts_behalve_eerste(regel);
+  if (regel == "7381") return "t";
+  if (!regel.empty() && regel[0] == '\n') return "b";
+  return regel;
+}
+
+void toon_lijst(Programma& prog) {
+  RunState& run = prog.run;
+  std::ofstream fl(pad("output", "lijst.txt"));
+  s0150_print_lijst(prog.cat, 'l', fl);
+  *run.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
+  *run.out << "\n\nEnter om door te gaan....";
+  fl.close();
+  wacht_op_enter(run);
+}
+
+// Prepares the batch run: the page list must be written and readable.
+int kies_batch(RunState& run) {
+  if (!schrijf_paginalijst() || !std::ifstream(paginalijst_pad())) {
+    *run.out << "Bestand 'dir.lst' niet gevonden";
+    return 0;
+  }
+  run.batch = 1;
+  return 1;
+}
+
+}  // namespace
+
+int s0100_input(Programma& prog) {
+  RunState& run = prog.run;
+  for (;;) {
+    wis_scherm(run);
+    *run.out << kMenuTekst;
+    run.invoer = verwerk_invoer(run, lees_invoerregel(run));
+
+    if (vgl(run.invoer, "e")) {
+      *run.out << "Programma beeindigd. \n";
+      return 0;
+    }
+    if (vgl(run.invoer, "l")) {
+      toon_lijst(prog);
+      continue;
+    }
+    if (vgl(run.invoer, "b")) return kies_batch(run);
+    if (vgl(run.invoer, "t")) {
+      run.test = 1;
+      return kies_batch(run);
+    }
+    run.batch = 0;
+    std::string gevonden = zoek_paginabestand(run.invoer);
+    if (gevonden.empty()) {
+      *run.out << "Bestand " << run.invoer << " niet gevonden";
+      return 0;
+    }
+    run.file_in = gevonden;
+    return 1;
+  }
+}
+
+std::string zoek_paginabestand(const std::string& naam) {
+  if (naam.empty()) return "";
+  if (std::ifstream(naam)) return naam;
+  std::string gezocht = naam;
+  lcase(gezocht);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(".", ec), einde;
+  for (; !ec && it != einde; it.increment(ec)) {
+    std::string kandidaat = it->path().filename().string();
+    std::string klein = kandidaat;
+    lcase(klein);
+    if (klein == gezocht && std::ifstream(kandidaat)) return kandidaat;
+  }
+  return "";
+}

@@ -1,0 +1,45 @@
+#include "counting/board_counting.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "counting/facts.h"
+#include "counting/partnership_file.h"
+#include "counting/tallies.h"
+#include "counting/work_folder.h"
+#include "page/board.h"
+#include "page/session.h"
+#include "run/paths.h"
+#include "run/run_state.h"
+
+TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
+  WorkFolder map;
+  std::filesystem::create_directory("data");
+  RunState run;
+  run.print_pbn = 1;  // left over from the previous board
+  run.spelnummer = 1;
+  Session sessie;
+  sessie.naam_1 = "Jansen";
+  sessie.naam_2 = "Vorige";  // the partner of the previous page
+  sessie.paren = 1;
+  sessie.totaal_telling = 1;
+  Board spel;
+  spel.rondpas = 1;
+  spel.speler_1 = 3;
+  spel.speler_2 = 1;
+  spel.naam[1] = "Pietersen";
+  Facts f;
+  Catalogue cat;
+  bouw_catalogus(cat);
+  Tallies tal;
+
+  s0420_spel_tellingen(run, sessie, spel, f, cat, tal);
+
+  EXPECT_EQ(run.print_pbn, 0);
+  // The first board of a page lands in the file of the page's own partner.
+  EXPECT_EQ(tal.file_stat, pad("data", "Jansen_Pietersen_p.dat"));
+  const std::string op_schijf = lees_bytes(tal.file_stat);
+  EXPECT_EQ(op_schijf.size(), kPartnershipFileSize);
+  EXPECT_EQ(op_schijf, tallies_naar_bytes(tal.stat_tot));
+}

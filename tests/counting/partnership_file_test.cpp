@@ -1,0 +1,198 @@
+#include "counting/partnership_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "counting/work_folder.h"
+#include "page/board.h"
+#include "page/session.h"
+#include "run/fatal.h"
+#include "run/paths.h"
+#include "run/run_state.h"
+
+namespace {
+
+bool gelijk(const TallyTable& a, const TallyTable& b) {
+  return tallies_naar_bytes(a) == tallies_naar_bytes(b);
+}
+
+Session paar(const std::string& naam_1, const std::string& naam_2, bool butler) {
+  Session s;
+  s.naam_1 = naam_1;
+  s.naam_2 = naam_2;
+  s.paren = butler ? 0 : 1;
+  s.butler = butler ? 1 : 0;
+  s.totaal_telling = 1;
+  return s;
+}
+
+// Counts the boards of one page the way the page loop does: clear the session, then per
+// board load, count situation 0 with type 1, save.
+struct Partnerships {
+  RunState run;
+  Catalogue cat;
+  Tallies tal;
+  Partnerships() { bouw_catalogus(cat); }
+
+  void pagina(const Session& sessie, std::initializer_list<float> scores) {
+    s0405_sessie_initialiseer(tal, cat);
+    Board spel;
+    CountContext ctx{run, sessie, spel, cat, tal};
+    for (float score : scores) {
+      spel.iscoreMP_IMP = score;
+      partnership_laden(run, sessie, cat, tal);
+      f_add_stat(ctx, 0, 1);
+      partnership_opslaan(sessie, tal);
+    }
+  }
+};
+
+Tally record_in_bestand(const std::string& pad, int n) {
+  TallyTable t{};
+  EXPECT_TRUE(lees_tallies(pad, t)) << pad;
+  return t[static_cast<size_t>(n)];
+}
+
+std::set<std::string> bestanden_in_data() {
+  std::set<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator("data"))
+    namen.insert(e.path().filename().string());
+  return namen;
+}
+
+}  // namespace
+
+TEST(PartnershipFile, RecordLayoutIsLittleEndianFloat32) {
+  TallyTable t{};
+  t[1] = Tally{1.0f, 56.25f, 2.0f, -3.0f, 0.5f, -0.1f};
+  std::string verwacht(kPartnershipFileSize, '\0');
+  const unsigned char record_1[24] = {
+      0x00, 0x00, 0x80, 0x3f,  // count 1
+      0x00, 0x00, 0x61, 0x42,  // score_sum 56.25
+      0x00, 0x00, 0x00, 0x40,  // count_1 2
+      0x00, 0x00, 0x40, 0xc0,  // score_sum_1 -3
+      0x00, 0x00, 0x00, 0x3f,  // count_2 0.5
+      0xcd, 0xcc, 0xcc, 0xbd,  // score_sum_2 -0.1
+  };
+  verwacht.replace(24, 24, reinterpret_cast<const char*>(record_1), 24);
+  EXPECT_EQ(tallies_naar_bytes(t), verwacht);
+  EXPECT_TRUE(gelijk(tallies_uit_bytes(verwacht), t));
+}
+
+TEST(PartnershipFile, WrittenFileRoundTrips) {
+  WorkFolder map;
+  std::filesystem::create_directory("data");
+  TallyTable t{};
+  for (int n = 0; n < kTallyRecords; ++n)
+    t[static_cast<size_t>(n)] = Tally{float(n), n * 1.5f, 1, -n * 0.25f, 2, 1e-3f * n};
+  const std::string pad_naar = pad("data", "a_b_p.dat");
+  schrijf_tallies(pad_naar, t);
+  EXPECT_EQ(lees_bytes(pad_naar), tallies_naar_bytes(t));
+  TallyTable terug{};
+  ASSERT_TRUE(lees_tallies(pad_naar, terug));
+  EXPECT_TRUE(gelijk(terug, t));
+  EXPECT_EQ(bestanden_in_data(), std::set<std::string>{"a_b_p.dat"}) << "no temporary left";
+  EXPECT_FALSE(lees_tallies(pad("data", "missing.dat"), terug));
+}
+
+TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
+  WorkFolder map;
+  std::filesystem::create_directory("data");
+  TallyTable vol{};
+  for (auto& r : vol) r = Tally{9, 9, 9, 9, 9, 9};
+  // 1.5 records: record 0 whole, record 1 cut in its third field.
+  std::string kort = tallies_naar_bytes(vol).substr(0, 34);
+  EXPECT_EQ(tallies_uit_bytes(kort)[0].score_sum_2, 9.0f);
+  EXPECT_TRUE(gelijk(tallies_uit_bytes(kort.substr(24)), TallyTable{}));
+
+  // Loading the short file after another partnership never keeps that one's values.
+  Partnerships p;
+  const Session a = paar("A", "B", false), c = paar("C", "D", false);
+  schrijf_tallies(partnership_bestandsnaam(a), vol);
+  schrijf_bytes(partnership_bestandsnaam(c), kort);
+  p.run.print_pbn = 1;
+  partnership_laden(p.run, a, p.cat, p.tal);
+  EXPECT_EQ(p.run.print_pbn, 0);
+  EXPECT_EQ(p.tal.stat_tot[5].count, 9.0f);
+  partnership_laden(p.run, c, p.cat, p.tal);
+  EXPECT_EQ(p.tal.file_stat, partnership_bestandsnaam(c));
+  EXPECT_EQ(p.tal.stat_tot[0].count, 9.0f);
+  EXPECT_EQ(p.tal.stat_tot[1].count, 0.0f);
+  EXPECT_EQ(p.tal.stat_tot[5].count, 0.0f);
+  // And a partnership without a file starts from zero.
+  partnership_laden(p.run, paar("E", "F", false), p.cat, p.tal);
+  EXPECT_TRUE(gelijk(p.tal.stat_tot, TallyTable{}));
+}
+
+TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
+  const struct {
+    Session sessie;
+    const char* naam;
+  } gevallen[] = {
+      {paar("Jansen", "Pietersen", false), "Jansen_Pietersen_p.dat"},
+      {paar("Jansen", "Pietersen", true), "Jansen_Pietersen_b.dat"},
+      {paar("Pietersen", "Jansen", false), "Pietersen_Jansen_p.dat"},
+      {paar("a/b\\c:d*e", "f?g\"h<i>j|k", false), "a-b-c-d-e_f-g-h-i-j-k_p.dat"},
+      {paar("..", "tab\tcr\r\x7f", true), ".._tab-cr--_b.dat"},
+      {paar("M\xc3\xbcller", "O'Neil-van Dam", false), "M\xc3\xbcller_O'Neil-van Dam_p.dat"},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(partnership_bestandsnaam(g.sessie), pad("data", g.naam));
+}
+
+TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
+  WorkFolder map;
+  std::filesystem::create_directory("data");
+  const Session jp = paar("Jansen", "Pietersen", false);
+  Partnerships batch;
+  batch.pagina(jp, {50.0f, 60.5f});
+  batch.pagina(jp, {40.0f, 70.25f});
+  EXPECT_EQ(batch.tal.stat[0].count, 2.0f) << "the session table holds the last page only";
+  const Tally na_batch = record_in_bestand(partnership_bestandsnaam(jp), 0);
+  EXPECT_EQ(na_batch.count, 4.0f);
+  EXPECT_EQ(na_batch.score_sum, 220.75f);
+  EXPECT_EQ(na_batch.count_1, 4.0f);
+
+  Partnerships volgende_run;  // a later run reads the file before it adds
+  volgende_run.pagina(jp, {10.0f});
+  EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(jp), 0).count, 5.0f);
+}
+
+TEST(PartnershipFile, ScoringFormAndNameOrderGiveSeparateFiles) {
+  WorkFolder map;
+  std::filesystem::create_directory("data");
+  Partnerships batch;
+  batch.pagina(paar("A", "B", false), {50.0f});
+  batch.pagina(paar("A", "B", true), {-3.0f});
+  batch.pagina(paar("B", "A", false), {61.0f});
+  EXPECT_EQ(bestanden_in_data(), (std::set<std::string>{"A_B_p.dat", "A_B_b.dat", "B_A_p.dat"}));
+  EXPECT_EQ(record_in_bestand(pad("data", "A_B_p.dat"), 0).score_sum, 50.0f);
+  EXPECT_EQ(record_in_bestand(pad("data", "A_B_b.dat"), 0).score_sum, -3.0f);
+  EXPECT_EQ(record_in_bestand(pad("data", "B_A_p.dat"), 0).score_sum, 61.0f);
+}
+
+TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
+  WorkFolder map;
+  std::filesystem::create_directory("data");
+  Session s = paar("A", "B", false);
+  s.totaal_telling = 0;
+  Partnerships batch;
+  batch.run.print_pbn = 1;
+  batch.pagina(s, {50.0f});
+  EXPECT_EQ(batch.run.print_pbn, 0);
+  EXPECT_EQ(batch.tal.file_stat, "");
+  EXPECT_TRUE(bestanden_in_data().empty());
+}
+
+TEST(PartnershipFile, UnwritableFileStopsWith40) {
+  WorkFolder map;
+  schrijf_bytes("data", "a file where the folder should be");
+  try {
+    schrijf_tallies(pad("data", "A_B_p.dat"), TallyTable{});
+    ADD_FAILURE() << "no stop";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.code, 40);
+  }
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "counting/facts.h"
+#include "counting/rules.h"
+#include "page/board.h"
+
+namespace {
+
+// Seats of the roles in every fixture: the owner sits South.
+enum Rol { WIJ1 = 2, LHO = 3, WIJ2 = 0, RHO = 1 };
+
+struct Geval {
+  const char* naam;
+  Rol gever;
+  std::vector<std::string> bod;
+  int sch, har;  // major lengths of the seat that calls directly after the opening
+  Tellingen uit;
+};
+
+// Both competitive groups of one board; their situation ranges do not overlap, so a call
+// that counts in the wrong group shows up too.
+Tellingen tel(const Geval& g) {
+  Board spel;
+  spel.speler_1 = WIJ1;
+  spel.speler_2 = WIJ2;
+  spel.lho = LHO;
+  spel.rho = RHO;
+  spel.dealer = g.gever;
+  spel.bod = g.bod;
+  spel.biedingen = static_cast<int>(g.bod.size());
+
+  Facts f;
+  int nr = 0;
+  while (spel.call(nr) == "pas") ++nr;
+  f.opening = spel.call(nr);
+  f.opening_nr = nr;
+  f.openaar = f.opening.empty() ? 0 : (g.gever + nr) % 4;
+  // Only the overcaller holds the given majors; every other seat holds five of each, so
+  // reading the wrong seat shows up in the cases without situation 85.
+  const int overcaller = (f.openaar + 1) % 4;
+  for (int seat = 0; seat < 4; ++seat) {
+    f.sch[seat] = seat == overcaller ? g.sch : 5;
+    f.har[seat] = seat == overcaller ? g.har : 5;
+  }
+
+  Tellingen t = tel_zij_bieden(spel, f);
+  Tellingen wij = tel_wij_bieden(spel, f);
+  t.insert(t.end(), wij.begin(), wij.end());
+  return t;
+}
+
+Tellingen type1(std::initializer_list<int> indices) {
+  Tellingen t;
+  for (int i : indices) t.push_back({i, 1});
+  return t;
+}
+Tellingen type2(std::initializer_list<int> indices) {
+  Tellingen t;
+  for (int i : indices) t.push_back({i, 2});
+  return t;
+}
+
+std::string tekst(const Tellingen& t) {
+  std::string s;
+  for (const Telling& x : t) s += std::to_string(x.index) + "/" + std::to_string(x.type) + " ";
+  return s;
+}
+
+void controleer(const std::vector<Geval>& gevallen) {
+  for (const Geval& g : gevallen) EXPECT_EQ(tekst(tel(g)), tekst(g.uit)) << g.naam;
+}
+
+}  // namespace
+
+TEST(TheirBidsOverOurOpening, OneLevelSuitOpening) {
+  controleer({
+      {"1S-(2H)", WIJ1, {"1S", "2H"}, 0, 0, type1({50})},
+      {"1H-(2S)", WIJ1, {"1H", "2S"}, 0, 0, type1({51})},
+      {"1D-(2C)", WIJ1, {"1D", "2C"}, 0, 0, type1({50})},
+      {"1D-(2H)", WIJ1, {"1D", "2H"}, 0, 0, type1({51})},
+      {"1C-(2C)", WIJ1, {"1C", "2C"}, 0, 0, type1({52})},
+      {"partner 1D-(1H)", WIJ2, {"1D", "1H"}, 0, 0, type2({49})},
+      {"1C-(1NT)", WIJ1, {"1C", "1NT"}, 0, 0, {}},
+      {"1C-(2NT)", WIJ1, {"1C", "2NT"}, 0, 0, type1({53})},
+      {"1C-(3C)", WIJ1, {"1C", "3C"}, 0, 0, type1({54, 55})},
+      {"1C-(3S)", WIJ1, {"1C", "3S"}, 0, 0, type1({54})},
+      {"1C-(3NT)", WIJ1, {"1C", "3NT"}, 0, 0, {}},
+      {"1C-(4NT)", WIJ1, {"1C", "4NT"}, 0, 0, type1({56})},
+      {"1H-(5D)", WIJ2, {"1H", "5D"}, 0, 0, type2({56})},
+      {"1C-(dbl)", WIJ1, {"1C", "dbl"}, 0, 0, type1({48})},
+      {"1C-(pas)", WIJ1, {"1C", "pas", "pas", "pas"}, 0, 0, {}},
+      {"1C and nothing after it", WIJ1, {"1C"}, 0, 0, {}},
+  });
+}
+
+TEST(TheirBidsOverOurOpening, ReplyAfterOneLevelOvercall) {
+  controleer({
+      {"1C-(1S)-2D", WIJ1, {"1C", "1S", "2D"}, 0, 0, type1({49, 57})},
+      {"reply in the overcall's suit", WIJ1, {"1C", "1S", "2S"}, 0, 0, type1({49})},
+      {"reply in the opening suit", WIJ1, {"1C", "1S", "2C"}, 0, 0, type1({49})},
+      {"reply 2NT", WIJ1, {"1C", "1S", "2NT"}, 0, 0, type1({49})},
+      {"reply at three", WIJ1, {"1C", "1S", "3D"}, 0, 0, type1({49})},
+      {"reply below the opening suit", WIJ2, {"1H", "1S", "2C"}, 0, 0, type2({49, 57})},
+      {"no reply after a two-level overcall", WIJ1, {"1D", "2C", "2H"}, 0, 0, type1({50})},
+      {"auction ends at the overcall", WIJ1, {"1C", "1S"}, 0, 0, type1({49})},
+  });
+}
+
+TEST(TheirBidsOverOurOpening, OneNoTrumpAndOtherOpenings) {
+  controleer({
+      {"partner 1NT-(2C)", WIJ2, {"1NT", "2C"}, 0, 0, type2({58})},
+      {"1NT-(dbl)", WIJ1, {"1NT", "dbl"}, 0, 0, {}},
+      {"1NT-(2D)", WIJ1, {"1NT", "2D"}, 0, 0, {}},
+      {"2H-(3S)", WIJ1, {"2H", "3S"}, 0, 0, {}},
+      {"passed out", WIJ1, {"pas", "pas", "pas", "pas"}, 0, 0, {}},
+      {"no calls", WIJ2, {}, 0, 0, {}},
+  });
+}
+
+TEST(OurBidsOverTheirOpening, OneLevelSuitOpening) {
+  controleer({
+      {"(1D)-2C", RHO, {"1D", "2C"}, 0, 0, type1({77})},
+      {"(1D)-2H", RHO, {"1D", "2H"}, 0, 0, type1({78})},
+      {"(1D)-2D", RHO, {"1D", "2D"}, 0, 0, type1({80})},
+      {"(1D)-2NT", RHO, {"1D", "2NT"}, 0, 0, type1({77, 82})},
+      {"partner (1H)-2NT", LHO, {"1H", "2NT"}, 0, 0, type2({77, 82})},
+      {"(1C)-dbl", RHO, {"1C", "dbl"}, 0, 0, type1({75})},
+      {"(1C)-1NT", RHO, {"1C", "1NT"}, 0, 0, type1({76})},
+      {"(1D)-1S", RHO, {"1D", "1S"}, 0, 0, type1({76})},
+      {"(1C)-3C", RHO, {"1C", "3C"}, 0, 0, type1({79, 81})},
+      {"(1C)-3NT", RHO, {"1C", "3NT"}, 0, 0, type1({79})},
+      {"(1S)-4H", RHO, {"1S", "4H"}, 0, 0, {}},
+      {"(1S)-pas", RHO, {"1S", "pas"}, 0, 0, {}},
+      {"passed hands, then (1S)-2D", RHO, {"pas", "pas", "1S", "2D"}, 0, 0, type2({77})},
+  });
+}
+
+TEST(OurBidsOverTheirOpening, OneNoTrump) {
+  controleer({
+      {"2C with 5-4 majors", RHO, {"1NT", "2C"}, 5, 4, type1({84, 85})},
+      {"partner 2C with 4-5 majors", LHO, {"1NT", "2C"}, 4, 5, type2({84, 85})},
+      {"partner 2C with 4-4 majors", LHO, {"1NT", "2C"}, 4, 4, type2({84})},
+      {"2C with 4-4 majors", RHO, {"1NT", "2C"}, 4, 4, type1({84})},
+      {"2C with 5-3 majors", RHO, {"1NT", "2C"}, 5, 3, type1({84})},
+      {"partner doubles", LHO, {"1NT", "dbl"}, 0, 0, type2({83})},
+      {"2D", RHO, {"1NT", "2D"}, 0, 0, type1({86})},
+      {"2H", RHO, {"1NT", "2H"}, 0, 0, type1({87})},
+      {"2S", LHO, {"1NT", "2S"}, 0, 0, type2({87})},
+      {"2NT", RHO, {"1NT", "2NT"}, 0, 0, type1({88})},
+      {"3C", RHO, {"1NT", "3C"}, 0, 0, type1({89})},
+      {"3NT", RHO, {"1NT", "3NT"}, 0, 0, type1({89})},
+      {"only the call directly after", LHO, {"1NT", "pas", "2C"}, 5, 4, {}},
+      {"2NT opening", RHO, {"2NT", "3C"}, 0, 0, {}},
+  });
+}
+
+// Every two-level overcall in a suit over our one-level suit opening is exactly one of
+// 50 (lower suit), 51 (higher suit) and 52 (the opening suit).
+TEST(TheirBidsOverOurOpening, TwoLevelSuitOvercallIsExactlyOneKind) {
+  const std::string kleuren = "CDHS";
+  for (char opening : kleuren) {
+    for (char volgbod : kleuren) {
+      Geval g{"", WIJ1, {std::string("1") + opening, std::string("2") + volgbod}, 0, 0, {}};
+      Tellingen t = tel(g);
+      ASSERT_EQ(t.size(), 1u) << opening << volgbod;
+      int verwacht = opening == volgbod                              ? 52
+                     : kleuren.find(opening) > kleuren.find(volgbod) ? 50
+                                                                     : 51;
+      EXPECT_EQ(t[0], (Telling{verwacht, 1})) << opening << volgbod;
+    }
+  }
+}

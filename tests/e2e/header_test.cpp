@@ -1,0 +1,90 @@
+// A page of the wrong kind or with a malformed header stops the program with its code.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/e2e_harness.h"
+
+namespace {
+
+const std::string kFoutEinde = "\n\nEnter om programma af te sluiten.";
+
+const std::string kToernooiKop =
+    "Toernooiresultaat jan.b\nDatum : 07-02-2021\nToernooi Zondag middag toernooi A\n";
+
+E2eResult verwerk_pagina(const std::string& pagina, const std::string& invoer) {
+  return run_kaartlens({{"output/", ""}, {"data/", ""}, {"p.txt", pagina}}, invoer);
+}
+
+TEST(HeaderStop, EachMalformedHeaderLineStopsWithItsCode) {
+  struct Case {
+    int code;
+    std::string pagina;
+  } cases[] = {
+      {34, "Toernooiresultaat jan.b\nDag : 07-02-2021\n"},
+      {35, "Toernooiresultaat jan.b\nDatum : 07-02-2021\nWedstrijd Zondag\n"},
+      {36, kToernooiKop + "Spelvorm Paren\n"},
+      {37, kToernooiKop + "Scorevorm Viertallen\nResultaat 50%\n"},
+      {38, kToernooiKop + "Scorevorm Paren\nUitslag 50%\n"},
+      {38, kToernooiKop + "Scorevorm Paren\n"},  // the page ends before the line
+      {39, "Evaluatie Competitieresultaten Jan de Vries\nDatum van 14-01-2021\nResultaat 12\n"},
+  };
+  for (const Case& c : cases) {
+    // With and without the Enter that the closing wait may read.
+    for (const char* invoer : {"p.txt\n", "p.txt\n\n"}) {
+      E2eResult r = verwerk_pagina(c.pagina, invoer);
+      EXPECT_EQ(r.out, menu_scherm() + "\n\nError(" + std::to_string(c.code) + ")" + kFoutEinde)
+          << c.pagina;
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.status, 255);
+    }
+  }
+}
+
+TEST(HeaderStop, SessionFileThatCannotBeCreatedStopsWith40) {
+  // "output" is a file, so nothing can be created inside it.
+  E2eResult r = run_kaartlens({{"output", "geen map"},
+                               {"data/", ""},
+                               {"p.txt", kToernooiKop + "Scorevorm Paren\nResultaat 50%\n"}},
+                              "p.txt\n");
+  EXPECT_EQ(r.out, menu_scherm() + "\n\nError(40)" + kFoutEinde);
+  EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n");
+  EXPECT_EQ(r.status, 255);
+}
+
+TEST(HeaderStop, WrongKindOfPageInASingleFileRun) {
+  const std::string formaat = "\nBestand p.txt heeft niet het juiste formaat\n";
+  struct Case {
+    std::string pagina, melding;
+  } cases[] = {
+      {"Toernooi\nDatum : 07-02-2021\n",
+       "\nBestand p.txt heeft niet het juiste formaat (mogelijk de pagina met \n"
+       "de uitslag i.p.v. het persoonlijk resultaat).\n\nProgramma beeindigd.\n"},
+      {"Toernooi jan\nDatum : 07-02-2021\n", formaat},  // not the whole-event page
+      {"Persoonlijk resultaat\n", formaat},
+      {"", formaat},  // an empty page has an empty first line
+  };
+  for (const Case& c : cases) {
+    E2eResult r = verwerk_pagina(c.pagina, "p.txt\n");
+    EXPECT_EQ(r.out, menu_scherm() + "\n" + c.melding + "\nError(0)" + kFoutEinde) << c.pagina;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 255);
+  }
+}
+
+TEST(HeaderStop, WholeEventPageStopsABatchToo) {
+  E2eResult r = run_kaartlens({{"output/", ""},
+                               {"data/", ""},
+                               {"a.txt", "Cijfermatig overzicht\n"},
+                               {"b.txt", "Toernooi\n"}},
+                              "b\n");
+  EXPECT_EQ(r.out, menu_scherm() + "\n" +
+                       "\nBestand b.txt heeft niet het juiste formaat (mogelijk de pagina met \n"
+                       "de uitslag i.p.v. het persoonlijk resultaat).\n\nProgramma beeindigd.\n" +
+                       "\nError(0)" + kFoutEinde);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 255);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The menu: every input of the table, end of input, the list command and the page list.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/e2e_harness.h"
+
+namespace {
+
+const std::map<std::string, std::string> kLegeMap = {{"output/", ""}, {"data/", ""}};
+
+const std::string kDetailsKop = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+
+TEST(Menu, EndCommandAndEndOfInputStopAtOnce) {
+  for (const char* invoer : {"e\n", "E\n", "e", ""}) {
+    E2eResult r = run_kaartlens(kLegeMap, invoer);
+    EXPECT_EQ(r.out, menu_scherm() + "\nProgramma beeindigd. \n") << "input [" << invoer << "]";
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.files.count("data/dir.lst"), 0u);
+  }
+}
+
+TEST(Menu, BatchCommandsInAnEmptyFolder) {
+  // b, Enter and the trace command (t, or its number) all start a batch run.
+  for (const char* invoer : {"b\n\n", "B\n", "\n", "t\n", "T\n", "7381\n", "b  \t\n", "b"}) {
+    E2eResult r = run_kaartlens(kLegeMap, invoer);
+    EXPECT_EQ(r.out, menu_scherm() + "\n" + batch_samenvatting(0, 0) + kAfsluiten)
+        << "input [" << invoer << "]";
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.files["data/dir.lst"], "");
+    EXPECT_EQ(r.files["output/details.csv"], kDetailsKop);
+    EXPECT_EQ(r.files["output/details.txt"], "");
+    EXPECT_EQ(r.files.count("output/selectie.pbn"), 1u);
+  }
+}
+
+TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
+  struct Case {
+    const char* invoer;
+    const char* melding;
+  } cases[] = {
+      {"nergens.txt\n", "Bestand nergens.txt niet gevonden"},
+      {"NERGENS.TXT\n", "Bestand nergens.txt niet gevonden"},  // lower-cased as typed
+      {" b\n", "Bestand  b niet gevonden"},                    // a leading blank: no command
+      {"   \n", "Bestand   niet gevonden"},                    // only the first blank stays
+      {"bb\n", "Bestand bb niet gevonden"},
+  };
+  for (const Case& c : cases) {
+    E2eResult r = run_kaartlens(kLegeMap, c.invoer);
+    EXPECT_EQ(r.out, menu_scherm() + "\n" + c.melding) << "input [" << c.invoer << "]";
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+#ifndef _WIN32  // a case-insensitive file system opens the lower-cased name directly
+TEST(Menu, TypedNameFindsTheFileWhoseNameDiffersOnlyInCase) {
+  // The lower-cased name does not exist; the page is found under its own spelling.
+  auto files = kLegeMap;
+  files["Sessie.TXT"] = "Cijfermatig overzicht\n";
+  E2eResult r = run_kaartlens(files, "Sessie.TXT\n\n");
+  EXPECT_EQ(r.out, menu_scherm() + "\n" +
+                       "\n\nBestand Sessie.TXT niet geconverteerd: geen pagina met een persoonlijk "
+                       "resultaat.\n" +
+                       kAfsluiten);
+  EXPECT_EQ(r.status, 0);
+}
+#endif
+
+TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
+  const std::string lijst =
+      "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
+      "\n\nEnter om door te gaan....";
+  // The wait takes one character: here the empty line after "l", or the end of input.
+  for (const char* invoer : {"l\n\nL\n\ne\n", "l\n\nL"}) {
+    E2eResult r = run_kaartlens(kLegeMap, invoer);
+    EXPECT_EQ(r.out, menu_scherm() + "\n" + lijst + menu_scherm() + "\n" + lijst + menu_scherm() +
+                         "\nProgramma beeindigd. \n")
+        << "input [" << invoer << "]";
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.files.count("output/lijst.txt"), 1u);
+  }
+}
+
+TEST(Menu, BatchWithoutAWritablePageListEndsTheProgram) {
+  // "data" is a file, so no folder data can exist and data/dir.lst cannot be made.
+  E2eResult r = run_kaartlens({{"output/", ""}, {"data", "geen map"}, {"a.txt", "x\n"}}, "b\n");
+  EXPECT_EQ(r.out, menu_scherm() + "\nBestand 'dir.lst' niet gevonden");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace

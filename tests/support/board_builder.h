@@ -1,0 +1,45 @@
+// Builds board records for tests from short texts: hands as "AKQ2.J94.T87.654" (spades,
+// hearts, diamonds, clubs; "-" or nothing between the dots for a void), auctions as lists
+// of calls, and contracts with their result word.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "counting/rules.h"
+#include "page/board.h"
+
+// Shows a counted situation as "index/type" in failure messages.
+inline void PrintTo(const Telling& t, std::ostream* os) {
+  *os << t.index << "/" << t.type;
+}
+
+namespace testbord {
+
+// The four roles in clockwise order from the page owner.
+enum Rol { S1 = 0, LHO = 1, S2 = 2, RHO = 3 };
+
+// The seat that plays role `rol` on board `b`.
+inline int zetel(const Board& b, Rol rol) {
+  return (b.speler_1 + rol) % 4;
+}
+
+// A board with the page owner at `speler_1` and the other roles around it (lho to the
+// left, then speler_2, then rho). Hands are given by seat N, E, S, W; names are "N", "E",
+// "S", "W". Vulnerability "Niemand", dealer North, no auction, not yet played.
+Board spel(int speler_1, const std::array<std::string, 4>& handen = {});
+
+// The auction from `dealer` on.
+void bieding(Board& b, int dealer, const std::vector<std::string>& calls);
+
+// A played contract such as "4Sx" by seat `leider` with result "=", "+2" or "-1"; sets the
+// tricks bid from the level and the tricks made from the result. A `leider` that is no
+// seat leaves the declarer letter blank.
+void contract(Board& b, const std::string& contract, int leider, const std::string& resultaat);
+
+// The play record in page order, e.g. {"SA", "S2", ...}.
+void kaarten(Board& b, const std::vector<std::string>& kaarten);
+
+}  // namespace testbord

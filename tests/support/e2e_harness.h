@@ -1,0 +1,34 @@
+// Runs the built program in a fresh temporary working folder, for the end-to-end tests.
+#pragma once
+
+#include <map>
+#include <string>
+
+struct E2eResult {
+  std::string out, err;
+  int status = -1;
+  std::map<std::string, std::string> files;  // relative path with '/' -> bytes
+};
+
+// Creates a fresh temporary working folder, writes `files` (relative path -> bytes; may
+// include subfolders; a path ending in '/' makes an empty folder), runs the built program
+// (KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when set) there with `input`
+// as standard input, and returns stdout, stderr, exit status and every file left in the
+// folder afterwards (relative path with '/', bytes), the input files included. The folder is
+// removed afterwards.
+E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input);
+
+// The whole file, binary. Throws std::runtime_error when it cannot be read.
+std::string lees_bestand(const std::string& path);
+
+// KAARTLENS_SOURCE_DIR + "/" + rel.
+std::string bron_pad(const std::string& rel);
+
+// What the program writes for the menu screen, up to and including the prompt.
+std::string menu_scherm();
+
+// The closing wait of a completed run.
+inline constexpr const char* kAfsluiten = "Enter om programma af te sluiten .... ";
+
+// The summary of a batch run, the closing wait excluded.
+std::string batch_samenvatting(int bestanden, int spellen);
