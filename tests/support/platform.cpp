@@ -31,3 +31,7 @@ bool is_binair_bestand(std::string_view pad_met_slash) {
 std::string gevonden_paginanaam(std::string_view getypt_klein, std::string_view op_schijf_als) {
   return std::string(kOpWindows ? getypt_klein : op_schijf_als);
 }
+
+std::string gedrukt_pad(std::string_view map, std::string_view naam) {
+  return std::string(map) + (kOpWindows ? "\\" : "/") + std::string(naam);
+}

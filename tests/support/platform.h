@@ -1,18 +1,20 @@
 // The one place where the tests' expectations differ between Linux and Windows. Everything
 // else the program writes is the same on both: tests write their expectations as Linux
-// texts (LF line ends, paths built with pad()) and ask here for the platform's form.
+// texts (LF line ends) and ask here for the platform's form.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "run/paths.h"  // pad(): paths as the program prints them ("output\x.pbn" on Windows)
 
 #ifdef _WIN32
 inline constexpr bool kOpWindows = true;
 #else
 inline constexpr bool kOpWindows = false;
 #endif
+
+// A path in the working folder as the program prints it: "output/x.pbn" on Linux,
+// "output\x.pbn" on Windows. Spelled out here, not taken from the program's own pad().
+std::string gedrukt_pad(std::string_view map, std::string_view naam);
 
 // The bytes that a text written in text mode leaves on disk (or on a redirected console):
 // the text itself on Linux, every LF as CR LF on Windows.
