@@ -80,12 +80,17 @@ int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out,
 #endif
 }
 
+// Opened by path, not by its narrow text: on Windows that text need not name the file.
+std::string lees_pad(const fs::path& pad) {
+  std::ifstream f(pad, std::ios::binary);
+  if (!f) throw std::runtime_error("kan niet lezen: " + pad.string());
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 std::string lees_bestand(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw std::runtime_error("kan niet lezen: " + path);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return lees_pad(path);
 }
 
 std::string bron_pad(const std::string& rel) {
@@ -112,12 +117,12 @@ E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const s
 
   E2eResult r;
   r.status = voer_uit(werkmap, root / "stdin", root / "stdout", root / "stderr");
-  r.out = van_schijf(lees_bestand((root / "stdout").string()));
-  r.err = van_schijf(lees_bestand((root / "stderr").string()));
+  r.out = van_schijf(lees_pad(root / "stdout"));
+  r.err = van_schijf(lees_pad(root / "stderr"));
   for (const auto& e : fs::recursive_directory_iterator(werkmap)) {
     if (!e.is_regular_file()) continue;
     const std::string naam = fs::relative(e.path(), werkmap).generic_string();
-    std::string bytes = lees_bestand(e.path().string());
+    std::string bytes = lees_pad(e.path());
     r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
     r.bytes[naam] = std::move(bytes);
   }
