@@ -76,9 +76,11 @@ void s0090_initialiseer(Catalogue& cat, RunState& run) {
   if (!lees_bestand(kInstellingenBestand, inhoud)) {
     schrijf_standaard_instellingen(cat);
   } else if (tel_instellingen_regels(inhoud) != verwacht_aantal_regels(cat)) {
-    // Keep the user's own file before it is replaced by the defaults.
-    fs::copy_file(kInstellingenBestand, std::string(kInstellingenBestand) + ".bak",
-                  fs::copy_options::overwrite_existing, genegeerd);
+    // Keep the user's own file before it is replaced by the defaults. The old backup goes
+    // first: copy_file cannot overwrite on every platform's library.
+    const std::string backup = std::string(kInstellingenBestand) + ".bak";
+    fs::remove(backup, genegeerd);
+    fs::copy_file(kInstellingenBestand, backup, genegeerd);
     schrijf_standaard_instellingen(cat);
     toon_herbouw_melding(run);
   }

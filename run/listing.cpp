@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 char hoofdletter(char c) {
@@ -30,6 +40,25 @@ bool lijst_volgorde(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
+#ifdef _WIN32
+  // path::string() gives UTF-8 here, while a stream opened by a narrow name reads it in the
+  // ANSI code page: a name with an accent would not be found again.
+  const std::wstring breed = naam.wstring();
+  if (breed.empty()) return "";
+  const int lengte = static_cast<int>(breed.size());
+  int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, breed.data(), lengte, nullptr, 0,
+                              nullptr, nullptr);
+  std::string tekst(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, breed.data(), lengte, tekst.data(), n,
+                        nullptr, nullptr);
+  return tekst;
+#else
+  return naam.string();
+#endif
+}
+
 std::vector<std::string> lijst_bestanden(const std::filesystem::path& map,
                                          std::string_view extensie) {
   std::vector<std::string> namen;
@@ -38,7 +67,7 @@ std::vector<std::string> lijst_bestanden(const std::filesystem::path& map,
   for (; !ec && it != einde; it.increment(ec)) {
     std::error_code ec2;
     if (!it->is_regular_file(ec2)) continue;
-    std::string naam = it->path().filename().string();
+    std::string naam = bestandsnaam_als_tekst(it->path().filename());
     if (eindigt_op(naam, extensie)) namen.push_back(std::move(naam));
   }
   std::sort(namen.begin(), namen.end(), lijst_volgorde);

@@ -15,3 +15,7 @@ std::vector<std::string> lijst_bestanden(const std::filesystem::path& map,
 
 // The listing order: ASCII upper case first, then plain byte order.
 bool lijst_volgorde(const std::string& a, const std::string& b);
+
+// A file name found in a folder as a text that the program's own file calls (streams opened
+// by a narrow name) open again: on Windows in the ANSI code page, elsewhere the bytes.
+std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);

@@ -5,6 +5,7 @@
 
 #include "counting/catalogue.h"
 #include "run/console.h"
+#include "run/listing.h"
 #include "run/paths.h"
 #include "run/programma.h"
 #include "run/run_modes.h"
@@ -114,7 +115,7 @@ std::string zoek_paginabestand(const std::string& naam) {
   std::error_code ec;
   std::filesystem::directory_iterator it(".", ec), einde;
   for (; !ec && it != einde; it.increment(ec)) {
-    std::string kandidaat = it->path().filename().string();
+    std::string kandidaat = bestandsnaam_als_tekst(it->path().filename());
     std::string klein = kandidaat;
     lcase(klein);
     if (klein == gezocht && std::ifstream(kandidaat)) return kandidaat;

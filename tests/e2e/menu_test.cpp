@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/e2e_harness.h"
+#include "support/platform.h"
 
 namespace {
 
@@ -56,19 +57,17 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
   }
 }
 
-#ifndef _WIN32  // a case-insensitive file system opens the lower-cased name directly
 TEST(Menu, TypedNameFindsTheFileWhoseNameDiffersOnlyInCase) {
-  // The lower-cased name does not exist; the page is found under its own spelling.
+  // The lower-cased name is not how the page is stored; it is found all the same.
   auto files = kLegeMap;
   files["Sessie.TXT"] = "Cijfermatig overzicht\n";
   E2eResult r = run_kaartlens(files, "Sessie.TXT\n\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" +
-                       "\n\nBestand Sessie.TXT niet geconverteerd: geen pagina met een persoonlijk "
-                       "resultaat.\n" +
+  EXPECT_EQ(r.out, menu_scherm() + "\n" + "\n\nBestand " +
+                       gevonden_paginanaam("sessie.txt", "Sessie.TXT") +
+                       " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
                        kAfsluiten);
   EXPECT_EQ(r.status, 0);
 }
-#endif
 
 TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
   const std::string lijst =

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "run/paths.h"
 #include "support/e2e_harness.h"
+#include "support/platform.h"
 
 namespace {
 
@@ -16,11 +16,12 @@ TEST(SingleFile, ConvertsThePageAndNamesBothSessionFiles) {
   for (const char* invoer : {"Toernooi_Paren.TXT\n\n", "toernooi_paren.txt"}) {
     E2eResult r =
         run_kaartlens({{"output/", ""}, {"data/", ""}, {"toernooi_paren.txt", pagina}}, invoer);
-    EXPECT_EQ(r.out,
-              menu_scherm() + "\n" + "\n\nBestand geconverteerd - 2 spellen.\n" +
-                  "\nIn de folder output: \n" + "- Bestand " + pad("output", naam + ".pbn") +
-                  " met spellen in PBN formaat.\n" + "- Bestand " + pad("output", naam + ".txt") +
-                  " met een overzicht frequentie en scores van bijzonderheden.\n\n\n" + kAfsluiten)
+    EXPECT_EQ(r.out, menu_scherm() + "\n" + "\n\nBestand geconverteerd - 2 spellen.\n" +
+                         "\nIn de folder output: \n" + "- Bestand " +
+                         gedrukt_pad("output", naam + ".pbn") + " met spellen in PBN formaat.\n" +
+                         "- Bestand " + gedrukt_pad("output", naam + ".txt") +
+                         " met een overzicht frequentie en scores van bijzonderheden.\n\n\n" +
+                         kAfsluiten)
         << "input [" << invoer << "]";
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);

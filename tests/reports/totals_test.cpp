@@ -16,6 +16,7 @@
 #include "reports/overview.h"
 #include "run/fatal.h"
 #include "run/run_state.h"
+#include "support/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +86,7 @@ class TotalsRun : public ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
-    return s.str();
+    return van_schijf(s.str());
   }
 
   // Runs the totals and closes overzicht.txt, as the program does at its end.

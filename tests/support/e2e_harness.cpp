@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/platform.h"
+
 #ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +26,11 @@ constexpr const char* kStandaardBin = KAARTLENS_BIN;
 constexpr const char* kStandaardBin = "";
 #endif
 
-std::string programma() {
+// Absolute, since the program runs in another folder (on Windows maybe on another drive:
+// "/build/kaartlens.exe" is taken on the drive current now).
+fs::path programma() {
   const char* eigen = std::getenv("KAARTLENS_E2E_BIN");
-  return (eigen && *eigen) ? eigen : kStandaardBin;
+  return fs::absolute(fs::path((eigen && *eigen) ? eigen : kStandaardBin)).make_preferred();
 }
 
 // A folder name that no other test process or thread picks at the same time.
@@ -55,13 +59,15 @@ void schrijf(const fs::path& pad, const std::string& bytes) {
 }
 
 std::string aanhalen(const fs::path& p) {
-  return "\"" + p.string() + "\"";
+  return "\"" + fs::path(p).make_preferred().string() + "\"";
 }
 
 int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out,
              const fs::path& err) {
 #ifdef _WIN32
-  // cmd.exe strips the outer quotes of the whole command line.
+  // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
+  // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
+  // last command is the program's own.
   std::string cmd = "\"cd /d " + aanhalen(werkmap) + " && " + aanhalen(programma()) + " < " +
                     aanhalen(in) + " > " + aanhalen(out) + " 2> " + aanhalen(err) + "\"";
   return std::system(cmd.c_str());
@@ -74,12 +80,17 @@ int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out,
 #endif
 }
 
+// Opened by path, not by its narrow text: on Windows that text need not name the file.
+std::string lees_pad(const fs::path& pad) {
+  std::ifstream f(pad, std::ios::binary);
+  if (!f) throw std::runtime_error("kan niet lezen: " + pad.string());
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 std::string lees_bestand(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw std::runtime_error("kan niet lezen: " + path);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return lees_pad(path);
 }
 
 std::string bron_pad(const std::string& rel) {
@@ -101,15 +112,19 @@ E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const s
       schrijf(werkmap / fs::path(naam), bytes);
     }
   }
-  schrijf(root / "stdin", input);
+  // Typed lines end as the console delivers them: CR LF on Windows.
+  schrijf(root / "stdin", op_schijf(input));
 
   E2eResult r;
   r.status = voer_uit(werkmap, root / "stdin", root / "stdout", root / "stderr");
-  r.out = lees_bestand((root / "stdout").string());
-  r.err = lees_bestand((root / "stderr").string());
+  r.out = van_schijf(lees_pad(root / "stdout"));
+  r.err = van_schijf(lees_pad(root / "stderr"));
   for (const auto& e : fs::recursive_directory_iterator(werkmap)) {
     if (!e.is_regular_file()) continue;
-    r.files[fs::relative(e.path(), werkmap).generic_string()] = lees_bestand(e.path().string());
+    const std::string naam = fs::relative(e.path(), werkmap).generic_string();
+    std::string bytes = lees_pad(e.path());
+    r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
+    r.bytes[naam] = std::move(bytes);
   }
   std::error_code ec;
   fs::remove_all(root, ec);

@@ -4,17 +4,23 @@
 #include <map>
 #include <string>
 
+// What a run left behind. Texts are as the program wrote them, so the same on every platform:
+// console output and text files are decoded from the platform's text mode (see van_schijf in
+// support/platform.h: on Windows an LF written without CR shows up as a visible mark).
 struct E2eResult {
-  std::string out, err;
+  std::string out, err;  // standard output and standard error, decoded
   int status = -1;
-  std::map<std::string, std::string> files;  // relative path with '/' -> bytes
+  // Every file left in the working folder, relative path with '/' -> its text (decoded),
+  // or its bytes for the binary partnership files data/*.dat.
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> bytes;  // the same files, their bytes on disk
 };
 
 // Creates a fresh temporary working folder, writes `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder), runs the built program
 // (KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when set) there with `input`
-// as standard input, and returns stdout, stderr, exit status and every file left in the
-// folder afterwards (relative path with '/', bytes), the input files included. The folder is
+// as standard input (typed lines: every LF reaches the program as the platform's line end),
+// and returns what the run left behind (above), the input files included. The folder is
 // removed afterwards.
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input);
 
