@@ -61,7 +61,7 @@ TEST(SettingsFile, WrongLineCountIsRebuiltAfterKeepingABackupAndWaitsForEnter) {
     EXPECT_EQ(als_tekst(r.out), kHerbouwMelding + menu_scherm() + kEinde);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(tekst_bestand(r, kInstellingen), kVerwachteInstellingen);
-    EXPECT_EQ(r.files["Init_Kaartlens.csv.bak"], g.inhoud);
+    EXPECT_EQ(r.bytes["Init_Kaartlens.csv.bak"], g.inhoud);  // a byte copy
   }
 }
 
@@ -85,7 +85,7 @@ TEST(SettingsFile, SituationLinesOutOfOrderStopWithoutTouchingTheFile) {
                   kFoutEinde);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.files[kInstellingen], g.inhoud);
+    EXPECT_EQ(r.bytes[kInstellingen], g.inhoud);  // not a byte changed
     EXPECT_EQ(r.files.count("Init_Kaartlens.csv.bak"), 0u);
   }
 }
