@@ -33,5 +33,14 @@ int volgende_significante_regel(const LineTable& regels, int vanaf, std::ostream
 }
 
 int is_rang(char rang) {
-  return std::string_view("AKQJT98765432").find(rang) != kGeen ? 1 : 0;
+  switch (rang) {
+    case 'A':
+    case 'K':
+    case 'Q':
+    case 'J':
+    case 'T':
+      return 1;
+    default:
+      return rang >= '2' && rang <= '9' ? 1 : 0;
+  }
 }
