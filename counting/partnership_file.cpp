@@ -75,8 +75,9 @@ void partnership_opslaan(const Session& sessie, Tallies& tal) {
 
 std::string tallies_naar_bytes(const TallyTable& t) {
   std::string uit(kPartnershipFileSize, '\0');
-  if constexpr (std::endian::native == std::endian::little &&
-                sizeof(TallyTable) == kPartnershipFileSize) {
+  constexpr bool kZelfdeBeeld =
+      std::endian::native == std::endian::little && sizeof(TallyTable) == kPartnershipFileSize;
+  if (kZelfdeBeeld) {
     // The table in memory is already the file's byte image: six floats a record, no padding.
     std::memcpy(uit.data(), t.data(), kPartnershipFileSize);
   } else {

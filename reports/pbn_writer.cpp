@@ -76,12 +76,17 @@ void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
   const int gespeeld = std::min(spel.aant_kaarten, static_cast<int>(spel.kaart.size()));
   for (int t = 1; t <= spel.slag_tot; ++t) {
     const int eerste = (t - 1) * 4;
+    // The seat of each card of the trick, looked up when first needed (-2: not yet), so a
+    // card that stops the writer stops it at the same column as a lookup every time would.
+    int zetels[4] = {-2, -2, -2, -2};
     for (int k = 0; k < 4; ++k) {
       const int seat = (leider_slag1 + k) % 4;
       const std::string* gevonden = nullptr;
       for (int pos = eerste; pos < eerste + 4 && pos < gespeeld; ++pos) {
         const std::string& kaart = spel.kaart[static_cast<size_t>(pos)];
-        if (seat_van_kaart(spel, kaart) == seat) {
+        int& zetel = zetels[pos - eerste];
+        if (zetel == -2) zetel = seat_van_kaart(spel, kaart);
+        if (zetel == seat) {
           gevonden = &kaart;
           break;
         }
