@@ -1,6 +1,7 @@
 #include "counting/partnership_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -32,10 +33,11 @@ std::string veilige_naam(const std::string& naam) {
   return uit;
 }
 
-void schrijf_float(std::string& uit, float waarde) {
+// Writes the four little-endian bytes of `waarde` at `p`.
+void schrijf_float(char* p, float waarde) {
   std::uint32_t bits;
   std::memcpy(&bits, &waarde, 4);
-  for (int i = 0; i < 4; ++i) uit += static_cast<char>((bits >> (8 * i)) & 0xffu);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((bits >> (8 * i)) & 0xffu);
 }
 
 float lees_float(const char* p) {
@@ -72,11 +74,20 @@ void partnership_opslaan(const Session& sessie, Tallies& tal) {
 }
 
 std::string tallies_naar_bytes(const TallyTable& t) {
-  std::string uit;
-  uit.reserve(kPartnershipFileSize);
-  for (const Tally& r : t) {
-    for (float v : {r.count, r.score_sum, r.count_1, r.score_sum_1, r.count_2, r.score_sum_2})
-      schrijf_float(uit, v);
+  std::string uit(kPartnershipFileSize, '\0');
+  constexpr bool kZelfdeBeeld =
+      std::endian::native == std::endian::little && sizeof(TallyTable) == kPartnershipFileSize;
+  if (kZelfdeBeeld) {
+    // The table in memory is already the file's byte image: six floats a record, no padding.
+    std::memcpy(uit.data(), t.data(), kPartnershipFileSize);
+  } else {
+    char* p = uit.data();
+    for (const Tally& r : t) {
+      for (float v : {r.count, r.score_sum, r.count_1, r.score_sum_1, r.count_2, r.score_sum_2}) {
+        schrijf_float(p, v);
+        p += 4;
+      }
+    }
   }
   return uit;
 }

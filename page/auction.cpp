@@ -50,14 +50,18 @@ void maak_pbn_biedingen(Board& spel) {
     std::size_t sa = bod.find("SA");
     if (sa != std::string::npos) bod.replace(sa, 2, "NT");
 
-    std::string pbn = bod;
+    std::string_view naam = bod;
     if (vgl(bod, "pas"))
-      pbn = "pass";
+      naam = "pass";
     else if (vgl(bod, "dbl"))
-      pbn = "X";
+      naam = "X";
     else if (vgl(bod, "rdbl"))
-      pbn = "XX";
-    if (alert) pbn += "=" + std::to_string(++spel.notes) + "=";
-    spel.bod_pbn.push_back(pbn);
+      naam = "XX";
+    std::string& pbn = spel.bod_pbn.emplace_back(naam);
+    if (alert) {
+      pbn += '=';
+      pbn += std::to_string(++spel.notes);
+      pbn += '=';
+    }
   }
 }

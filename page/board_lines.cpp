@@ -2,23 +2,6 @@
 
 #include <algorithm>
 
-#include "run/fatal.h"
-#include "run/strings.h"
-
-int regels_in_tabel(const LineTable& regels) {
-  return std::clamp(regels.regelnum, 0, static_cast<int>(regels.line.size()));
-}
-
-std::string_view regel_of_stop(const LineTable& regels, int index, int code) {
-  if (index < 0 || index >= regels_in_tabel(regels)) fatal(code);
-  return regels.line[static_cast<std::size_t>(index)];
-}
-
-std::size_t sla_wit_over(std::string_view r, std::size_t pos) {
-  while (pos < r.size() && i_isspace(r[pos])) ++pos;
-  return std::min(pos, r.size());
-}
-
 std::size_t blank_of_stop(std::string_view r, std::size_t pos, int code) {
   std::size_t blank = pos < r.size() ? r.find(' ', pos) : kGeen;
   if (blank == kGeen) fatal(code);
@@ -30,8 +13,4 @@ int volgende_significante_regel(const LineTable& regels, int vanaf, std::ostream
   for (int i = std::max(vanaf, 0); i < n; ++i)
     if (lees_regel(regels, i, console)) return i;
   return n;
-}
-
-int is_rang(char rang) {
-  return std::string_view("AKQJT98765432").find(rang) != kGeen ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #include "page/board_parser.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "page/auction.h"
 #include "page/board.h"
@@ -12,15 +14,24 @@
 
 namespace {
 
-// Clears every board field; the event and the date belong to the page and stay.
+// Clears every board field; the event and the date belong to the page and stay. The
+// lists keep their storage, so a page's boards reuse it instead of allocating anew.
 void nieuw_spel(Board& spel) {
-  SpelRecord pagina = spel.spel;
+  SpelRecord pagina = std::move(spel.spel);
+  std::vector<std::string> bod = std::move(spel.bod), bod_pbn = std::move(spel.bod_pbn),
+                           kaart = std::move(spel.kaart);
   spel = Board{};
-  spel.spel.event = pagina.event;
-  spel.spel.jaar = pagina.jaar;
-  spel.spel.maand = pagina.maand;
-  spel.spel.dag = pagina.dag;
+  spel.spel.event = std::move(pagina.event);
+  spel.spel.jaar = std::move(pagina.jaar);
+  spel.spel.maand = std::move(pagina.maand);
+  spel.spel.dag = std::move(pagina.dag);
   spel.card.fill(-1);
+  bod.clear();
+  bod_pbn.clear();
+  kaart.clear();
+  spel.bod = std::move(bod);
+  spel.bod_pbn = std::move(bod_pbn);
+  spel.kaart = std::move(kaart);
 }
 
 void sa_wordt_nt(std::string& tekst) {

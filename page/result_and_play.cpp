@@ -132,26 +132,32 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
   }
 
   spel.kaart.clear();
+  spel.kaart.reserve(52);
   spel.slag_tot = 0;
   for (++i; i < n; ++i) {
     std::string_view r = regels.line[static_cast<std::size_t>(i)];
     if (r.empty()) break;
     ++spel.slag_tot;
+    // The cards are scanned by hand: this loop sees every played card of a batch.
+    const std::size_t lengte_regel = r.size();
     std::size_t pos = 4;  // the trick's number, not examined
-    while (pos < r.size()) {
-      pos = sla_wit_over(r, pos);
-      if (pos >= r.size()) break;
-      std::string kaart;
-      pos = LeesItem(kaart, r, pos);
-      if (kaart.size() != 2 || spel.kaart.size() == 52) fatal(kFouteKaart);
-      if (kaart[0] == 'R') kaart[0] = 'D';
-      if (kaart[0] == 'K') kaart[0] = 'C';
-      if (kaart[1] == 'H') kaart[1] = 'K';
-      if (kaart[1] == 'V') kaart[1] = 'Q';
-      if (kaart[1] == 'B') kaart[1] = 'J';
-      suit2nummer(kaart[0]);
-      if (!is_rang(kaart[1])) fatal(kFouteKaart);
-      spel.kaart.push_back(kaart);
+    while (pos < lengte_regel) {
+      while (pos < lengte_regel && i_isspace(r[pos])) ++pos;
+      if (pos >= lengte_regel) break;
+      // A card is one word of two characters: the suit letter and the rank.
+      std::size_t eind = pos;
+      while (eind < lengte_regel && r[eind] != ' ') ++eind;
+      if (eind - pos != 2 || spel.kaart.size() == 52) fatal(kFouteKaart);
+      char kleur = r[pos], rang = r[pos + 1];
+      pos = eind;
+      if (kleur == 'R') kleur = 'D';
+      if (kleur == 'K') kleur = 'C';
+      if (rang == 'H') rang = 'K';
+      if (rang == 'V') rang = 'Q';
+      if (rang == 'B') rang = 'J';
+      suit2nummer(kleur);
+      if (!is_rang(rang)) fatal(kFouteKaart);
+      spel.kaart.emplace_back(std::initializer_list<char>{kleur, rang});
     }
   }
   spel.aant_kaarten = static_cast<int>(spel.kaart.size());

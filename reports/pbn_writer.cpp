@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "page/board.h"
 #include "page/notation.h"
 #include "page/session.h"
 #include "run/fatal.h"
-#include "run/strings.h"
 
 namespace {
 
 const char* const kSeatLetters = "NESW";
 
-void tag(std::ostream& file, const char* naam, const std::string& waarde) {
-  file << '[' << naam << " \"" << waarde << "\"]\n";
+void tag(std::string& spel, const char* naam, std::string_view waarde) {
+  spel += '[';
+  spel += naam;
+  spel += " \"";
+  spel += waarde;
+  spel += "\"]\n";
 }
 
 // The PBN vulnerability for the page's word; stops with 31 when it is none of the four.
@@ -47,13 +51,13 @@ std::string pbn_contract(std::string contract) {
 
 // Calls separated by blanks, with a line feed after the third, seventh, eleventh ... call
 // unless it is the last; the last call is followed by a blank, then the auction's line feed.
-void schrijf_biedingen(std::ostream& file, const Board& spel) {
+void schrijf_biedingen(std::string& uit, const Board& spel) {
   const int aantal = std::min(spel.biedingen, static_cast<int>(spel.bod_pbn.size()));
   for (int i = 0; i < aantal; ++i) {
-    file << spel.bod_pbn[static_cast<size_t>(i)];
-    file << ((i % 4 == 2 && i != aantal - 1) ? '\n' : ' ');
+    uit += spel.bod_pbn[static_cast<size_t>(i)];
+    uit += (i % 4 == 2 && i != aantal - 1) ? '\n' : ' ';
   }
-  file << '\n';
+  uit += '\n';
 }
 
 // The seat that held a played card in the deal, or -1 when no hand held it (a rank that is
@@ -68,23 +72,36 @@ int seat_van_kaart(const Board& spel, const std::string& kaart) {
 
 // One line per trick; column k holds the card of seat (leader + k), found among the four
 // cards of the trick line whatever their page order, or " - " when the seat has none there.
-void schrijf_slagen(std::ostream& file, const Board& spel, int leider_slag1) {
+void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
   const int gespeeld = std::min(spel.aant_kaarten, static_cast<int>(spel.kaart.size()));
   for (int t = 1; t <= spel.slag_tot; ++t) {
     const int eerste = (t - 1) * 4;
+    // The seat of each card of the trick, looked up when first needed (-2: not yet), so a
+    // card that stops the writer stops it at the same column as a lookup every time would.
+    int zetels[4] = {-2, -2, -2, -2};
     for (int k = 0; k < 4; ++k) {
       const int seat = (leider_slag1 + k) % 4;
       const std::string* gevonden = nullptr;
       for (int pos = eerste; pos < eerste + 4 && pos < gespeeld; ++pos) {
         const std::string& kaart = spel.kaart[static_cast<size_t>(pos)];
-        if (seat_van_kaart(spel, kaart) == seat) {
+        int& zetel = zetels[pos - eerste];
+        if (zetel == -2) zetel = seat_van_kaart(spel, kaart);
+        if (zetel == seat) {
           gevonden = &kaart;
           break;
         }
       }
-      file << (gevonden ? strprintf("%2s ", gevonden->c_str()) : std::string(" - "));
+      if (gevonden) {
+        // As printf's "%2s ": the text up to a NUL, right-aligned in two columns.
+        const std::string_view kaart(gevonden->c_str());
+        if (kaart.size() < 2) uit.append(2 - kaart.size(), ' ');
+        uit += kaart;
+        uit += ' ';
+      } else {
+        uit += " - ";
+      }
     }
-    file << " \n";
+    uit += " \n";
   }
 }
 
@@ -104,54 +121,78 @@ int opening_leader(char declarer) {
   }
 }
 
-}  // namespace
-
-void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
-                     int spelnummer) {
+// The text of one game; a stop leaves in `uit` what came before it.
+void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session& sessie,
+               int spelnummer) {
   const SpelRecord& s = spel.spel;
   if (selectie == 0) {
     if (spelnummer == 1) {
-      tag(file, "Event", s.event);
-      tag(file, "Date", s.jaar + "." + s.maand + "." + s.dag);
+      tag(uit, "Event", s.event);
+      tag(uit, "Date", s.jaar + "." + s.maand + "." + s.dag);
     }
   } else {
-    tag(file, "Event", s.event + " - " + s.dag + "-" + s.maand + "-" + s.jaar);
+    tag(uit, "Event", s.event + " - " + s.dag + "-" + s.maand + "-" + s.jaar);
   }
-  tag(file, "Board", std::to_string(spel.board));
-  tag(file, "North", spel.naam[0]);
-  tag(file, "East", spel.naam[1]);
-  tag(file, "South", spel.naam[2]);
-  tag(file, "West", spel.naam[3]);
-  tag(file, "Dealer", std::string(1, s.gever));
+  tag(uit, "Board", std::to_string(spel.board));
+  tag(uit, "North", spel.naam[0]);
+  tag(uit, "East", spel.naam[1]);
+  tag(uit, "South", spel.naam[2]);
+  tag(uit, "West", spel.naam[3]);
+  tag(uit, "Dealer", std::string_view(&s.gever, 1));
   // The stops leave the opened tag line in the file, as far as it got.
-  file << "[Vulnerable \"";
-  file << pbn_kwetsbaarheid(s.kwetsbaar) << "\"]\n";
-  tag(file, "Deal", pbn_deal(spel));
-  tag(file, "Scoring", sessie.scoring);
-  tag(file, "Declarer", std::string(1, spel.declarer));
-  tag(file, "Contract", pbn_contract(s.contract));
-  if (!spel.rondpas) tag(file, "Result", std::to_string(spel.slagen_gemaakt));
+  uit += "[Vulnerable \"";
+  uit += pbn_kwetsbaarheid(s.kwetsbaar);
+  uit += "\"]\n";
+  tag(uit, "Deal", pbn_deal(spel));
+  tag(uit, "Scoring", sessie.scoring);
+  tag(uit, "Declarer", std::string_view(&spel.declarer, 1));
+  tag(uit, "Contract", pbn_contract(s.contract));
+  if (!spel.rondpas) tag(uit, "Result", std::to_string(spel.slagen_gemaakt));
 
   // The owner's side decides the comment, so it holds even when the owner's name as typed
   // in the page header appears at no seat of the diagram.
   const bool wij_nz = spel.speler_1 == 0 || spel.speler_1 == 2;
-  file << "{Score " << (wij_nz ? "NZ" : "OW") << " = " << spel.scoreMP_IMP << '}';
-  if (sessie.butler)
-    file << "{ (datumscore " << spel.datumscore << ")\n}";
-  else
-    file << '\n';
+  uit += "{Score ";
+  uit += wij_nz ? "NZ" : "OW";
+  uit += " = ";
+  uit += spel.scoreMP_IMP;
+  uit += '}';
+  if (sessie.butler) {
+    uit += "{ (datumscore ";
+    uit += spel.datumscore;
+    uit += ")\n}";
+  } else {
+    uit += '\n';
+  }
 
-  tag(file, "Score", spel.score);
-  tag(file, "Auction", std::string(1, s.gever));
-  schrijf_biedingen(file, spel);
+  tag(uit, "Score", spel.score);
+  tag(uit, "Auction", std::string_view(&s.gever, 1));
+  schrijf_biedingen(uit, spel);
 
   if (spel.rondpas || spel.stilzit || spel.arbitrage) {
-    file << '\n';
+    uit += '\n';
     return;
   }
-  file << "[Play \"";
+  uit += "[Play \"";
   const int leider_slag1 = opening_leader(spel.declarer);
-  file << kSeatLetters[leider_slag1] << "\"]\n";
-  schrijf_slagen(file, spel, leider_slag1);
-  file << "\n\n";
+  uit += kSeatLetters[leider_slag1];
+  uit += "\"]\n";
+  schrijf_slagen(uit, spel, leider_slag1);
+  uit += "\n\n";
+}
+
+}  // namespace
+
+void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
+                     int spelnummer) {
+  // The game is built in memory and written in one piece; a stop writes what was built.
+  std::string uit;
+  uit.reserve(1024);
+  try {
+    bouw_spel(uit, selectie, spel, sessie, spelnummer);
+  } catch (const FatalError&) {
+    file << uit;
+    throw;
+  }
+  file << uit;
 }

@@ -4,28 +4,25 @@
 #include <cstdio>
 #include <cstdlib>
 
-int vgl(std::string_view a, std::string_view b) {
-  return a == b ? 1 : 0;
-}
-
 void lcase(std::string& s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
 
-int i_isspace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string strprintf(const char* fmt, ...) {
+  // Most texts fit the local buffer, so they are formatted once; a longer one is formatted
+  // again into a string of the size the first pass reported.
+  char kort[256];
   va_list args;
   va_start(args, fmt);
   va_list copy;
   va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  int n = std::vsnprintf(kort, sizeof kort, fmt, copy);
   va_end(copy);
   std::string out;
-  if (n > 0) {
+  if (n > 0 && static_cast<size_t>(n) < sizeof kort) {
+    out.assign(kort, static_cast<size_t>(n));
+  } else if (n > 0) {
     out.resize(static_cast<size_t>(n) + 1);
     std::vsnprintf(out.data(), out.size(), fmt, args);
     out.resize(static_cast<size_t>(n));

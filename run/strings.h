@@ -5,13 +5,18 @@
 #include <string_view>
 
 // 1 when both texts are equal (case-sensitive, whole text), else 0.
-int vgl(std::string_view a, std::string_view b);
+inline int vgl(std::string_view a, std::string_view b) {
+  return a == b ? 1 : 0;
+}
 
 // Lower-cases the text in place, character by character (ASCII letters only).
 void lcase(std::string& s);
 
 // The C library's white-space test: blank, tab, newline, vertical tab, form feed, return.
-int i_isspace(char c);
+// Inline: the parsers call it for nearly every character of a page.
+inline int i_isspace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // printf-style formatting into a std::string (C locale conversions).
 std::string strprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
