@@ -1,7 +1,7 @@
 #include "page/page_reader.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "page/board.h"
@@ -54,7 +54,9 @@ void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie,
     *run.out << "Error bestand niet gevonden\n";
     fatal(0);
   }
-  std::string tekst((std::istreambuf_iterator<char>(fp)), std::istreambuf_iterator<char>());
+  // One bulk read: pages may be many megabytes.
+  std::ostringstream tekst;
+  tekst << fp.rdbuf();
   fp.close();
-  lees_regels_uit_tekst(regels, tekst);
+  lees_regels_uit_tekst(regels, tekst.str());
 }
