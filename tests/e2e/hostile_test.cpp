@@ -40,8 +40,7 @@ struct Pagina {
 // Line numbers in the fixture.
 constexpr std::size_t kEigenaar = 0, kEvent = 4, kEersteSpel = 8, kBovenNaam = 9,
                       kBovenSchoppen = 10, kMiddenRegel = 13, kLinksSchoppen = 14, kZijHarten = 15,
-                      kOnderRegel = 17, kOnderKlaveren = 21, kBieding = 26, kSlag = 32,
-                      kTweedeSpel = 36;
+                      kOnderKlaveren = 21, kBieding = 26, kSlag = 32, kTweedeSpel = 36;
 
 struct Afloop {
   Werkmap::Uitkomst uitkomst;
