@@ -147,6 +147,15 @@ void lees_onderregel(std::string_view r, Board& spel) {
   lees_holding_na_letter(r, na_naam, hand_van(spel, spel.rho, kKlaveren), code);
 }
 
+// A hand holds at most thirteen cards: the diagram line on which a hand gets a fourteenth
+// stops with that line's first code, the code of a holding that does not fit the line.
+void controleer_hand(const Board& spel, int zetel, int code) {
+  std::size_t kaarten = 0;
+  for (const std::string& kleur : spel.hand[static_cast<std::size_t>(zetel)])
+    kaarten += kleur.size();
+  if (kaarten > 13) fatal(code);
+}
+
 void zet_kaarten(Board& spel) {
   for (int zetel = 0; zetel < 4; ++zetel)
     for (int kleur = 0; kleur < 4; ++kleur)
@@ -166,20 +175,38 @@ void lees_diagram(const LineTable& regels, int marker, Board& spel) {
   auto links = [&](int kleur) -> std::string& { return hand_van(spel, spel.lho, kleur); };
   auto rechts = [&](int kleur) -> std::string& { return hand_van(spel, spel.rho, kleur); };
 
+  // After each line, every hand that got cards on it is checked.
+  auto boven_regel = [&](int k, char letter, int kleur, int code_letter, int code_blank) {
+    lees_kleurregel(regel(k), letter, boven(kleur), code_letter, code_blank);
+    controleer_hand(spel, spel.speler_2, code_letter);
+  };
+  auto zij_regel = [&](int k, char letter, int kleur, int code_letter, int code_blank) {
+    lees_zijregel(regel(k), letter, links(kleur), rechts(kleur), code_letter, code_blank);
+    controleer_hand(spel, spel.lho, code_letter);
+    controleer_hand(spel, spel.rho, code_letter);
+  };
+  auto onder_regel = [&](int k, char letter, int kleur, int code_letter, int code_blank) {
+    lees_kleurregel(regel(k), letter, onder(kleur), code_letter, code_blank);
+    controleer_hand(spel, spel.speler_1, code_letter);
+  };
+
   lees_marker(regel(0), spel);
   lees_kop(regel(1), spel);
-  lees_kleurregel(regel(2), 'S', boven(kSchoppen), 6, 7);
-  lees_kleurregel(regel(3), 'H', boven(kHarten), 8, 9);
-  lees_kleurregel(regel(4), 'D', boven(kRuiten), 10, 11);
+  boven_regel(2, 'S', kSchoppen, 6, 7);
+  boven_regel(3, 'H', kHarten, 8, 9);
+  boven_regel(4, 'D', kRuiten, 10, 11);
   lees_middenregel(regel(5), spel);
-  lees_zijregel(regel(6), 'S', links(kSchoppen), rechts(kSchoppen), 14, 15);
-  lees_zijregel(regel(7), 'H', links(kHarten), rechts(kHarten), 16, 16);
-  lees_zijregel(regel(8), 'D', links(kRuiten), rechts(kRuiten), 17, 18);
+  controleer_hand(spel, spel.speler_2, 13);
+  zij_regel(6, 'S', kSchoppen, 14, 15);
+  zij_regel(7, 'H', kHarten, 16, 16);
+  zij_regel(8, 'D', kRuiten, 17, 18);
   lees_onderregel(regel(9), spel);
-  lees_kleurregel(regel(10), 'S', onder(kSchoppen), 21, 22);
-  lees_kleurregel(regel(11), 'H', onder(kHarten), 23, 24);
-  lees_kleurregel(regel(12), 'D', onder(kRuiten), 25, 26);
-  lees_kleurregel(regel(13), 'C', onder(kKlaveren), 27, 28);
+  controleer_hand(spel, spel.lho, 19);
+  controleer_hand(spel, spel.rho, 19);
+  onder_regel(10, 'S', kSchoppen, 21, 22);
+  onder_regel(11, 'H', kHarten, 23, 24);
+  onder_regel(12, 'D', kRuiten, 25, 26);
+  onder_regel(13, 'C', kKlaveren, 27, 28);
   zet_kaarten(spel);
 }
 

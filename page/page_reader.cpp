@@ -1,7 +1,7 @@
 #include "page/page_reader.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "page/board.h"
@@ -26,13 +26,27 @@ void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
   regels.lnum = 0;
 }
 
-void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
+namespace {
+
+void nieuwe_pagina(RunState& run, Session& sessie, Board& spel) {
   run.spelnummer = 0;
   run.aant_spellen = 0;
   spel.biedingen = 0;
   sessie.naam_1.clear();
   sessie.naam_2.clear();
   sessie.totaal_telling = 0;
+}
+
+}  // namespace
+
+void lees_pagina_uit_tekst(RunState& run, LineTable& regels, Session& sessie, Board& spel,
+                           std::string_view tekst) {
+  nieuwe_pagina(run, sessie, spel);
+  lees_regels_uit_tekst(regels, tekst);
+}
+
+void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
+  nieuwe_pagina(run, sessie, spel);
 
   // Binary, so that pages with CR LF line ends read the same on every platform.
   std::ifstream fp(run.file_in, std::ios::binary);
@@ -40,7 +54,9 @@ void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie,
     *run.out << "Error bestand niet gevonden\n";
     fatal(0);
   }
-  std::string tekst((std::istreambuf_iterator<char>(fp)), std::istreambuf_iterator<char>());
+  // One bulk read: pages may be many megabytes.
+  std::ostringstream tekst;
+  tekst << fp.rdbuf();
   fp.close();
-  lees_regels_uit_tekst(regels, tekst);
+  lees_regels_uit_tekst(regels, tekst.str());
 }

@@ -12,6 +12,10 @@ struct Board;
 // Splits page text into lines: each line is cut at its first CR, else at its LF.
 void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst);
 
+// Resets the per-page state and reads the page text `tekst` into the line table.
+void lees_pagina_uit_tekst(RunState& run, LineTable& regels, Session& sessie, Board& spel,
+                           std::string_view tekst);
+
 // Reads the page named in run.file_in into the line table and resets the per-page state.
 // Stops with 0 (after "Error bestand niet gevonden") when the file cannot be opened.
 void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie, Board& spel);

@@ -1,5 +1,7 @@
 #include "page/result_and_play.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,15 +44,24 @@ std::size_t woord_met_blank(std::string_view r, std::size_t pos, std::string& wo
   return blank;
 }
 
+// a + b, held within the range of int: absurd numbers on a page stay absurd (the analysis
+// rejects such trick counts) instead of wrapping around.
+int som_begrensd(int a, int b) {
+  const long long som = static_cast<long long>(a) + b;
+  return static_cast<int>(
+      std::clamp<long long>(som, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // A played board: contract, result, one word passed, declarer letter, score.
 void lees_gespeeld(std::string_view r, Board& spel) {
   if (r.size() <= kVoorResultaat) fatal(kOpmaak);
   std::size_t pos = woord_met_blank(r, kVoorResultaat, spel.spel.contract);
-  spel.slagen_geboden = tekst_naar_int(spel.spel.contract) + 6;
+  spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.spel.contract), 6);
   pos = woord_met_blank(r, pos, spel.spel.resultaat);
-  spel.slagen_gemaakt = bevat(spel.spel.resultaat, "=")
-                            ? spel.slagen_geboden
-                            : spel.slagen_geboden + tekst_naar_int(spel.spel.resultaat);
+  spel.slagen_gemaakt =
+      bevat(spel.spel.resultaat, "=")
+          ? spel.slagen_geboden
+          : som_begrensd(spel.slagen_geboden, tekst_naar_int(spel.spel.resultaat));
   std::string woord;
   pos = woord_met_blank(r, pos, woord);
   pos = woord_met_blank(r, pos, woord);

@@ -10,6 +10,7 @@
 #include "reports/overview.h"
 #include "run/fatal.h"
 #include "run/listing.h"
+#include "run/output_file.h"
 #include "run/paths.h"
 #include "run/run_state.h"
 #include "run/strings.h"
@@ -17,9 +18,12 @@
 namespace {
 
 // Writes data/dir.lst afresh with the bare names of the partnership files, one per line.
+// A list that cannot be created is reported when it is read; one cut short stops with 40.
 void schrijf_namenlijst(const std::string& lijst) {
   std::ofstream fb(lijst);
+  if (!fb.is_open()) return;
   for (const std::string& naam : lijst_bestanden("data", ".dat")) fb << naam << '\n';
+  sluit_uitvoer(fb);
 }
 
 void knip_witruimte_rechts(std::string& s) {
@@ -58,7 +62,7 @@ void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
 
 void s0600_alle_totalen_per_paar(RunState& run, Session& sessie, const Catalogue& cat,
                                  Tallies& tal) {
-  if (run.fh.is_open()) run.fh.close();
+  sluit_uitvoer(run.fh);
   run.fh.clear();
   run.fh.open(pad("output", "overzicht.txt"));
   if (!run.fh.is_open()) fatal(40);

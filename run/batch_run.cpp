@@ -7,6 +7,7 @@
 #include "reports/totals.h"
 #include "run/fatal.h"
 #include "run/listing.h"
+#include "run/output_file.h"
 #include "run/paths.h"
 #include "run/programma.h"
 #include "run/run_modes.h"
@@ -87,9 +88,11 @@ void batch_run(Programma& prog) {
     s0200_sessie(prog);
   }
   s0600_alle_totalen_per_paar(run, prog.sessie, prog.cat, prog.tal);
-  run.fl_file.close();
-  run.fl = nullptr;
-  run.fc_file.close();
-  run.fc = nullptr;
+  // All batch files are complete before the summary reports success.
+  run.fl = run.fc = run.fsel = nullptr;
+  sluit_uitvoer(run.fh);
+  sluit_uitvoer(run.fl_file);
+  sluit_uitvoer(run.fc_file);
+  sluit_uitvoer(run.fsel_file);
   schrijf_samenvatting(run);
 }

@@ -6,6 +6,8 @@
 #include "counting/catalogue.h"
 #include "run/console.h"
 #include "run/listing.h"
+#include "run/fatal.h"
+#include "run/output_file.h"
 #include "run/paths.h"
 #include "run/programma.h"
 #include "run/run_modes.h"
@@ -58,9 +60,10 @@ void toon_lijst(Programma& prog) {
   RunState& run = prog.run;
   std::ofstream fl(pad("output", "lijst.txt"));
   s0150_print_lijst(prog.cat, 'l', fl);
+  if (!fl.is_open()) fatal(40);
+  sluit_uitvoer(fl);
   *run.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
   *run.out << "\n\nEnter om door te gaan....";
-  fl.close();
   wacht_op_enter(run);
 }
 

@@ -7,6 +7,7 @@
 #include "reports/overview.h"
 #include "reports/pbn_writer.h"
 #include "run/fatal.h"
+#include "run/output_file.h"
 #include "run/programma.h"
 #include "run/run_modes.h"
 #include "run/runs.h"
@@ -19,8 +20,9 @@ bool is_spelmarkering(std::string_view regel) {
          regel.find("up <#begin>") != std::string_view::npos;
 }
 
-// Parses, counts and writes every board whose marker line follows the header.
-void verwerk_spellen(Programma& prog) {
+// Parses and counts every board whose marker line follows the header and writes it as a
+// PBN game to `pbn` (and to the selection file when one of its situations is selected).
+void verwerk_spellen(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
   LineTable& regels = prog.regels;
   for (; regels.lnum < regels.regelnum; ++regels.lnum) {
@@ -29,7 +31,7 @@ void verwerk_spellen(Programma& prog) {
       ++run.spelnummer;
       s0410_spel(regels, prog.sessie, prog.spel, *run.out);
       s0420_spel_tellingen(run, prog.sessie, prog.spel, prog.feiten, prog.cat, prog.tal);
-      s0430_print_pbn(run.fh, 0, prog.spel, prog.sessie, run.spelnummer);
+      s0430_print_pbn(pbn, 0, prog.spel, prog.sessie, run.spelnummer);
       if (run.print_pbn && run.fsel)
         s0430_print_pbn(*run.fsel, 1, prog.spel, prog.sessie, run.spelnummer);
     }
@@ -46,15 +48,22 @@ void schrijf_batchregel(const Programma& prog) {
            << s.naam_2 << ' ' << (s.paren ? "(paren)" : "(butler)") << '\n';
 }
 
-// The session PBN file is done; the same name with .txt receives the session overview.
-void schrijf_sessie_overzicht(Programma& prog) {
+// The steps after the header that do not depend on where the files go: the session
+// tallies cleared, then, unless the page is passed over, the board loop into `pbn` and the
+// batch console line. False for a page passed over.
+bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
-  run.fh.close();
-  zet_extensie(run.file_out, "txt");
-  run.fh.open(run.file_out);
-  if (!run.fh.is_open()) fatal(40);
-  schrijf_sessie_kop(run.fh, prog.sessie, prog.spel);
-  s0650_print_overzicht(run.fh, prog.tal.stat, prog.cat, prog.sessie);
+  s0405_sessie_initialiseer(prog.tal, prog.cat);
+  if (prog.sessie.skip_bestand) return false;
+  ++run.totaal_bestand;
+  verwerk_spellen(prog, pbn);
+  if (run.batch) schrijf_batchregel(prog);
+  return true;
+}
+
+void schrijf_sessie_overzicht(const Programma& prog, std::ostream& fh) {
+  schrijf_sessie_kop(fh, prog.sessie, prog.spel);
+  s0650_print_overzicht(fh, prog.tal.stat, prog.cat, prog.sessie);
 }
 
 }  // namespace
@@ -73,10 +82,23 @@ void s0200_sessie(Programma& prog) {
   RunState& run = prog.run;
   s0300_sessie_lees_regels(run, prog.regels, prog.sessie, prog.spel);
   s0400_sessie_header(run, prog.regels, prog.sessie, prog.spel);
-  s0405_sessie_initialiseer(prog.tal, prog.cat);
-  if (prog.sessie.skip_bestand) return;
-  ++run.totaal_bestand;
-  verwerk_spellen(prog);
-  if (run.batch) schrijf_batchregel(prog);
-  schrijf_sessie_overzicht(prog);
+  if (!verwerk_pagina(prog, run.fh)) return;
+  // The session PBN file is done; the same name with .txt receives the session overview.
+  sluit_uitvoer(run.fh);
+  zet_extensie(run.file_out, "txt");
+  run.fh.clear();
+  run.fh.open(run.file_out);
+  if (!run.fh.is_open()) fatal(40);
+  schrijf_sessie_overzicht(prog, run.fh);
+  sluit_uitvoer(run.fh);
+}
+
+void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream& pbn,
+                          std::ostream& overzicht) {
+  RunState& run = prog.run;
+  lees_pagina_uit_tekst(run, prog.regels, prog.sessie, prog.spel, tekst);
+  parseer_header(run, prog.regels, prog.sessie, prog.spel);
+  if (!verwerk_pagina(prog, pbn)) return;
+  zet_extensie(run.file_out, "txt");
+  schrijf_sessie_overzicht(prog, overzicht);
 }

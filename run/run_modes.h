@@ -1,6 +1,7 @@
 // The steps of the driver that the menu, the page loop and the two run modes share.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ void zet_extensie(std::string& naam, std::string_view extensie);
 // opens, else the working folder's file whose name equals it case-insensitively (ASCII),
 // else "".
 std::string zoek_paginabestand(const std::string& naam);
+
+// One page from its text, without files for the page and its session files: the page read
+// from `tekst`, the header parsed, and unless the page is passed over, every board counted
+// and written to `pbn` and the session overview written to `overzicht`. Everything else is
+// as in s0200_sessie: the console, the batch-wide streams of RunState and the partnership
+// files in data. Stops through fatal as a page file does.
+void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream& pbn,
+                          std::ostream& overzicht);
 
 // The two run modes, from the first page to the end messages (the closing wait excluded).
 void enkel_bestand_run(Programma& prog);

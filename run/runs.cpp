@@ -4,18 +4,20 @@
 
 #include "counting/catalogue.h"
 #include "run/fatal.h"
+#include "run/output_file.h"
 #include "run/programma.h"
 #include "run/run_modes.h"
 #include "run/strings.h"
 
 namespace {
 
+// Every output file still open is closed; one that did not get all its bytes stops with 40.
 void sluit_uitvoerbestanden(RunState& run) {
-  run.fh.close();
-  run.fl_file.close();
-  run.fc_file.close();
-  run.fsel_file.close();
   run.fl = run.fc = run.fsel = nullptr;
+  sluit_uitvoer(run.fh);
+  sluit_uitvoer(run.fl_file);
+  sluit_uitvoer(run.fc_file);
+  sluit_uitvoer(run.fsel_file);
 }
 
 }  // namespace

@@ -302,6 +302,7 @@ TEST(BoardParser, DealerZAndVoidsAndDutchRanks) {
   f.diagram[1] = "Z Allen        N - Anna";
   f.diagram[2] = "               S - ";
   f.diagram[6] = "S AHVBT9           S 876";
+  f.diagram[8] = "D HVB              D 65";  // West keeps thirteen cards
   Board spel = geldig(f.regels());
   EXPECT_EQ(spel.dealer, 2);
   EXPECT_EQ(spel.spel.gever, 'S');

@@ -1,0 +1,39 @@
+// Fuzz target: arbitrary bytes as the settings file Init_Kaartlens.csv: the line count that
+// decides a rebuild, the reading of switches and parameters, and an overview and the
+// situation list made with what was read. An input may end normally or in the error stop;
+// anything else is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+
+#include "counting/catalogue.h"
+#include "counting/settings_file.h"
+#include "counting/tallies.h"
+#include "page/session.h"
+#include "reports/overview.h"
+#include "run/fatal.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Catalogue basis = [] {
+    Catalogue c;
+    bouw_catalogus(c);
+    return c;
+  }();
+  const std::string_view inhoud(reinterpret_cast<const char*>(data), size);
+  Catalogue cat = basis;
+  std::ostringstream console, uitvoer;
+  static_cast<void>(tel_instellingen_regels(inhoud));
+  try {
+    lees_instellingen(inhoud, cat, console);
+  } catch (const FatalError&) {
+    return 0;  // a settings file in the wrong shape ends in the error stop
+  }
+  TallyTable stat{};
+  stat[0].count = 1;
+  Session sessie;
+  sessie.paren = 1;
+  s0650_print_overzicht(uitvoer, stat, cat, sessie);
+  s0150_print_lijst(cat, 'l', uitvoer);
+  return 0;
+}

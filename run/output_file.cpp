@@ -1,0 +1,10 @@
+#include "run/output_file.h"
+
+#include "run/fatal.h"
+
+void sluit_uitvoer(std::ofstream& f) {
+  if (!f.is_open()) return;
+  const bool alles_geschreven = !f.fail();
+  f.close();
+  if (!alles_geschreven || f.fail()) fatal(40);
+}

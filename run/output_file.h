@@ -1,0 +1,9 @@
+// Output files that must be complete: what the program wrote is either all on disk or the
+// run stops with code 40, so a full disk or a failing device is never reported as success.
+#pragma once
+
+#include <fstream>
+
+// Closes `f` when it is open. Stops with 40 when a write to it had failed or the close could
+// not flush everything. A stream that is not open is left alone.
+void sluit_uitvoer(std::ofstream& f);

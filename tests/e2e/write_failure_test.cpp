@@ -1,0 +1,134 @@
+// Output that does not reach the disk completely is never reported as success: every output
+// file that cannot be created, written or closed stops the run with code 40, after which the
+// program waits for Enter and ends with status 255. Runs as root too, where permissions stop
+// nothing: a folder standing at a file's path makes its creation fail, a link to /dev/full
+// makes its writing fail, and tmpfs mounts give a read-only and a full output folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "counting/catalogue.h"
+#include "e2e/werkmap.h"
+#include "support/e2e_harness.h"
+
+namespace {
+
+#ifndef _WIN32
+
+const std::string kSessie = "output/Zondag_middag_toernooi_A20210207_jan_b";
+const std::string kBatchRegel =
+    "Bestand toernooi_paren.txt  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
+    "jan.b-piet (paren)\n";
+const std::string kFoutStop = "\nError(40)\n\nEnter om programma af te sluiten.";
+const std::string kFoutTekst = " - Uitvoer bestand kan niet worden geopened.\n";
+
+// The default settings with situation 0 selected and no minimum for the partnership totals,
+// so that every output file of a batch receives bytes.
+std::string instellingen_die_alles_schrijven() {
+  Catalogue cat;
+  bouw_catalogus(cat);
+  std::ostringstream s;
+  s0150_print_lijst(cat, 'p', s);
+  std::string tekst = s.str();
+  tekst.replace(tekst.find("parameter 1;24;"), 15, "parameter 1;0;");
+  tekst.replace(tekst.find("\n0;x; ;"), 7, "\n0;x;x;");
+  return tekst;
+}
+
+// A working folder with the tournament page and those settings.
+void vul(Werkmap& w) {
+  w.schrijf("toernooi_paren.txt", lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt")));
+  w.schrijf("Init_Kaartlens.csv", instellingen_die_alles_schrijven());
+  w.schrijf("output/");
+  w.schrijf("data/");
+}
+
+void verwacht_stop_40(const Werkmap::Uitkomst& u, const std::string& voor_de_stop,
+                      const std::string& wat) {
+  EXPECT_EQ(u.out, menu_scherm() + "\n" + voor_de_stop + kFoutStop) << wat;
+  EXPECT_EQ(u.err, kFoutTekst) << wat;
+  EXPECT_EQ(u.status, 255) << wat;
+}
+
+TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
+  const std::string enkel = "toernooi_paren.txt\n\n", batch = "b\n\n";
+  struct Geval {
+    std::string invoer;
+    std::string pad;
+    std::string voor_stop_bij_map;  // console text before the stop when creation fails
+    std::string voor_stop_bij_vol;  // ... and when the bytes do not fit
+  } gevallen[] = {
+      {enkel, kSessie + ".pbn", "", ""},
+      {enkel, kSessie + ".txt", "", ""},
+      {enkel, "data/jan.b_piet_p.dat.tmp", "", ""},
+      {batch, kSessie + ".pbn", "", kBatchRegel},
+      {batch, "output/details.txt", "", kBatchRegel},
+      {batch, "output/details.csv", "", kBatchRegel},
+      {batch, "output/selectie.pbn", "", kBatchRegel},
+      {batch, "output/overzicht.txt", kBatchRegel, kBatchRegel},
+      {"l\n\ne\n", "output/lijst.txt", "", ""},
+  };
+  for (const Geval& g : gevallen) {
+    {
+      Werkmap w;
+      vul(w);
+      w.schrijf(g.pad + "/");
+      verwacht_stop_40(w.start(g.invoer), g.voor_stop_bij_map, "folder at " + g.pad);
+    }
+    {
+      Werkmap w;
+      vul(w);
+      w.koppel(g.pad, "/dev/full");
+      verwacht_stop_40(w.start(g.invoer), g.voor_stop_bij_vol, "disk full at " + g.pad);
+    }
+  }
+}
+
+TEST(WriteFailure, OutputThatIsAFileStopsBothRunModes) {
+  for (const char* invoer : {"toernooi_paren.txt\n\n", "b\n\n"}) {
+    Werkmap w;
+    vul(w);
+    std::filesystem::remove(w.pad("output"));
+    w.schrijf("output", "geen map\n");
+    verwacht_stop_40(w.start(invoer), "", invoer);
+    EXPECT_EQ(w.bestanden()["output"], "geen map\n");
+  }
+}
+
+TEST(WriteFailure, ReadOnlyOutputFolderStops) {
+  Werkmap w;
+  vul(w);
+  if (!w.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
+  verwacht_stop_40(w.start("toernooi_paren.txt\n\n"), "", "read-only output");
+}
+
+TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
+  // The first file to lose bytes is the session PBN file, closed after the page's boards.
+  for (const auto& [invoer, voor_stop] :
+       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", ""},
+        {"b\n\n", kBatchRegel}}) {
+    Werkmap w;
+    vul(w);
+    if (!w.mount_tmpfs("output", "size=64k")) GTEST_SKIP() << "no tmpfs mount on this machine";
+    {
+      std::ofstream vol(w.pad("output/vulsel"), std::ios::binary);
+      const std::string blok(4096, 'x');
+      while (vol.write(blok.data(), static_cast<std::streamsize>(blok.size())) && vol.flush()) {
+      }
+    }
+    verwacht_stop_40(w.start(invoer), voor_stop, "full output folder, input " + invoer);
+  }
+}
+
+#else
+
+TEST(WriteFailure, NeedsPosixLinksAndMounts) {
+  GTEST_SKIP() << "these tests use symbolic links to /dev/full and tmpfs mounts";
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The chain of one page run in memory, as the page fuzz target runs it: it writes what the
+// file run writes, and pages that once broke it end normally or with their stop code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "counting/catalogue.h"
+#include "counting/settings_file.h"
+#include "counting/work_folder.h"
+#include "run/fatal.h"
+#include "run/programma.h"
+#include "run/run_modes.h"
+#include "run/runs.h"
+#include "support/e2e_harness.h"
+
+namespace {
+
+std::unique_ptr<Programma> nieuw_programma(std::ostream& console) {
+  auto prog = std::make_unique<Programma>();
+  bouw_catalogus(prog->cat);
+  std::ostringstream standaard;
+  s0150_print_lijst(prog->cat, 'p', standaard);
+  lees_instellingen(standaard.str(), prog->cat, console);
+  prog->run.out = &console;
+  return prog;
+}
+
+std::string fixture() {
+  return lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt"));
+}
+
+// The fixture with one line replaced.
+std::string fixture_met(const std::string& oud, const std::string& nieuw) {
+  std::string pagina = fixture();
+  const std::size_t pos = pagina.find(oud);
+  EXPECT_NE(pos, std::string::npos) << oud;
+  if (pos != std::string::npos) pagina.replace(pos, oud.size(), nieuw);
+  return pagina;
+}
+
+TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
+  WorkFolder map;
+  std::filesystem::create_directories("output");
+  std::filesystem::create_directories("data");
+  schrijf_bytes("p.txt", fixture());
+
+  std::ostringstream console_bestand;
+  auto bestand = nieuw_programma(console_bestand);
+  bestand->run.file_in = "p.txt";
+  s0200_sessie(*bestand);
+  std::filesystem::remove_all("data");
+  std::filesystem::create_directories("data");
+
+  std::ostringstream console_geheugen, pbn, overzicht;
+  auto geheugen = nieuw_programma(console_geheugen);
+  geheugen->run.file_in = "p.txt";
+  verwerk_pagina_tekst(*geheugen, fixture(), pbn, overzicht);
+
+  const std::string naam = "output/Zondag_middag_toernooi_A20210207_jan_b";
+  EXPECT_EQ(pbn.str(), lees_tekst(naam + ".pbn"));
+  EXPECT_EQ(overzicht.str(), lees_tekst(naam + ".txt"));
+  EXPECT_EQ(geheugen->run.file_out, bestand->run.file_out);
+  EXPECT_EQ(console_geheugen.str(), console_bestand.str());
+  EXPECT_EQ(geheugen->run.totaal_spel, 2);
+}
+
+TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
+  struct Geval {
+    const char* wat;
+    std::string pagina;
+    int code;  // -1: the page completes
+  } gevallen[] = {
+      // The contract's level plus six overflowed int; now the trick count stays absurd and
+      // the analysis rejects it.
+      {"contract level beyond int",
+       fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : 2147483647SA = door O -400"),
+       56},
+      {"result beyond int",
+       fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : 3SA +2147483647 door O -400"),
+       -1},
+      {"result below int",
+       fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : -2147483648SA -9 door O -400"),
+       -1},
+  };
+  for (const Geval& g : gevallen) {
+    WorkFolder map;
+    std::filesystem::create_directories("data");
+    std::ostringstream console, pbn, overzicht;
+    auto prog = nieuw_programma(console);
+    int code = -1;
+    try {
+      verwerk_pagina_tekst(*prog, g.pagina, pbn, overzicht);
+    } catch (const FatalError& e) {
+      code = e.code;
+    }
+    EXPECT_EQ(code, g.code) << g.wat;
+  }
+}
+
+}  // namespace
