@@ -45,11 +45,9 @@ void datum(std::string& uit, const Board& spel) {
 
 }  // namespace
 
-std::string details_regel_txt(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index) {
+void voeg_details_regel_txt_toe(std::string& regel, const Session& sessie, const Board& spel,
+                                const std::string& beschrijving, int index) {
   // "%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s"
-  std::string regel;
-  regel.reserve(160);
   datum(regel, spel);
   regel += " spel=";
   getal(regel, spel.board, 4);
@@ -66,14 +64,11 @@ std::string details_regel_txt(const Session& sessie, const Board& spel,
   if (sessie.paren) regel += " - paren";
   if (sessie.butler) regel += " - butler";
   regel += '\n';
-  return regel;
 }
 
-std::string details_regel_csv(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index) {
+void voeg_details_regel_csv_toe(std::string& regel, const Session& sessie, const Board& spel,
+                                const std::string& beschrijving, int index) {
   // "%d;%s;%2s-%2s-%4s;%s;%d;%s;%s;"
-  std::string regel;
-  regel.reserve(160);
   getal(regel, index);
   regel += ';';
   tekst(regel, beschrijving);
@@ -91,5 +86,18 @@ std::string details_regel_csv(const Session& sessie, const Board& spel,
   if (sessie.paren) regel += "paren;";
   if (sessie.butler) regel += "butler;";
   regel += '\n';
+}
+
+std::string details_regel_txt(const Session& sessie, const Board& spel,
+                              const std::string& beschrijving, int index) {
+  std::string regel;
+  voeg_details_regel_txt_toe(regel, sessie, spel, beschrijving, index);
+  return regel;
+}
+
+std::string details_regel_csv(const Session& sessie, const Board& spel,
+                              const std::string& beschrijving, int index) {
+  std::string regel;
+  voeg_details_regel_csv_toe(regel, sessie, spel, beschrijving, index);
   return regel;
 }

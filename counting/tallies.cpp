@@ -34,8 +34,17 @@ void f_add_stat(CountContext& ctx, int index, int type) {
 
   if (run.test) trace_situatie_begin(*run.out, ctx.cat, index);
   if (index != 0) {
-    if (run.fl) *run.fl << details_regel_txt(ctx.sessie, ctx.spel, beschrijving, index);
-    if (run.fc) *run.fc << details_regel_csv(ctx.sessie, ctx.spel, beschrijving, index);
+    std::string& regel = run.schrijfbuffer;
+    if (run.fl) {
+      regel.clear();
+      voeg_details_regel_txt_toe(regel, ctx.sessie, ctx.spel, beschrijving, index);
+      run.fl->write(regel.data(), static_cast<std::streamsize>(regel.size()));
+    }
+    if (run.fc) {
+      regel.clear();
+      voeg_details_regel_csv_toe(regel, ctx.sessie, ctx.spel, beschrijving, index);
+      run.fc->write(regel.data(), static_cast<std::streamsize>(regel.size()));
+    }
   }
   if (ctx.cat.sel_pbn[n]) run.print_pbn = 1;
   tel_op(ctx.tal.stat[n], ctx.spel.iscoreMP_IMP, type);

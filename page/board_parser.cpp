@@ -14,24 +14,42 @@
 
 namespace {
 
-// Clears every board field; the event and the date belong to the page and stay. The
-// lists keep their storage, so a page's boards reuse it instead of allocating anew.
+// Clears every board field; the event and the date belong to the page and stay. Texts and
+// lists are cleared in place, so they keep their storage and a page's boards reuse it
+// instead of allocating anew.
 void nieuw_spel(Board& spel) {
-  SpelRecord pagina = std::move(spel.spel);
-  std::vector<std::string> bod = std::move(spel.bod), bod_pbn = std::move(spel.bod_pbn),
-                           kaart = std::move(spel.kaart);
-  spel = Board{};
-  spel.spel.event = std::move(pagina.event);
-  spel.spel.jaar = std::move(pagina.jaar);
-  spel.spel.maand = std::move(pagina.maand);
-  spel.spel.dag = std::move(pagina.dag);
+  spel.board = 0;
+  spel.dealer = 0;
+  spel.spel.kwetsbaar.clear();
+  spel.spel.gever = ' ';
+  spel.spel.contract.clear();
+  spel.spel.resultaat.clear();
+  for (std::string& naam : spel.naam) naam.clear();
+  spel.speler_1 = 0;
+  spel.speler_2 = 0;
+  spel.lho = 0;
+  spel.rho = 0;
+  for (auto& hand : spel.hand)
+    for (std::string& kleur : hand) kleur.clear();
   spel.card.fill(-1);
-  bod.clear();
-  bod_pbn.clear();
-  kaart.clear();
-  spel.bod = std::move(bod);
-  spel.bod_pbn = std::move(bod_pbn);
-  spel.kaart = std::move(kaart);
+  spel.bod.clear();
+  spel.bod_pbn.clear();
+  spel.biedingen = 0;
+  spel.notes = 0;
+  spel.rondpas = 0;
+  spel.stilzit = 0;
+  spel.arbitrage = 0;
+  spel.declarer = ' ';
+  spel.leider = -1;
+  spel.slagen_geboden = 0;
+  spel.slagen_gemaakt = 0;
+  spel.score.clear();
+  spel.scoreMP_IMP.clear();
+  spel.iscoreMP_IMP = 0;
+  spel.datumscore.clear();
+  spel.kaart.clear();
+  spel.aant_kaarten = 0;
+  spel.slag_tot = 0;
 }
 
 void sa_wordt_nt(std::string& tekst) {

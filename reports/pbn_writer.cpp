@@ -1,6 +1,8 @@
 #include "reports/pbn_writer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,22 +33,30 @@ const char* pbn_kwetsbaarheid(const std::string& woord) {
 }
 
 // "N:" and the hands N, E, S, W, each as spades.hearts.diamonds.clubs.
-std::string pbn_deal(const Board& spel) {
-  std::string deal = "N:";
+void pbn_deal(std::string& uit, const Board& spel) {
+  uit += "N:";
   for (int seat = 0; seat < 4; ++seat) {
-    if (seat > 0) deal += ' ';
+    if (seat > 0) uit += ' ';
     for (int suit = 0; suit < 4; ++suit) {
-      if (suit > 0) deal += '.';
-      deal += spel.hand[seat][suit];
+      if (suit > 0) uit += '.';
+      uit += spel.hand[seat][suit];
     }
   }
-  return deal;
+}
+
+// "%d", without a temporary string.
+void getal(std::string& uit, int waarde) {
+  char cijfers[16];
+  const auto [einde, fout] = std::to_chars(cijfers, cijfers + sizeof cijfers, waarde);
+  (void)fout;  // an int always fits
+  uit.append(cijfers, einde);
 }
 
 // Readers accept only upper-case doubling marks: "4Hx" becomes "4HX".
-std::string pbn_contract(std::string contract) {
-  std::replace(contract.begin(), contract.end(), 'x', 'X');
-  return contract;
+void pbn_contract(std::string& uit, const std::string& contract) {
+  const std::size_t begin = uit.size();
+  uit += contract;
+  std::replace(uit.begin() + static_cast<std::ptrdiff_t>(begin), uit.end(), 'x', 'X');
 }
 
 // Calls separated by blanks, with a line feed after the third, seventh, eleventh ... call
@@ -133,7 +143,9 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   } else {
     tag(uit, "Event", s.event + " - " + s.dag + "-" + s.maand + "-" + s.jaar);
   }
-  tag(uit, "Board", std::to_string(spel.board));
+  uit += "[Board \"";
+  getal(uit, spel.board);
+  uit += "\"]\n";
   tag(uit, "North", spel.naam[0]);
   tag(uit, "East", spel.naam[1]);
   tag(uit, "South", spel.naam[2]);
@@ -143,11 +155,19 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   uit += "[Vulnerable \"";
   uit += pbn_kwetsbaarheid(s.kwetsbaar);
   uit += "\"]\n";
-  tag(uit, "Deal", pbn_deal(spel));
+  uit += "[Deal \"";
+  pbn_deal(uit, spel);
+  uit += "\"]\n";
   tag(uit, "Scoring", sessie.scoring);
   tag(uit, "Declarer", std::string_view(&spel.declarer, 1));
-  tag(uit, "Contract", pbn_contract(s.contract));
-  if (!spel.rondpas) tag(uit, "Result", std::to_string(spel.slagen_gemaakt));
+  uit += "[Contract \"";
+  pbn_contract(uit, s.contract);
+  uit += "\"]\n";
+  if (!spel.rondpas) {
+    uit += "[Result \"";
+    getal(uit, spel.slagen_gemaakt);
+    uit += "\"]\n";
+  }
 
   // The owner's side decides the comment, so it holds even when the owner's name as typed
   // in the page header appears at no seat of the diagram.
@@ -183,16 +203,22 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
 
 }  // namespace
 
-void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
-                     int spelnummer) {
+void s0430_print_pbn(std::string& buffer, std::ostream& file, int selectie, const Board& spel,
+                     const Session& sessie, int spelnummer) {
   // The game is built in memory and written in one piece; a stop writes what was built.
-  std::string uit;
-  uit.reserve(1024);
+  buffer.clear();
   try {
-    bouw_spel(uit, selectie, spel, sessie, spelnummer);
+    bouw_spel(buffer, selectie, spel, sessie, spelnummer);
   } catch (const FatalError&) {
-    file << uit;
+    file.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     throw;
   }
-  file << uit;
+  file.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+}
+
+void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
+                     int spelnummer) {
+  std::string buffer;
+  buffer.reserve(1024);
+  s0430_print_pbn(buffer, file, selectie, spel, sessie, spelnummer);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 struct Board;
 struct Session;
@@ -12,3 +13,8 @@ struct Session;
 // card's suit) after writing the start of the tag line concerned.
 void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
                      int spelnummer);
+
+// The same, building the game in `buffer` (cleared first), which a caller reuses so that no
+// game allocates.
+void s0430_print_pbn(std::string& buffer, std::ostream& file, int selectie, const Board& spel,
+                     const Session& sessie, int spelnummer);

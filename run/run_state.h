@@ -31,6 +31,10 @@ struct RunState {
   std::ostream* fl = nullptr;
   std::ostream* fc = nullptr;
   std::ostream* fsel = nullptr;
+
+  // Scratch text for the details lines and PBN games: each is built here and written in
+  // one piece; the buffer keeps its storage, so no board allocates for them.
+  std::string schrijfbuffer;
 };
 
 // Waits for Enter: reads one character from the console input; returns at once at end of input.
