@@ -45,59 +45,78 @@ void datum(std::string& uit, const Board& spel) {
 
 }  // namespace
 
-void voeg_details_regel_txt_toe(std::string& regel, const Session& sessie, const Board& spel,
+void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board& spel) {
+  // txt: "%2s-%2s-%4s spel=%4d  i=" ... " - %s - %s & %s" and the page kind.
+  std::string& kop = delen.txt_kop;
+  kop.clear();
+  datum(kop, spel);
+  kop += " spel=";
+  getal(kop, spel.board, 4);
+  kop += "  i=";
+
+  std::string& staart = delen.txt_staart;
+  staart.clear();
+  staart += " - ";
+  tekst(staart, spel.spel.event);
+  staart += " - ";
+  tekst(staart, sessie.naam_1);
+  staart += " & ";
+  tekst(staart, sessie.naam_2);
+  if (sessie.paren) staart += " - paren";
+  if (sessie.butler) staart += " - butler";
+  staart += '\n';
+
+  // csv: ";%2s-%2s-%4s;%s;%d;%s;%s;" and the page kind.
+  std::string& csv = delen.csv_staart;
+  csv.clear();
+  csv += ';';
+  datum(csv, spel);
+  csv += ';';
+  tekst(csv, spel.spel.event);
+  csv += ';';
+  getal(csv, spel.board);
+  csv += ';';
+  tekst(csv, sessie.naam_1);
+  csv += ';';
+  tekst(csv, sessie.naam_2);
+  csv += ';';
+  if (sessie.paren) csv += "paren;";
+  if (sessie.butler) csv += "butler;";
+  csv += '\n';
+  delen.klaar = true;
+}
+
+void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
                                 const std::string& beschrijving, int index) {
-  // "%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s"
-  datum(regel, spel);
-  regel += " spel=";
-  getal(regel, spel.board, 4);
-  regel += "  i=";
+  regel += delen.txt_kop;
   getal(regel, index, 4);
   regel += " =";
   tekst(regel, beschrijving);
-  regel += " - ";
-  tekst(regel, spel.spel.event);
-  regel += " - ";
-  tekst(regel, sessie.naam_1);
-  regel += " & ";
-  tekst(regel, sessie.naam_2);
-  if (sessie.paren) regel += " - paren";
-  if (sessie.butler) regel += " - butler";
-  regel += '\n';
+  regel += delen.txt_staart;
 }
 
-void voeg_details_regel_csv_toe(std::string& regel, const Session& sessie, const Board& spel,
+void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
                                 const std::string& beschrijving, int index) {
-  // "%d;%s;%2s-%2s-%4s;%s;%d;%s;%s;"
   getal(regel, index);
   regel += ';';
   tekst(regel, beschrijving);
-  regel += ';';
-  datum(regel, spel);
-  regel += ';';
-  tekst(regel, spel.spel.event);
-  regel += ';';
-  getal(regel, spel.board);
-  regel += ';';
-  tekst(regel, sessie.naam_1);
-  regel += ';';
-  tekst(regel, sessie.naam_2);
-  regel += ';';
-  if (sessie.paren) regel += "paren;";
-  if (sessie.butler) regel += "butler;";
-  regel += '\n';
+  regel += delen.csv_staart;
 }
 
 std::string details_regel_txt(const Session& sessie, const Board& spel,
                               const std::string& beschrijving, int index) {
+  DetailsDelen delen;
+  maak_details_delen(delen, sessie, spel);
   std::string regel;
-  voeg_details_regel_txt_toe(regel, sessie, spel, beschrijving, index);
+  voeg_details_regel_txt_toe(regel, delen, beschrijving, index);
   return regel;
 }
 
 std::string details_regel_csv(const Session& sessie, const Board& spel,
                               const std::string& beschrijving, int index) {
+  DetailsDelen delen;
+  maak_details_delen(delen, sessie, spel);
   std::string regel;
-  voeg_details_regel_csv_toe(regel, sessie, spel, beschrijving, index);
+  voeg_details_regel_csv_toe(regel, delen, beschrijving, index);
   return regel;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "counting/catalogue.h"
+#include "counting/details_log.h"
 
 struct Board;
 struct Session;
@@ -38,6 +39,9 @@ struct CountContext {
   const Board& spel;
   const Catalogue& cat;
   Tallies& tal;
+  // The board's details line parts, built at the first details line of the board: the
+  // board and session must not change while the context is in use.
+  DetailsDelen details{};
 };
 
 // Counts situation `index` with type 0, 1 or 2 for the current board: trace prefix,

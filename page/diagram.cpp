@@ -28,17 +28,22 @@ std::string& hand_van(Board& spel, int zetel, int kleur) {
 // position of the blank after the holding, kGeen when none follows.
 std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand, int code) {
   if (pos >= r.size()) fatal(code);
-  std::size_t blank = LeesItem(hand, r, pos);
-  std::size_t streep = hand.find('-');
-  if (streep != std::string::npos) hand.resize(streep);
-  for (char& c : hand) {
+  // One pass over the word: the ranks before any hyphen are mapped and checked as they are
+  // copied, the rest is only skipped to find the blank.
+  hand.clear();
+  const std::size_t lengte = r.size();
+  std::size_t i = pos;
+  for (; i < lengte && r[i] != ' ' && r[i] != '-'; ++i) {
+    char c = r[i];
     if (c == 'H') c = 'K';
     if (c == 'V') c = 'Q';
     if (c == 'B') c = 'J';
     if (!is_rang(c)) fatal(code);
+    hand += c;
   }
   if (hand.size() > 13) fatal(code);
-  return blank;
+  while (i < lengte && r[i] != ' ') ++i;
+  return i < lengte ? i : kGeen;
 }
 
 // Skips white space and two more characters (a suit letter and the one after it), then

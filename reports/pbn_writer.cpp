@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +82,29 @@ int seat_van_kaart(const Board& spel, const std::string& kaart) {
   return spel.card[static_cast<size_t>(suit * 13 + rank)];
 }
 
+// Appends the first `aantal` columns of a trick line as printf's "%2s " for each card and
+// " - " for a missing one, measured first and written in one growth of the buffer.
+void schrijf_kolommen(std::string& uit, const std::optional<std::string_view> (&kaarten)[4],
+                      int aantal) {
+  std::size_t lengte = 0;
+  for (int k = 0; k < aantal; ++k)
+    lengte += kaarten[k] ? std::max<std::size_t>(kaarten[k]->size(), 2) + 1 : 3;
+  const std::size_t begin = uit.size();
+  uit.resize(begin + lengte, ' ');
+  char* p = uit.data() + begin;
+  for (int k = 0; k < aantal; ++k) {
+    const std::optional<std::string_view>& kaart = kaarten[k];
+    if (!kaart) {
+      p[1] = '-';
+      p += 3;
+      continue;
+    }
+    if (kaart->size() < 2) p += 2 - kaart->size();
+    std::memcpy(p, kaart->data(), kaart->size());
+    p += kaart->size() + 1;
+  }
+}
+
 // One line per trick; column k holds the card of seat (leader + k), found among the four
 // cards of the trick line whatever their page order, or " - " when the seat has none there.
 void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
@@ -87,30 +112,29 @@ void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
   for (int t = 1; t <= spel.slag_tot; ++t) {
     const int eerste = (t - 1) * 4;
     // The seat of each card of the trick, looked up when first needed (-2: not yet), so a
-    // card that stops the writer stops it at the same column as a lookup every time would.
+    // card that stops the writer stops it at the same column as a lookup every time would,
+    // with the columns before it written.
     int zetels[4] = {-2, -2, -2, -2};
-    for (int k = 0; k < 4; ++k) {
-      const int seat = (leider_slag1 + k) % 4;
-      const std::string* gevonden = nullptr;
-      for (int pos = eerste; pos < eerste + 4 && pos < gespeeld; ++pos) {
-        const std::string& kaart = spel.kaart[static_cast<size_t>(pos)];
-        int& zetel = zetels[pos - eerste];
-        if (zetel == -2) zetel = seat_van_kaart(spel, kaart);
-        if (zetel == seat) {
-          gevonden = &kaart;
-          break;
+    std::optional<std::string_view> kaarten[4];  // by column; none: the seat has no card here
+    int k = 0;
+    try {
+      for (; k < 4; ++k) {
+        const int seat = (leider_slag1 + k) % 4;
+        for (int pos = eerste; pos < eerste + 4 && pos < gespeeld; ++pos) {
+          const std::string& kaart = spel.kaart[static_cast<size_t>(pos)];
+          int& zetel = zetels[pos - eerste];
+          if (zetel == -2) zetel = seat_van_kaart(spel, kaart);
+          if (zetel == seat) {
+            kaarten[k] = std::string_view(kaart.c_str());  // "%2s": the text up to a NUL
+            break;
+          }
         }
       }
-      if (gevonden) {
-        // As printf's "%2s ": the text up to a NUL, right-aligned in two columns.
-        const std::string_view kaart(gevonden->c_str());
-        if (kaart.size() < 2) uit.append(2 - kaart.size(), ' ');
-        uit += kaart;
-        uit += ' ';
-      } else {
-        uit += " - ";
-      }
+    } catch (const FatalError&) {
+      schrijf_kolommen(uit, kaarten, k);
+      throw;
     }
+    schrijf_kolommen(uit, kaarten, 4);
     uit += " \n";
   }
 }
