@@ -28,22 +28,21 @@ std::string& hand_van(Board& spel, int zetel, int kleur) {
 // position of the blank after the holding, kGeen when none follows.
 std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand, int code) {
   if (pos >= r.size()) fatal(code);
-  // One pass over the word: the ranks before any hyphen are mapped and checked as they are
-  // copied, the rest is only skipped to find the blank.
-  hand.clear();
+  // The ranks run up to a blank or a hyphen; they are copied in one piece, then mapped and
+  // checked in place.
   const std::size_t lengte = r.size();
-  std::size_t i = pos;
-  for (; i < lengte && r[i] != ' ' && r[i] != '-'; ++i) {
-    char c = r[i];
+  std::size_t eind = pos;
+  while (eind < lengte && r[eind] != ' ' && r[eind] != '-') ++eind;
+  hand.assign(r.data() + pos, eind - pos);
+  for (char& c : hand) {
     if (c == 'H') c = 'K';
     if (c == 'V') c = 'Q';
     if (c == 'B') c = 'J';
     if (!is_rang(c)) fatal(code);
-    hand += c;
   }
   if (hand.size() > 13) fatal(code);
-  while (i < lengte && r[i] != ' ') ++i;
-  return i < lengte ? i : kGeen;
+  while (eind < lengte && r[eind] != ' ') ++eind;
+  return eind < lengte ? eind : kGeen;
 }
 
 // Skips white space and two more characters (a suit letter and the one after it), then

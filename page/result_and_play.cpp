@@ -168,7 +168,10 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       if (rang == 'B') rang = 'J';
       suit2nummer(kleur);
       if (!is_rang(rang)) fatal(kFouteKaart);
-      spel.kaart.emplace_back(std::initializer_list<char>{kleur, rang});
+      // Built as two characters in place: a two-byte copy of two separate byte stores would
+      // stall on store forwarding for every card.
+      std::string& kaart = spel.kaart.emplace_back(2, kleur);
+      kaart[1] = rang;
     }
   }
   spel.aant_kaarten = static_cast<int>(spel.kaart.size());

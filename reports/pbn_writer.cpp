@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,24 +83,31 @@ int seat_van_kaart(const Board& spel, const std::string& kaart) {
 
 // Appends the first `aantal` columns of a trick line as printf's "%2s " for each card and
 // " - " for a missing one, measured first and written in one growth of the buffer.
-void schrijf_kolommen(std::string& uit, const std::optional<std::string_view> (&kaarten)[4],
-                      int aantal) {
+void schrijf_kolommen(std::string& uit, const std::string* const (&kaarten)[4], int aantal) {
+  std::string_view tekst[4];  // "%2s": each card's text up to a NUL
   std::size_t lengte = 0;
-  for (int k = 0; k < aantal; ++k)
-    lengte += kaarten[k] ? std::max<std::size_t>(kaarten[k]->size(), 2) + 1 : 3;
+  for (int k = 0; k < aantal; ++k) {
+    if (kaarten[k]) tekst[k] = kaarten[k]->c_str();
+    lengte += kaarten[k] ? std::max<std::size_t>(tekst[k].size(), 2) + 1 : 3;
+  }
   const std::size_t begin = uit.size();
   uit.resize(begin + lengte, ' ');
   char* p = uit.data() + begin;
   for (int k = 0; k < aantal; ++k) {
-    const std::optional<std::string_view>& kaart = kaarten[k];
-    if (!kaart) {
+    if (!kaarten[k]) {
       p[1] = '-';
       p += 3;
       continue;
     }
-    if (kaart->size() < 2) p += 2 - kaart->size();
-    std::memcpy(p, kaart->data(), kaart->size());
-    p += kaart->size() + 1;
+    const std::string_view kaart = tekst[k];
+    if (kaart.size() < 2) p += 2 - kaart.size();
+    if (kaart.size() == 2) {
+      p[0] = kaart[0];
+      p[1] = kaart[1];
+    } else {
+      std::memcpy(p, kaart.data(), kaart.size());
+    }
+    p += kaart.size() + 1;
   }
 }
 
@@ -115,7 +121,7 @@ void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
     // card that stops the writer stops it at the same column as a lookup every time would,
     // with the columns before it written.
     int zetels[4] = {-2, -2, -2, -2};
-    std::optional<std::string_view> kaarten[4];  // by column; none: the seat has no card here
+    const std::string* kaarten[4] = {};  // by column; null: the seat has no card here
     int k = 0;
     try {
       for (; k < 4; ++k) {
@@ -125,7 +131,7 @@ void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
           int& zetel = zetels[pos - eerste];
           if (zetel == -2) zetel = seat_van_kaart(spel, kaart);
           if (zetel == seat) {
-            kaarten[k] = std::string_view(kaart.c_str());  // "%2s": the text up to a NUL
+            kaarten[k] = &kaart;
             break;
           }
         }
