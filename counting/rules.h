@@ -30,3 +30,12 @@ Tellingen tel_contracten(const Board& spel, const Facts& f);
 
 // All of the above in ascending situation order.
 Tellingen alle_tellingen(const Board& spel, const Facts& f);
+
+// The same groups appending to `uit`, so that a caller can collect every group of a board
+// in one list.
+void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit);
+void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit);
+void tel_zij_bieden(const Board& spel, const Facts& f, Tellingen& uit);
+void tel_zij_openen(const Board& spel, const Facts& f, Tellingen& uit);
+void tel_wij_bieden(const Board& spel, const Facts& f, Tellingen& uit);
+void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit);

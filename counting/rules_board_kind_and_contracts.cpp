@@ -44,8 +44,7 @@ char uitkomst_kleur(const Board& spel) {
 
 }  // namespace
 
-Tellingen tel_soort_spel(const Board& spel, const Facts& f) {
-  Tellingen uit;
+void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
   if (!spel.stilzit) uit.push_back({0, 0});
 
   if (f.play && spel.leider == spel.speler_1) {
@@ -67,11 +66,15 @@ Tellingen tel_soort_spel(const Board& spel, const Facts& f) {
   } else if (spel.arbitrage) {
     uit.push_back({5, 0});
   }
+}
+
+Tellingen tel_soort_spel(const Board& spel, const Facts& f) {
+  Tellingen uit;
+  tel_soort_spel(spel, f, uit);
   return uit;
 }
 
-Tellingen tel_contracten(const Board& spel, const Facts& f) {
-  Tellingen uit;
+void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit) {
   const bool sa = f.speelsoort == 'N';
 
   // Our contracts: type 1 when speler_1 declares, type 2 when speler_2 does.
@@ -140,5 +143,10 @@ Tellingen tel_contracten(const Board& spel, const Facts& f) {
       uit.push_back({122, 2});
     }
   }
+}
+
+Tellingen tel_contracten(const Board& spel, const Facts& f) {
+  Tellingen uit;
+  tel_contracten(spel, f, uit);
   return uit;
 }

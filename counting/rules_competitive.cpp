@@ -137,34 +137,46 @@ int links_van(const Board& spel, int seat) {
 // Counts, with the given type, the situations of the one-level suit group or of the 1NT
 // group, whichever the opening belongs to.
 template <size_t NK, size_t NS>
-Tellingen tel(const Board& spel, const Facts& f, int type, const Regel (&na_kleur)[NK],
-              const Regel (&na_1sa)[NS]) {
+void tel(Tellingen& uit, const Board& spel, const Facts& f, int type, const Regel (&na_kleur)[NK],
+         const Regel (&na_1sa)[NS]) {
   const auto bieder = static_cast<size_t>(links_van(spel, f.openaar));
   const Volgbod v{kleur(f.opening), spel.call(f.opening_nr + 1), spel.call(f.opening_nr + 2),
                   f.sch[bieder], f.har[bieder]};
-  Tellingen uit;
   auto voeg_toe = [&](const auto& regels) {
     for (const Regel& r : regels)
       if (r.geldt(v)) uit.push_back({r.index, type});
   };
   if (een_in_een_kleur(f.opening)) voeg_toe(na_kleur);
   if (f.opening == "1NT") voeg_toe(na_1sa);
-  return uit;
 }
 
 }  // namespace
 
+void tel_zij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
+  if (f.opening.empty()) return;
+  if (f.openaar == spel.speler_1)
+    tel(uit, spel, f, 1, zij_na_kleur, zij_na_1sa);
+  else if (f.openaar == spel.speler_2)
+    tel(uit, spel, f, 2, zij_na_kleur, zij_na_1sa);
+}
+
 Tellingen tel_zij_bieden(const Board& spel, const Facts& f) {
-  if (f.opening.empty()) return {};
-  if (f.openaar == spel.speler_1) return tel(spel, f, 1, zij_na_kleur, zij_na_1sa);
-  if (f.openaar == spel.speler_2) return tel(spel, f, 2, zij_na_kleur, zij_na_1sa);
-  return {};
+  Tellingen uit;
+  tel_zij_bieden(spel, f, uit);
+  return uit;
+}
+
+void tel_wij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
+  if (f.opening.empty()) return;
+  // speler_1 calls after rho's opening, speler_2 after lho's.
+  if (f.openaar == spel.rho)
+    tel(uit, spel, f, 1, wij_na_kleur, wij_na_1sa);
+  else if (f.openaar == spel.lho)
+    tel(uit, spel, f, 2, wij_na_kleur, wij_na_1sa);
 }
 
 Tellingen tel_wij_bieden(const Board& spel, const Facts& f) {
-  if (f.opening.empty()) return {};
-  // speler_1 calls after rho's opening, speler_2 after lho's.
-  if (f.openaar == spel.rho) return tel(spel, f, 1, wij_na_kleur, wij_na_1sa);
-  if (f.openaar == spel.lho) return tel(spel, f, 2, wij_na_kleur, wij_na_1sa);
-  return {};
+  Tellingen uit;
+  tel_wij_bieden(spel, f, uit);
+  return uit;
 }

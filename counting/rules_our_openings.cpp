@@ -117,20 +117,24 @@ const Regel regels[] = {
 
 }  // namespace
 
-Tellingen tel_wij_openen(const Board& spel, const Facts& f) {
-  if (f.opening.empty()) return {};
+void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
+  if (f.opening.empty()) return;
   int type;
   if (f.openaar == spel.speler_1)
     type = 1;
   else if (f.openaar == spel.speler_2)
     type = 2;
   else
-    return {};
+    return;
   const auto o = static_cast<size_t>(f.openaar);
   const Opener opener{f.opening, f.hcp[o], f.sch[o],        f.har[o],
                       f.rui[o],  f.kla[o], f.kwetsbaarheid, f.muiderberg != 0};
-  Tellingen uit;
   for (const Regel& r : regels)
     if (r.geldt(opener)) uit.push_back({r.index, type});
+}
+
+Tellingen tel_wij_openen(const Board& spel, const Facts& f) {
+  Tellingen uit;
+  tel_wij_openen(spel, f, uit);
   return uit;
 }

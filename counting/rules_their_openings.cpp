@@ -18,16 +18,15 @@ char teken(const std::string& s, size_t i) {
 
 }  // namespace
 
-Tellingen tel_zij_openen(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  if (f.opening.empty()) return uit;
+void tel_zij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
+  if (f.opening.empty()) return;
   int type = 0;
   if (f.openaar == spel.rho) {
     type = 1;  // speler_1 is the first of us to call after the opening
   } else if (f.openaar == spel.lho) {
     type = 2;
   } else {
-    return uit;
+    return;
   }
 
   const std::string& o = f.opening;
@@ -51,5 +50,10 @@ Tellingen tel_zij_openen(const Board& spel, const Facts& f) {
   tel(72, begint(o, "2NT") && h >= 20 && h <= 21);
   tel(73, teken(o, 0) == '3');
   tel(74, teken(o, 0) == '4');
+}
+
+Tellingen tel_zij_openen(const Board& spel, const Facts& f) {
+  Tellingen uit;
+  tel_zij_openen(spel, f, uit);
   return uit;
 }
