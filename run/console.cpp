@@ -6,14 +6,9 @@
 #include "run/run_state.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <io.h>
-#include <windows.h>
+
+#include "run/windows_api.h"
 #else
 #include <unistd.h>
 #endif

@@ -5,8 +5,8 @@
 
 #include "counting/catalogue.h"
 #include "run/console.h"
-#include "run/listing.h"
 #include "run/fatal.h"
+#include "run/listing.h"
 #include "run/output_file.h"
 #include "run/paths.h"
 #include "run/programma.h"

@@ -12,6 +12,8 @@ inline std::string zonder_markering(std::string tekst) {
   return uit;
 }
 
+// The expected files stand exactly as on disk, so formatting leaves them alone.
+// clang-format off
 inline const std::string kVerwachteLijst = zonder_markering(R"(0 Totaal                                   |
 1 Afspel                                   |
 2 Tegenspel                                |
@@ -291,3 +293,4 @@ nr;in overzicht;in geselecteerde pbn;omschrijving
 121;x; ;Troefstart (door ons)                    |
 122;x; ;Troefstart (door tegenpartij)            |
 )");
+// clang-format on

@@ -26,23 +26,10 @@ inline std::string vervang(std::string tekst, const std::string& oud, const std:
   return tekst.replace(plek, oud.size(), nieuw);
 }
 
-// Text written in text mode as the program meant it: on Windows every line feed reached
-// the disk as CR LF.
-inline std::string als_tekst(std::string bytes) {
-#ifdef _WIN32
-  std::string uit;
-  for (size_t i = 0; i < bytes.size(); ++i)
-    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) uit += bytes[i];
-  return uit;
-#else
-  return bytes;
-#endif
-}
-
 // The text file `pad` left by a run ("" when there is none).
 inline std::string tekst_bestand(const E2eResult& r, const std::string& pad) {
   auto it = r.files.find(pad);
-  return it == r.files.end() ? std::string() : als_tekst(it->second);
+  return it == r.files.end() ? std::string() : it->second;
 }
 
 // A default settings file in which the selection switch of every situation in `aan` is on.

@@ -93,9 +93,8 @@ TEST(PartnershipFile, OwnerNotInTheDiagramKeepsEveryBoardInOneFile) {
   for (const std::string eigenaar : {"Jan de Vries", "Jvries"}) {
     SCOPED_TRACE(eigenaar);
     E2eResult r = run_kaartlens({{"p.txt", vervang(pagina, "Jan de Vries", eigenaar)}}, "b\n\n");
-    EXPECT_EQ(als_tekst(r.out),
-              menu_scherm() + "\nBestand p.txt  Competitie - 14-01-2021, 2 spellen  " + eigenaar +
-                  "-anna (paren)\n" + batch_samenvatting(1, 2) + kAfsluiten);
+    EXPECT_EQ(r.out, menu_scherm() + "\nBestand p.txt  Competitie - 14-01-2021, 2 spellen  " +
+                         eigenaar + "-anna (paren)\n" + batch_samenvatting(1, 2) + kAfsluiten);
     const std::string bestand = eigenaar + "_anna_p.dat";
     EXPECT_EQ(data_bestanden(r), (std::set<std::string>{"dir.lst", bestand}));
     EXPECT_EQ(tekst_bestand(r, "data/dir.lst"), bestand + "\n");

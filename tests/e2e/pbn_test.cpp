@@ -7,37 +7,13 @@
 
 #include "e2e/e2e_hulp.h"
 #include "support/e2e_harness.h"
+#include "support/example_game.h"
 #include "support/pbn_check.h"
 
 namespace {
 
 // One board of a pairs page: 4H by South made, the owner Zuid at South.
-const std::string kParenSpel =
-    "[Event \"Zomerdrive\"]\n"
-    "[Date \"2020.11.05\"]\n"
-    "[Board \"1\"]\n"
-    "[North \"Noord\"]\n"
-    "[East \"Oost\"]\n"
-    "[South \"Zuid\"]\n"
-    "[West \"West\"]\n"
-    "[Dealer \"N\"]\n"
-    "[Vulnerable \"-\"]\n"
-    "[Deal \"N:AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32\"]\n"
-    "[Scoring \"MP\"]\n"
-    "[Declarer \"S\"]\n"
-    "[Contract \"4H\"]\n"
-    "[Result \"10\"]\n"
-    "{Score NZ = 56.25%}\n"
-    "[Score \"420\"]\n"
-    "[Auction \"N\"]\n"
-    "1S pass 2H\n"
-    "pass 3H pass 4H\n"
-    "pass pass pass \n"
-    "[Play \"W\"]\n"
-    "CQ C4 C7 CA  \n"
-    "H3 H4 H2 HA  \n"
-    "\n"
-    "\n";
+const std::string kParenSpel = kKop + kVoorbeeldRest;
 
 // The same deal on a butler page whose owner, West, sits East-West.
 const std::string kButlerSpel =
@@ -82,7 +58,7 @@ void verwacht_goed_leesbaar(const E2eResult& r) {
   for (const auto& [naam, inhoud] : r.files) {
     if (naam.size() < 4 || naam.substr(naam.size() - 4) != ".pbn") continue;
     ++pbn_bestanden;
-    EXPECT_EQ(pbn_problemen(als_tekst(inhoud)), std::vector<std::string>{}) << naam;
+    EXPECT_EQ(pbn_problemen(inhoud), std::vector<std::string>{}) << naam;
   }
   EXPECT_GT(pbn_bestanden, 0);
 }

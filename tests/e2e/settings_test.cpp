@@ -37,7 +37,7 @@ std::string regel_van(const std::string& tekst, const std::string& begin) {
 
 TEST(SettingsFile, MissingFileIsWrittenWithTheDefaultsSilently) {
   E2eResult r = run_kaartlens({}, "e\n");
-  EXPECT_EQ(als_tekst(r.out), menu_scherm() + kEinde);
+  EXPECT_EQ(r.out, menu_scherm() + kEinde);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(tekst_bestand(r, kInstellingen), kVerwachteInstellingen);
   EXPECT_EQ(r.files.count("Init_Kaartlens.csv.bak"), 0u);
@@ -58,7 +58,7 @@ TEST(SettingsFile, WrongLineCountIsRebuiltAfterKeepingABackupAndWaitsForEnter) {
     // The Enter after the notice is taken by the wait, so "e" reaches the menu.
     E2eResult r =
         run_kaartlens({{kInstellingen, g.inhoud}, {"Init_Kaartlens.csv.bak", "oud"}}, "\ne\n");
-    EXPECT_EQ(als_tekst(r.out), kHerbouwMelding + menu_scherm() + kEinde);
+    EXPECT_EQ(r.out, kHerbouwMelding + menu_scherm() + kEinde);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(tekst_bestand(r, kInstellingen), kVerwachteInstellingen);
     EXPECT_EQ(r.bytes["Init_Kaartlens.csv.bak"], g.inhoud);  // a byte copy
@@ -79,7 +79,7 @@ TEST(SettingsFile, SituationLinesOutOfOrderStopWithoutTouchingTheFile) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     E2eResult r = run_kaartlens({{kInstellingen, g.inhoud}}, "\n");
-    EXPECT_EQ(als_tekst(r.out),
+    EXPECT_EQ(r.out,
               "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n"
               "\nError(0)" +
                   kFoutEinde);

@@ -10,6 +10,7 @@
 #include "page/notation.h"
 #include "page/session.h"
 #include "run/fatal.h"
+#include "tests/support/example_game.h"
 #include "tests/support/pbn_check.h"
 
 namespace {
@@ -136,33 +137,6 @@ std::string vervang(std::string tekst, const std::string& oud, const std::string
   if (pos != std::string::npos) tekst.replace(pos, oud.size(), nieuw);
   return tekst;
 }
-
-const std::string kKop = "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n";
-
-const std::string kVoorbeeldRest =
-    "[Board \"1\"]\n"
-    "[North \"Noord\"]\n"
-    "[East \"Oost\"]\n"
-    "[South \"Zuid\"]\n"
-    "[West \"West\"]\n"
-    "[Dealer \"N\"]\n"
-    "[Vulnerable \"-\"]\n"
-    "[Deal \"N:AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32\"]\n"
-    "[Scoring \"MP\"]\n"
-    "[Declarer \"S\"]\n"
-    "[Contract \"4H\"]\n"
-    "[Result \"10\"]\n"
-    "{Score NZ = 56.25%}\n"
-    "[Score \"420\"]\n"
-    "[Auction \"N\"]\n"
-    "1S pass 2H\n"
-    "pass 3H pass 4H\n"
-    "pass pass pass \n"
-    "[Play \"W\"]\n"
-    "CQ C4 C7 CA  \n"
-    "H3 H4 H2 HA  \n"
-    "\n"
-    "\n";
 
 }  // namespace
 

@@ -1,0 +1,32 @@
+// The example game of a session PBN file: 4H by South made exactly on a pairs page, the owner
+// Zuid at South, a play record of two tricks. kKop is what only the first game of a page has.
+#pragma once
+
+#include <string>
+
+inline const std::string kKop = "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n";
+
+inline const std::string kVoorbeeldRest =
+    "[Board \"1\"]\n"
+    "[North \"Noord\"]\n"
+    "[East \"Oost\"]\n"
+    "[South \"Zuid\"]\n"
+    "[West \"West\"]\n"
+    "[Dealer \"N\"]\n"
+    "[Vulnerable \"-\"]\n"
+    "[Deal \"N:AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32\"]\n"
+    "[Scoring \"MP\"]\n"
+    "[Declarer \"S\"]\n"
+    "[Contract \"4H\"]\n"
+    "[Result \"10\"]\n"
+    "{Score NZ = 56.25%}\n"
+    "[Score \"420\"]\n"
+    "[Auction \"N\"]\n"
+    "1S pass 2H\n"
+    "pass 3H pass 4H\n"
+    "pass pass pass \n"
+    "[Play \"W\"]\n"
+    "CQ C4 C7 CA  \n"
+    "H3 H4 H2 HA  \n"
+    "\n"
+    "\n";
