@@ -80,10 +80,14 @@ double tekst_naar_double(std::string_view s) {
   const std::size_t begin = i;
   long long mantisse = 0;
   int cijfers = 0, decimalen = 0;
-  for (; i < s.size() && is_cijfer(s[i]); ++i, ++cijfers) mantisse = mantisse * 10 + (s[i] - '0');
+  // Digits past the fifteenth are not added: such numbers go to strtod, and the mantissa
+  // must not overflow on the way.
+  auto voeg_toe = [&](char c) {
+    if (cijfers < 15) mantisse = mantisse * 10 + (c - '0');
+  };
+  for (; i < s.size() && is_cijfer(s[i]); ++i, ++cijfers) voeg_toe(s[i]);
   if (i < s.size() && s[i] == '.')
-    for (++i; i < s.size() && is_cijfer(s[i]); ++i, ++cijfers, ++decimalen)
-      mantisse = mantisse * 10 + (s[i] - '0');
+    for (++i; i < s.size() && is_cijfer(s[i]); ++i, ++cijfers, ++decimalen) voeg_toe(s[i]);
   const bool hex =
       i == begin + 1 && s[begin] == '0' && i < s.size() && (s[i] == 'x' || s[i] == 'X');
   const bool exponent = i < s.size() && (s[i] == 'e' || s[i] == 'E');
