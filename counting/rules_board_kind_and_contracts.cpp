@@ -68,12 +68,6 @@ void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
   }
 }
 
-Tellingen tel_soort_spel(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  tel_soort_spel(spel, f, uit);
-  return uit;
-}
-
 void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit) {
   const bool sa = f.speelsoort == 'N';
 
@@ -143,10 +137,4 @@ void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit) {
       uit.push_back({122, 2});
     }
   }
-}
-
-Tellingen tel_contracten(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  tel_contracten(spel, f, uit);
-  return uit;
 }

@@ -160,12 +160,6 @@ void tel_zij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
     tel(uit, spel, f, 2, zij_na_kleur, zij_na_1sa);
 }
 
-Tellingen tel_zij_bieden(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  tel_zij_bieden(spel, f, uit);
-  return uit;
-}
-
 void tel_wij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
   if (f.opening.empty()) return;
   // speler_1 calls after rho's opening, speler_2 after lho's.
@@ -173,10 +167,4 @@ void tel_wij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
     tel(uit, spel, f, 1, wij_na_kleur, wij_na_1sa);
   else if (f.openaar == spel.lho)
     tel(uit, spel, f, 2, wij_na_kleur, wij_na_1sa);
-}
-
-Tellingen tel_wij_bieden(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  tel_wij_bieden(spel, f, uit);
-  return uit;
 }

@@ -132,9 +132,3 @@ void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
   for (const Regel& r : regels)
     if (r.geldt(opener)) uit.push_back({r.index, type});
 }
-
-Tellingen tel_wij_openen(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  tel_wij_openen(spel, f, uit);
-  return uit;
-}

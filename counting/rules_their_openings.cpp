@@ -51,9 +51,3 @@ void tel_zij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
   tel(73, teken(o, 0) == '3');
   tel(74, teken(o, 0) == '4');
 }
-
-Tellingen tel_zij_openen(const Board& spel, const Facts& f) {
-  Tellingen uit;
-  tel_zij_openen(spel, f, uit);
-  return uit;
-}
