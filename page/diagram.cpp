@@ -97,7 +97,9 @@ void lees_kop(std::string_view r, Board& spel) {
   spel.spel.kwetsbaar = std::string(r.substr(2, blank - 2));
   spel.speler_2 = lees_zetel(r, sla_wit_over(r, blank), code);
   std::size_t streep = r.find('-', 3);
-  if (streep == kGeen) fatal(code);
+  // The name starts two characters after the hyphen: a line that ends at the hyphen is too
+  // short, one that ends right after the character behind it has an empty name.
+  if (streep == kGeen || streep + 2 > r.size()) fatal(code);
   LeesItem(naam_van(spel, spel.speler_2), r, streep + 2);
 }
 

@@ -202,6 +202,7 @@ TEST(BoardParser, EachDiagramFaultStopsWithItsLinesCode) {
       {1, "O NZ", 55},
       {1, "O NZ           ", 55},
       {1, "O NZ           N   Anna", 55},
+      {1, "O NZ           N -", 55},
       {1, "O NZ           X - Anna", 2},
       {1, "o NZ           N - Anna", 2},
       {2, "", 6},
