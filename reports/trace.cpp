@@ -90,8 +90,11 @@ void s0010_TestPrint(std::ostream& con, const RunState& run, const Session& sess
       zit_letter(spel.speler_1), punten(f, spel.speler_1), zit_letter(spel.speler_2),
       punten(f, spel.speler_2), zit_letter(spel.rho), punten(f, spel.rho), zit_letter(spel.lho),
       punten(f, spel.lho));
-  con << strprintf("dealer=%c ", zit_letter(spel.dealer)) << rol_kort(rol_van(spel, spel.dealer))
-      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid);
+  con << strprintf("dealer=%c ", zit_letter(spel.dealer))
+      << rol_kort(rol_van(spel, spel.dealer))
+      // Unknown before a first board with an unrecognised vulnerability word: shown as "-"
+      // rather than a NUL byte.
+      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? f.kwetsbaarheid : '-');
   con << strprintf("openaar=%c ", zit_letter(f.openaar))
       << rol_met_naam(rol_van(spel, f.openaar), sessie)
       << strprintf(", opening=%s (%.0f p)\n", f.opening.c_str(), punten(f, f.openaar));

@@ -171,6 +171,12 @@ TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
   EXPECT_EQ(r[8], "leider=S (speler_1 - Jan) ");
 }
 
+TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
+  TraceBoard b;
+  b.f.kwetsbaarheid = 0;
+  EXPECT_EQ(regels(b.trace())[4], "dealer=W (lho), kwetsbaarheid=- ");
+}
+
 TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
   Catalogue cat;
   bouw_catalogus(cat);
