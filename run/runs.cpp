@@ -66,6 +66,6 @@ int kaartlens_main(Programma& prog) {
     return 0;
   } catch (const FatalError& fout) {
     schrijf_foutrapport(run, fout.code);
-    return 255;
+    return -1;  // Linux reports it as 255
   }
 }

@@ -14,6 +14,6 @@ void s0110_start(Programma& prog);
 // Processes the page named in run.file_in from start to end.
 void s0200_sessie(Programma& prog);
 
-// The whole program from start-up to the last message; returns the exit status and turns
-// an error stop into its report.
+// The whole program from start-up to the last message; returns the exit status (0, or -1
+// after an error stop) and turns an error stop into its report.
 int kaartlens_main(Programma& prog);

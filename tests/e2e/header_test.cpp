@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/e2e_harness.h"
+#include "support/platform.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(HeaderStop, EachMalformedHeaderLineStopsWithItsCode) {
       EXPECT_EQ(r.out, menu_scherm() + "\n\nError(" + std::to_string(c.code) + ")" + kFoutEinde)
           << c.pagina;
       EXPECT_EQ(r.err, "");
-      EXPECT_EQ(r.status, 255);
+      EXPECT_EQ(r.status, kFoutStatus);
     }
   }
 }
@@ -50,7 +51,7 @@ TEST(HeaderStop, SessionFileThatCannotBeCreatedStopsWith40) {
                               "p.txt\n");
   EXPECT_EQ(r.out, menu_scherm() + "\n\nError(40)" + kFoutEinde);
   EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n");
-  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.status, kFoutStatus);
 }
 
 TEST(HeaderStop, WrongKindOfPageInASingleFileRun) {
@@ -69,7 +70,7 @@ TEST(HeaderStop, WrongKindOfPageInASingleFileRun) {
     E2eResult r = verwerk_pagina(c.pagina, "p.txt\n");
     EXPECT_EQ(r.out, menu_scherm() + "\n" + c.melding + "\nError(0)" + kFoutEinde) << c.pagina;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.status, kFoutStatus);
   }
 }
 
@@ -84,7 +85,7 @@ TEST(HeaderStop, WholeEventPageStopsABatchToo) {
                        "de uitslag i.p.v. het persoonlijk resultaat).\n\nProgramma beeindigd.\n" +
                        "\nError(0)" + kFoutEinde);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.status, kFoutStatus);
 }
 
 }  // namespace

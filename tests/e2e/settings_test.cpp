@@ -8,6 +8,7 @@
 #include "counting/expected_files.h"
 #include "e2e/e2e_hulp.h"
 #include "support/e2e_harness.h"
+#include "support/platform.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(SettingsFile, SituationLinesOutOfOrderStopWithoutTouchingTheFile) {
               "\nError(0)" +
                   kFoutEinde);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.status, kFoutStatus);
     EXPECT_EQ(r.bytes[kInstellingen], g.inhoud);  // not a byte changed
     EXPECT_EQ(r.files.count("Init_Kaartlens.csv.bak"), 0u);
   }

@@ -12,6 +12,9 @@ inline constexpr bool kOpWindows = true;
 inline constexpr bool kOpWindows = false;
 #endif
 
+// The exit status after an error stop: -1, which Windows reports as it is and Linux as 255.
+inline constexpr int kFoutStatus = kOpWindows ? -1 : 255;
+
 // A path in the working folder as the program prints it: "output/x.pbn" on Linux,
 // "output\x.pbn" on Windows. Spelled out here, not taken from the program's own pad().
 std::string gedrukt_pad(std::string_view map, std::string_view naam);
