@@ -9,7 +9,7 @@
 
 namespace {
 
-float kaart_punten(char rang) {
+int kaart_punten(char rang) {
   switch (rang) {
     case 'A':
       return 4;
@@ -106,12 +106,14 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   f.opening_nr = positie;
   f.openaar = (spel.dealer + positie) % 4;
 
+  // Summed as whole numbers, which single precision holds exactly: the same value as a
+  // float sum, without a chain of floating-point additions for every card.
   for (size_t zetel = 0; zetel < 4; ++zetel) {
-    float punten = 0;
+    int punten = 0;
     for (const std::string& kleur : spel.hand[zetel]) {
       for (char rang : kleur) punten += kaart_punten(rang);
     }
-    f.hcp[zetel] = punten;
+    f.hcp[zetel] = static_cast<float>(punten);
   }
 
   // An unknown word keeps the previous board's code.
