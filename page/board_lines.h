@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -37,16 +38,30 @@ std::size_t blank_of_stop(std::string_view r, std::size_t pos, int code);
 // The first significant line at or after `vanaf`, or regels_in_tabel when the page ends.
 int volgende_significante_regel(const LineTable& regels, int vanaf, std::ostream& console);
 
-// 1 when `rang` is one of the thirteen rank characters A K Q J T 9 .. 2, else 0.
-inline int is_rang(char rang) {
-  switch (rang) {
-    case 'A':
-    case 'K':
-    case 'Q':
-    case 'J':
-    case 'T':
-      return 1;
-    default:
-      return rang >= '2' && rang <= '9' ? 1 : 0;
-  }
+namespace board_lines_detail {
+
+// For every character: what it stands for on a page, or 0 when it stands for nothing.
+constexpr std::array<char, 256> pagina_tabel(std::string_view van, std::string_view naar) {
+  std::array<char, 256> t{};
+  for (std::size_t i = 0; i < van.size(); ++i) t[static_cast<unsigned char>(van[i])] = naar[i];
+  return t;
+}
+
+// The thirteen rank characters A K Q J T 9 .. 2, and the page's H, V and B for K, Q and J.
+inline constexpr auto kRangen = pagina_tabel("AKQJT98765432HVB", "AKQJT98765432KQJ");
+// The four suit letters S H D C, and the page's R and K for D and C.
+inline constexpr auto kKleuren = pagina_tabel("SHDCRK", "SHDCDC");
+
+}  // namespace board_lines_detail
+
+// The rank character a page's `rang` stands for (H, V and B become K, Q and J), or 0 when
+// it is no rank. A table look-up: the parser calls it for every card of a page.
+inline char rang_van_pagina(char rang) {
+  return board_lines_detail::kRangen[static_cast<unsigned char>(rang)];
+}
+
+// The suit letter a page's played card starts with (R and K become D and C), or 0 when it
+// is no suit.
+inline char kleur_van_pagina(char kleur) {
+  return board_lines_detail::kKleuren[static_cast<unsigned char>(kleur)];
 }

@@ -35,10 +35,8 @@ std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand,
   while (eind < lengte && r[eind] != ' ' && r[eind] != '-') ++eind;
   hand.assign(r.data() + pos, eind - pos);
   for (char& c : hand) {
-    if (c == 'H') c = 'K';
-    if (c == 'V') c = 'Q';
-    if (c == 'B') c = 'J';
-    if (!is_rang(c)) fatal(code);
+    c = rang_van_pagina(c);
+    if (c == 0) fatal(code);
   }
   if (hand.size() > 13) fatal(code);
   while (eind < lengte && r[eind] != ' ') ++eind;

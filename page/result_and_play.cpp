@@ -159,15 +159,9 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       std::size_t eind = pos;
       while (eind < lengte_regel && r[eind] != ' ') ++eind;
       if (eind - pos != 2 || spel.kaart.size() == 52) fatal(kFouteKaart);
-      char kleur = r[pos], rang = r[pos + 1];
+      const char kleur = kleur_van_pagina(r[pos]), rang = rang_van_pagina(r[pos + 1]);
       pos = eind;
-      if (kleur == 'R') kleur = 'D';
-      if (kleur == 'K') kleur = 'C';
-      if (rang == 'H') rang = 'K';
-      if (rang == 'V') rang = 'Q';
-      if (rang == 'B') rang = 'J';
-      suit2nummer(kleur);
-      if (!is_rang(rang)) fatal(kFouteKaart);
+      if (kleur == 0 || rang == 0) fatal(kFouteKaart);
       // Built as two characters in place: a two-byte copy of two separate byte stores would
       // stall on store forwarding for every card.
       std::string& kaart = spel.kaart.emplace_back(2, kleur);
