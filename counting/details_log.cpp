@@ -5,6 +5,7 @@
 
 #include "page/board.h"
 #include "page/session.h"
+#include "run/strings.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ namespace {
 
 // "%s": the text up to its first NUL.
 void tekst(std::string& uit, const std::string& s) {
-  uit += std::string_view(s.c_str());
+  uit += tot_nul(s);
 }
 
 // "%<breedte>s": the same, right-aligned.
 void tekst_rechts(std::string& uit, const std::string& s, std::size_t breedte) {
-  const std::string_view t(s.c_str());
+  const std::string_view t = tot_nul(s);
   if (t.size() < breedte) uit.append(breedte - t.size(), ' ');
   uit += t;
 }

@@ -11,6 +11,7 @@
 #include "page/notation.h"
 #include "page/session.h"
 #include "run/fatal.h"
+#include "run/strings.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void schrijf_kolommen(std::string& uit, const std::string* const (&kaarten)[4], 
   std::string_view tekst[4];  // "%2s": each card's text up to a NUL
   std::size_t lengte = 0;
   for (int k = 0; k < aantal; ++k) {
-    if (kaarten[k]) tekst[k] = kaarten[k]->c_str();
+    if (kaarten[k]) tekst[k] = tot_nul(*kaarten[k]);
     lengte += kaarten[k] ? std::max<std::size_t>(tekst[k].size(), 2) + 1 : 3;
   }
   const std::size_t begin = uit.size();

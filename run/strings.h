@@ -1,6 +1,7 @@
 // Small string helpers shared by the parsers, the menu and the writers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,14 @@ void lcase(std::string& s);
 // Inline: the parsers call it for nearly every character of a page.
 inline int i_isspace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The text up to its first NUL, the part printf's "%s" prints. Scanned by hand: the texts
+// are short, and the writers call this for every card and details line.
+inline std::string_view tot_nul(std::string_view s) {
+  std::size_t n = 0;
+  while (n < s.size() && s[n] != '\0') ++n;
+  return s.substr(0, n);
 }
 
 // printf-style formatting into a std::string (C locale conversions).
