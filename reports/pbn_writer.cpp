@@ -11,7 +11,6 @@
 #include "page/notation.h"
 #include "page/session.h"
 #include "run/fatal.h"
-#include "run/strings.h"
 
 namespace {
 
@@ -82,13 +81,21 @@ int seat_van_kaart(const Board& spel, const std::string& kaart) {
   return spel.card[static_cast<size_t>(suit * 13 + rank)];
 }
 
+// A card's text up to a NUL, as "%2s" prints it. A card is two characters: they are
+// scanned by hand rather than with a library search for each card of a game.
+std::string_view kaart_tekst(const std::string& kaart) {
+  std::size_t n = 0;
+  while (n < kaart.size() && kaart[n] != '\0') ++n;
+  return std::string_view(kaart).substr(0, n);
+}
+
 // Appends the first `aantal` columns of a trick line as printf's "%2s " for each card and
 // " - " for a missing one, measured first and written in one growth of the buffer.
 void schrijf_kolommen(std::string& uit, const std::string* const (&kaarten)[4], int aantal) {
   std::string_view tekst[4];  // "%2s": each card's text up to a NUL
   std::size_t lengte = 0;
   for (int k = 0; k < aantal; ++k) {
-    if (kaarten[k]) tekst[k] = tot_nul(*kaarten[k]);
+    if (kaarten[k]) tekst[k] = kaart_tekst(*kaarten[k]);
     lengte += kaarten[k] ? std::max<std::size_t>(tekst[k].size(), 2) + 1 : 3;
   }
   const std::size_t begin = uit.size();

@@ -19,12 +19,9 @@ inline int i_isspace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The text up to its first NUL, the part printf's "%s" prints. Scanned by hand: the texts
-// are short, and the writers call this for every card and details line.
+// The text up to its first NUL, the part printf's "%s" prints.
 inline std::string_view tot_nul(std::string_view s) {
-  std::size_t n = 0;
-  while (n < s.size() && s[n] != '\0') ++n;
-  return s.substr(0, n);
+  return s.substr(0, s.find('\0'));
 }
 
 // printf-style formatting into a std::string (C locale conversions).
