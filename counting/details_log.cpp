@@ -84,7 +84,6 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
   if (sessie.paren) csv += "paren;";
   if (sessie.butler) csv += "butler;";
   csv += '\n';
-  delen.klaar = true;
 }
 
 void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,

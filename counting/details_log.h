@@ -18,13 +18,12 @@ std::string details_regel_csv(const Session& sessie, const Board& spel,
 // The parts of a board's two details lines that are the same for every situation counted
 // on it, built once per board so that each line is only its situation plus these.
 struct DetailsDelen {
-  bool klaar = false;      // built for the current board
   std::string txt_kop;     // "dd-mm-jjjj spel=   b  i="
   std::string txt_staart;  // " - <event> - <naam_1> & <naam_2> - paren" and the line end
   std::string csv_staart;  // ";dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;" and the line end
 };
 
-// Fills `delen` for this board and session and marks it built.
+// Fills `delen` for this board and session.
 void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board& spel);
 
 // The same lines as above, appended to `regel` from the board's parts, so that a caller

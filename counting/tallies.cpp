@@ -35,16 +35,18 @@ void f_add_stat(CountContext& ctx, int index, int type) {
   if (run.test) trace_situatie_begin(*run.out, ctx.cat, index);
   if (index != 0) {
     std::string& regel = run.schrijfbuffer;
-    if ((run.fl || run.fc) && !ctx.details.klaar)
-      maak_details_delen(ctx.details, ctx.sessie, ctx.spel);
+    if ((run.fl || run.fc) && !ctx.details_klaar) {
+      maak_details_delen(run.details, ctx.sessie, ctx.spel);
+      ctx.details_klaar = true;
+    }
     if (run.fl) {
       regel.clear();
-      voeg_details_regel_txt_toe(regel, ctx.details, beschrijving, index);
+      voeg_details_regel_txt_toe(regel, run.details, beschrijving, index);
       run.fl->write(regel.data(), static_cast<std::streamsize>(regel.size()));
     }
     if (run.fc) {
       regel.clear();
-      voeg_details_regel_csv_toe(regel, ctx.details, beschrijving, index);
+      voeg_details_regel_csv_toe(regel, run.details, beschrijving, index);
       run.fc->write(regel.data(), static_cast<std::streamsize>(regel.size()));
     }
   }

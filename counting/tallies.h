@@ -6,7 +6,6 @@
 #include <string>
 
 #include "counting/catalogue.h"
-#include "counting/details_log.h"
 
 struct Board;
 struct Session;
@@ -39,9 +38,9 @@ struct CountContext {
   const Board& spel;
   const Catalogue& cat;
   Tallies& tal;
-  // The board's details line parts, built at the first details line of the board: the
-  // board and session must not change while the context is in use.
-  DetailsDelen details{};
+  // Whether run.details holds this board's details line parts, built at the first details
+  // line of the board: the board and session must not change while the context is in use.
+  bool details_klaar = false;
 };
 
 // Counts situation `index` with type 0, 1 or 2 for the current board: trace prefix,

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+#include "counting/details_log.h"
+
 struct RunState {
   std::string invoer;    // the menu line, lower-cased and trimmed
   std::string file_in;   // the session page being processed
@@ -35,6 +37,9 @@ struct RunState {
   // Scratch text for the details lines and PBN games: each is built here and written in
   // one piece; the buffer keeps its storage, so no board allocates for them.
   std::string schrijfbuffer;
+  // The current board's details line parts (see CountContext), kept across boards for the
+  // same reason.
+  DetailsDelen details;
 };
 
 // Waits for Enter: reads one character from the console input; returns at once at end of input.
