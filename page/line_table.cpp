@@ -2,8 +2,18 @@
 
 namespace {
 
+// The first characters are compared before the rest: most lines differ from most
+// prefixes there, and then no library comparison is needed.
 bool begint_met(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
+  return !s.empty() && s[0] == prefix[0] && s.substr(0, prefix.size()) == prefix;
+}
+
+// Whether the line holds " <#", the start of a link. Searched for by its '<', which is
+// rare, rather than by its blank, which most lines have many of.
+bool bevat_link(std::string_view r) {
+  for (std::size_t p = r.find('<', 1); p != std::string_view::npos; p = r.find('<', p + 1))
+    if (r[p - 1] == ' ' && r.substr(p + 1, 1) == "#") return true;
+  return false;
 }
 
 }  // namespace
@@ -25,7 +35,7 @@ int lees_regel(const LineTable& regels, int index, std::ostream& console) {
     console << '\n';
     return 0;
   }
-  if (r.find(" <#") != std::string_view::npos) return 0;
+  if (bevat_link(r)) return 0;
   return 1;
 }
 

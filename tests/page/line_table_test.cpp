@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,27 @@ TEST(LeesRegel, PageFurnitureIsNotSignificant) {
   EXPECT_EQ(con.str(), "");
   EXPECT_EQ(lees_regel(t, 99, con), 0);
   EXPECT_EQ(lees_regel(t, -1, con), 0);
+}
+
+TEST(LeesRegel, LineWithALinkStartIsNotSignificant) {
+  const struct {
+    std::string regel;
+    int significant;
+  } gevallen[] = {
+      {" <#top", 0},         // at the start of the line
+      {"Ronde 1 <#r1>", 0},  // after other words
+      {"a <b <#c", 0},       // after a '<' that starts no link
+      {"a <b < c <#", 0},    // at the very end
+      {"a<#b", 1},           // no blank before it
+      {"a < #b", 1},         // blank between '<' and '#'
+      {"a <", 1},            // the line ends at the '<'
+      {"Ronde 1, tafel 1", 1},
+  };
+  for (const auto& g : gevallen) {
+    LineTable t = tabel({g.regel});
+    std::ostringstream con;
+    EXPECT_EQ(lees_regel(t, 0, con), g.significant) << g.regel;
+  }
 }
 
 TEST(LeesRegel, LowerCaseSpelLineEchoesItsContractPart) {
