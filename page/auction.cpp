@@ -18,9 +18,11 @@ void lees_biedregel(std::string_view r, Board& spel) {
   while (pos != kGeen) {
     pos = sla_wit_over(r, pos);
     if (pos >= r.size()) break;
-    std::string woord;
-    pos = LeesItem(woord, r, pos);
-    if (woord[0] != '-') spel.bod.push_back(woord);
+    // The call runs up to the next blank; a hyphen stands for no call.
+    const std::size_t blank = r.find(' ', pos);
+    const std::string_view woord = r.substr(pos, blank == kGeen ? kGeen : blank - pos);
+    if (woord[0] != '-') spel.bod.emplace_back(woord);
+    pos = blank;
   }
 }
 
