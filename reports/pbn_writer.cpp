@@ -16,7 +16,7 @@ namespace {
 
 const char* const kSeatLetters = "NESW";
 
-void tag(std::string& spel, const char* naam, std::string_view waarde) {
+void tag(std::string& spel, std::string_view naam, std::string_view waarde) {
   spel += '[';
   spel += naam;
   spel += " \"";
