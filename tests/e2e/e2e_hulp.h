@@ -9,21 +9,11 @@
 
 #include "counting/expected_files.h"
 #include "support/e2e_harness.h"
+#include "support/tekst.h"
 
 // A page from tests/e2e/fixtures.
 inline std::string fixture(const std::string& naam) {
   return lees_bestand(bron_pad("tests/e2e/fixtures/" + naam));
-}
-
-// `tekst` with its first `oud` replaced by `nieuw`; a missing `oud` fails the test, so a
-// variant never silently equals its original.
-inline std::string vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
-  const size_t plek = tekst.find(oud);
-  if (plek == std::string::npos) {
-    ADD_FAILURE() << "not found: " << oud;
-    return tekst;
-  }
-  return tekst.replace(plek, oud.size(), nieuw);
 }
 
 // The text file `pad` left by a run ("" when there is none).

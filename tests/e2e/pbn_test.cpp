@@ -16,32 +16,7 @@ namespace {
 const std::string kParenSpel = kKop + kVoorbeeldRest;
 
 // The same deal on a butler page whose owner, West, sits East-West.
-const std::string kButlerSpel =
-    "[Event \"Zomerdrive\"]\n"
-    "[Date \"2020.11.05\"]\n"
-    "[Board \"1\"]\n"
-    "[North \"Noord\"]\n"
-    "[East \"Oost\"]\n"
-    "[South \"Zuid\"]\n"
-    "[West \"West\"]\n"
-    "[Dealer \"N\"]\n"
-    "[Vulnerable \"-\"]\n"
-    "[Deal \"N:AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32\"]\n"
-    "[Scoring \"IMP\"]\n"
-    "[Declarer \"S\"]\n"
-    "[Contract \"4H\"]\n"
-    "[Result \"10\"]\n"
-    "{Score OW = -3 IMP}{ (datumscore 1.50)\n"
-    "}[Score \"420\"]\n"
-    "[Auction \"N\"]\n"
-    "1S pass 2H\n"
-    "pass 3H pass 4H\n"
-    "pass pass pass \n"
-    "[Play \"W\"]\n"
-    "CQ C4 C7 CA  \n"
-    "H3 H4 H2 HA  \n"
-    "\n"
-    "\n";
+const std::string kButlerSpel = kKop + voorbeeld_rest_butler();
 
 const char* const kParenPbn = "output/Zomerdrive20201105_Zuid.pbn";
 const char* const kButlerPbn = "output/Zomerdrive20201105_West.pbn";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/tekst.h"
+
 namespace {
 
 const std::string kGame =
@@ -25,13 +27,6 @@ const std::string kGame =
     "S3 SK  -  -  \n"
     "\n"
     "\n";
-
-std::string vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
-  const size_t pos = tekst.find(oud);
-  EXPECT_NE(pos, std::string::npos) << oud;
-  if (pos != std::string::npos) tekst.replace(pos, oud.size(), nieuw);
-  return tekst;
-}
 
 }  // namespace
 

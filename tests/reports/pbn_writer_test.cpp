@@ -130,14 +130,6 @@ std::string deel_tussen(const std::string& tekst, const std::string& van, const 
                       eind == std::string::npos ? std::string::npos : eind - begin - van.size());
 }
 
-// `tekst` with its one occurrence of `oud` replaced by `nieuw`.
-std::string vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
-  const size_t pos = tekst.find(oud);
-  EXPECT_NE(pos, std::string::npos) << oud;
-  if (pos != std::string::npos) tekst.replace(pos, oud.size(), nieuw);
-  return tekst;
-}
-
 }  // namespace
 
 TEST(PbnWriter, ExampleGameInEachFileForm) {
@@ -175,10 +167,7 @@ TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
   b.rho = 0;
   b.scoreMP_IMP = "-3 IMP";
   b.datumscore = "1.50";
-  EXPECT_EQ(schrijf(b, butler_sessie()),
-            kKop + vervang(vervang(kVoorbeeldRest, "[Scoring \"MP\"]", "[Scoring \"IMP\"]"),
-                           "{Score NZ = 56.25%}\n[Score",
-                           "{Score OW = -3 IMP}{ (datumscore 1.50)\n}[Score"));
+  EXPECT_EQ(schrijf(b, butler_sessie()), kKop + voorbeeld_rest_butler());
 }
 
 TEST(PbnWriter, PassedOutBoardDealerEast) {

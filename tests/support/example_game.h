@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tekst.h"
+
 inline const std::string kKop = "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n";
 
 inline const std::string kVoorbeeldRest =
@@ -30,3 +32,10 @@ inline const std::string kVoorbeeldRest =
     "H3 H4 H2 HA  \n"
     "\n"
     "\n";
+
+// The same game on a butler page whose owner sits East-West: IMP scoring and the score
+// comment with the datum line.
+inline std::string voorbeeld_rest_butler() {
+  return vervang(vervang(kVoorbeeldRest, "[Scoring \"MP\"]", "[Scoring \"IMP\"]"),
+                 "{Score NZ = 56.25%}\n[Score", "{Score OW = -3 IMP}{ (datumscore 1.50)\n}[Score");
+}
