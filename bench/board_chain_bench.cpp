@@ -18,6 +18,7 @@
 #include "counting/tallies.h"
 #include "page/board.h"
 #include "page/board_parser.h"
+#include "page/header.h"
 #include "page/page_reader.h"
 #include "page/session.h"
 #include "reports/pbn_writer.h"
@@ -50,14 +51,15 @@ struct Werkbank {
     s0150_print_lijst(cat, 'p', standaard);  // the settings a fresh working folder gets
     lees_instellingen(standaard.str(), cat, console);
 
-    run.out = &console;
+    run.con.out = &console;
     run.batch = 1;
-    run.fl = &details_txt;
-    run.fc = &details_csv;
+    run.details.txt = &details_txt;
+    run.details.csv = &details_csv;
     for (const genpage::PlannedPage& p : genpage::plan_pages(7, 8, 30)) {
       Pagina pagina;
       lees_regels_uit_tekst(pagina.regels, genpage::generate_page(p.options));
-      parseer_header(run, pagina.regels, pagina.sessie, pagina.spel);
+      parseer_header(PaginaBron{console, run.file_in, true}, pagina.regels, pagina.sessie,
+                     pagina.spel, run.file_out);
       for (int i = pagina.regels.lnum; i < pagina.regels.regelnum; ++i) {
         const std::string& r = pagina.regels.line[static_cast<std::size_t>(i)];
         if (r.find("Spel ") != std::string::npos && r.find("up <#begin>") != std::string::npos)
@@ -115,7 +117,7 @@ void tel(Werkbank& w, Pagina& pagina, int spelnummer) {
   w.run.spelnummer = spelnummer;
   w.run.print_pbn = 0;
   analyseer_spel(pagina.spel, pagina.sessie, w.feiten, spelnummer);
-  CountContext ctx{w.run, pagina.sessie, pagina.spel, w.cat, w.tal};
+  CountContext ctx{pagina.sessie, pagina.spel, w.cat, w.tal, w.run.details, w.run.print_pbn};
   for (const Telling& t : alle_tellingen(pagina.spel, w.feiten)) f_add_stat(ctx, t.index, t.type);
   benchmark::DoNotOptimize(tallies_naar_bytes(w.tal.stat_tot));
 }

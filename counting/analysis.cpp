@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/fatal.h"
 #include "counting/facts.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/fatal.h"
 
 namespace {
 

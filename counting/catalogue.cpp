@@ -6,10 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/strings.h"
 #include "counting/settings_file.h"
-#include "run/fatal.h"
-#include "run/run_state.h"
-#include "run/strings.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ bool lees_bestand(const char* naam, std::string& inhoud) {
   return true;
 }
 
-void toon_herbouw_melding(RunState& run) {
-  *run.out << "\nLet op.\n"
+void toon_herbouw_melding(Console& con) {
+  *con.out << "\nLet op.\n"
            << "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
            << "Instellingen voor de type spellen waarvoor frequenties en score moeten worden "
               "geteld en de keuze welke\n"
@@ -59,12 +59,12 @@ void toon_herbouw_melding(RunState& run) {
               "op de standaard instelling\n"
            << "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
            << "\n<Enter> om door te gaan ... \n";
-  wacht_op_enter(run);
+  wacht_op_enter(con);
 }
 
 }  // namespace
 
-void s0090_initialiseer(Catalogue& cat, RunState& run) {
+void s0090_initialiseer(Catalogue& cat, Console& con) {
   namespace fs = std::filesystem;
   std::error_code genegeerd;
   fs::create_directory("output", genegeerd);
@@ -82,11 +82,11 @@ void s0090_initialiseer(Catalogue& cat, RunState& run) {
     fs::remove(backup, genegeerd);
     fs::copy_file(kInstellingenBestand, backup, genegeerd);
     schrijf_standaard_instellingen(cat);
-    toon_herbouw_melding(run);
+    toon_herbouw_melding(con);
   }
 
   if (!lees_bestand(kInstellingenBestand, inhoud)) fatal(9);
-  lees_instellingen(inhoud, cat, *run.out);
+  lees_instellingen(inhoud, cat, *con.out);
 }
 
 void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl) {

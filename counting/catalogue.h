@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-struct RunState;
+struct Console;
 
 inline constexpr int kTallyRecords = 132;  // every per-situation table has 132 slots
 inline constexpr int kDescriptionWidth = 41;
@@ -35,7 +35,7 @@ void bouw_catalogus(Catalogue& cat);
 // Start-up: creates the folders output and data, builds the catalogue, makes sure the
 // settings file Init_Kaartlens.csv exists with the right number of lines (rebuilding it
 // with a notice and a wait otherwise) and reads the switches and parameters from it.
-void s0090_initialiseer(Catalogue& cat, RunState& run);
+void s0090_initialiseer(Catalogue& cat, Console& con);
 
 // Mode 'l' writes the situation list, mode 'p' fresh settings-file contents, to `fl`.
 void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl);

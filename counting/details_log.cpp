@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "base/strings.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/strings.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // counted situation (situation 0 excepted), line end included.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 struct Session;
@@ -21,6 +22,16 @@ struct DetailsDelen {
   std::string txt_kop;     // "dd-mm-jjjj spel=   b  i="
   std::string txt_staart;  // " - <event> - <naam_1> & <naam_2> - paren" and the line end
   std::string csv_staart;  // ";dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;" and the line end
+};
+
+// The batch details logs as the counting writes them: the two streams (null outside a batch),
+// and the board's line parts and one line buffer, which keep their storage across boards so
+// that no line allocates.
+struct DetailsUitvoer {
+  std::ostream* txt = nullptr;
+  std::ostream* csv = nullptr;
+  DetailsDelen delen;
+  std::string regel;
 };
 
 // Fills `delen` for this board and session.

@@ -9,10 +9,9 @@
 #include <limits>
 #include <system_error>
 
+#include "base/fatal.h"
+#include "base/paths.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/paths.h"
-#include "run/run_state.h"
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
               "partnership files hold IEEE 754 single-precision floats");
@@ -57,8 +56,8 @@ std::string partnership_bestandsnaam(const Session& sessie) {
                          letter + ".dat");
 }
 
-void partnership_laden(RunState& run, const Session& sessie, const Catalogue& cat, Tallies& tal) {
-  run.print_pbn = 0;
+void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn) {
+  print_pbn = 0;
   if (!sessie.totaal_telling) return;
   std::string naam = partnership_bestandsnaam(sessie);
   if (naam == tal.file_stat) return;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "run/fatal.h"
-#include "run/strings.h"
+#include "base/fatal.h"
+#include "base/strings.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "counting/details_log.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "reports/trace.h"
-#include "run/run_state.h"
 
 namespace {
 
@@ -28,30 +26,27 @@ void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat) {
 }
 
 void f_add_stat(CountContext& ctx, int index, int type) {
-  RunState& run = ctx.run;
   const auto n = static_cast<size_t>(index);
   const std::string& beschrijving = ctx.cat.stat_type.at(n);  // also rejects a bad index
 
-  if (run.test) trace_situatie_begin(*run.out, ctx.cat, index);
   if (index != 0) {
-    std::string& regel = run.schrijfbuffer;
-    if ((run.fl || run.fc) && !ctx.details_klaar) {
-      maak_details_delen(run.details, ctx.sessie, ctx.spel);
+    DetailsUitvoer& d = ctx.details;
+    if ((d.txt || d.csv) && !ctx.details_klaar) {
+      maak_details_delen(d.delen, ctx.sessie, ctx.spel);
       ctx.details_klaar = true;
     }
-    if (run.fl) {
-      regel.clear();
-      voeg_details_regel_txt_toe(regel, run.details, beschrijving, index);
-      run.fl->write(regel.data(), static_cast<std::streamsize>(regel.size()));
+    if (d.txt) {
+      d.regel.clear();
+      voeg_details_regel_txt_toe(d.regel, d.delen, beschrijving, index);
+      d.txt->write(d.regel.data(), static_cast<std::streamsize>(d.regel.size()));
     }
-    if (run.fc) {
-      regel.clear();
-      voeg_details_regel_csv_toe(regel, run.details, beschrijving, index);
-      run.fc->write(regel.data(), static_cast<std::streamsize>(regel.size()));
+    if (d.csv) {
+      d.regel.clear();
+      voeg_details_regel_csv_toe(d.regel, d.delen, beschrijving, index);
+      d.csv->write(d.regel.data(), static_cast<std::streamsize>(d.regel.size()));
     }
   }
-  if (ctx.cat.sel_pbn[n]) run.print_pbn = 1;
+  if (ctx.cat.sel_pbn[n]) ctx.print_pbn = 1;
   tel_op(ctx.tal.stat[n], ctx.spel.iscoreMP_IMP, type);
   if (ctx.sessie.totaal_telling) tel_op(ctx.tal.stat_tot[n], ctx.spel.iscoreMP_IMP, type);
-  if (run.test) trace_situatie_eind(*run.out, ctx.tal, index);
 }

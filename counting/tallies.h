@@ -6,10 +6,10 @@
 #include <string>
 
 #include "counting/catalogue.h"
+#include "counting/details_log.h"
 
 struct Board;
 struct Session;
-struct RunState;
 
 struct Tally {
   float count = 0;
@@ -33,16 +33,17 @@ void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat);
 
 // Everything f_add_stat reads and writes for the current board.
 struct CountContext {
-  RunState& run;
   const Session& sessie;
   const Board& spel;
   const Catalogue& cat;
   Tallies& tal;
-  // Whether run.details holds this board's details line parts, built at the first details
-  // line of the board: the board and session must not change while the context is in use.
+  DetailsUitvoer& details;
+  int& print_pbn;  // set when a counted situation goes to the selection PBN file
+  // Whether details.delen holds this board's line parts, built at the first details line of
+  // the board: the board and session must not change while the context is in use.
   bool details_klaar = false;
 };
 
-// Counts situation `index` with type 0, 1 or 2 for the current board: trace prefix,
-// details lines (batch), selection flag, session and partnership tallies, trace counts.
+// Counts situation `index` with type 0, 1 or 2 for the current board: details lines (batch),
+// selection flag, session and partnership tallies.
 void f_add_stat(CountContext& ctx, int index, int type);

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
 #include "reports/totals.h"
-#include "run/fatal.h"
+#include "run/page_loop.h"
 #include "run/programma.h"
-#include "run/run_modes.h"
 
 namespace fs = std::filesystem;
 
@@ -76,20 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunState& run = prog->run;
   std::ostringstream console, details, csv, selectie, pbn, overzicht;
   std::istringstream invoer;  // every trace pause meets the end of input at once
-  run.out = &console;
-  run.in = &invoer;
+  run.con.out = &console;
+  run.con.in = &invoer;
   run.batch = 1;
   run.test = 1;
   run.file_in = "pagina.txt";
-  run.fl = &details;
-  run.fc = &csv;
+  run.details.txt = &details;
+  run.details.csv = &csv;
   run.fsel = &selectie;
 
   const std::string_view tekst(reinterpret_cast<const char*>(data), size);
   fs::current_path(werkmap);
   try {
     verwerk_pagina_tekst(*prog, tekst, pbn, overzicht);
-    s0600_alle_totalen_per_paar(run, prog->sessie, prog->cat, prog->tal);
+    s0600_alle_totalen_per_paar(console, run.fh, prog->sessie, prog->cat, prog->tal);
   } catch (const FatalError&) {
     // The error stop is a valid end for any page.
   }

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string_view>
 
+#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/overview.h"
-#include "run/fatal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Catalogue basis = [] {

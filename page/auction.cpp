@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/strings.h"
 #include "page/board.h"
 #include "page/board_lines.h"
-#include "run/strings.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal.h"
+#include "base/strings.h"
 #include "page/line_table.h"
-#include "run/fatal.h"
-#include "run/strings.h"
 
 inline constexpr std::size_t kGeen = std::string_view::npos;
 

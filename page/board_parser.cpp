@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/fatal.h"
 #include "page/auction.h"
 #include "page/board.h"
 #include "page/board_lines.h"
 #include "page/diagram.h"
 #include "page/result_and_play.h"
 #include "page/session.h"
-#include "run/fatal.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal.h"
+#include "base/strings.h"
 #include "page/board.h"
 #include "page/board_lines.h"
 #include "page/notation.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/strings.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/strings.h"
 #include "page/board.h"
-#include "page/page_reader.h"
+#include "page/header.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/paths.h"
-#include "run/run_state.h"
-#include "run/strings.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ void zet_scoring(Session& sessie, bool paren) {
 }
 
 // Decides the kind of page from its first line. Returns false for a page to pass over.
-bool bepaal_soort(RunState& run, Session& sessie, string_view eerste) {
+bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
   if (begint_met(eerste, "Cijfermatig")) {
     sessie.skip_bestand = 1;
     return false;
@@ -83,7 +82,7 @@ bool bepaal_soort(RunState& run, Session& sessie, string_view eerste) {
     return true;
   }
   if (eerste == "Toernooi") {
-    *run.out << "\nBestand " << run.file_in
+    bron.con << "\nBestand " << bron.file_in
              << " heeft niet het juiste formaat (mogelijk de pagina met \n"
              << "de uitslag i.p.v. het persoonlijk resultaat).\n"
              << "\nProgramma beeindigd.\n";
@@ -96,8 +95,8 @@ bool bepaal_soort(RunState& run, Session& sessie, string_view eerste) {
     return true;
   }
   sessie.skip_bestand = 1;
-  if (run.batch) return false;
-  *run.out << "\nBestand " << run.file_in << " heeft niet het juiste formaat\n";
+  if (bron.batch) return false;
+  bron.con << "\nBestand " << bron.file_in << " heeft niet het juiste formaat\n";
   fatal(0);
 }
 
@@ -149,8 +148,9 @@ void lees_scorevorm(string_view r, Session& sessie) {
 
 }  // namespace
 
-void parseer_header(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
-  std::ostream& con = *run.out;
+void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, Board& spel,
+                    std::string& file_out) {
+  std::ostream& con = bron.con;
   regels.lnum = -1;
   bool eigenaar_gevonden = false;
   while (++regels.lnum < regels.regelnum) {
@@ -160,7 +160,7 @@ void parseer_header(RunState& run, LineTable& regels, Session& sessie, Board& sp
     }
   }
   string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
-  if (!bepaal_soort(run, sessie, eerste)) return;
+  if (!bepaal_soort(bron, sessie, eerste)) return;
   if (!eigenaar_gevonden) fatal(34);
   sessie.naam_1 =
       eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)], sessie.competitie ? 2 : 1);
@@ -192,15 +192,6 @@ void parseer_header(RunState& run, LineTable& regels, Session& sessie, Board& sp
     }
   }
 
-  run.file_out = sessie_bestandsnaam(spel.spel, sessie.naam_1);
+  file_out = sessie_bestandsnaam(spel.spel, sessie.naam_1);
   sessie.totaal_telling = 1;
-}
-
-void s0400_sessie_header(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
-  parseer_header(run, regels, sessie, spel);
-  if (sessie.skip_bestand) return;
-  run.fh.close();
-  run.fh.clear();
-  run.fh.open(run.file_out);
-  if (!run.fh.is_open()) fatal(40);
 }

@@ -1,6 +1,6 @@
 #include "page/notation.h"
 
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 int kleur_boven(char a, char b) {
   if (a == b) return 0;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 namespace notatie_detail {
 

@@ -4,10 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/fatal.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/run_state.h"
 
 void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
   regels.line.clear();
@@ -28,9 +27,7 @@ void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
 
 namespace {
 
-void nieuwe_pagina(RunState& run, Session& sessie, Board& spel) {
-  run.spelnummer = 0;
-  run.aant_spellen = 0;
+void nieuwe_pagina(Session& sessie, Board& spel) {
   spel.biedingen = 0;
   sessie.naam_1.clear();
   sessie.naam_2.clear();
@@ -39,24 +36,23 @@ void nieuwe_pagina(RunState& run, Session& sessie, Board& spel) {
 
 }  // namespace
 
-void lees_pagina_uit_tekst(RunState& run, LineTable& regels, Session& sessie, Board& spel,
+void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel,
                            std::string_view tekst) {
-  nieuwe_pagina(run, sessie, spel);
+  nieuwe_pagina(sessie, spel);
   lees_regels_uit_tekst(regels, tekst);
 }
 
-void s0300_sessie_lees_regels(RunState& run, LineTable& regels, Session& sessie, Board& spel) {
-  nieuwe_pagina(run, sessie, spel);
-
+void s0300_sessie_lees_regels(const std::string& file_in, std::ostream& con, LineTable& regels,
+                              Session& sessie, Board& spel) {
   // Binary, so that pages with CR LF line ends read the same on every platform.
-  std::ifstream fp(run.file_in, std::ios::binary);
+  std::ifstream fp(file_in, std::ios::binary);
   if (!fp.is_open()) {
-    *run.out << "Error bestand niet gevonden\n";
+    con << "Error bestand niet gevonden\n";
     fatal(0);
   }
   // One bulk read: pages may be many megabytes.
   std::ostringstream tekst;
   tekst << fp.rdbuf();
   fp.close();
-  lees_regels_uit_tekst(regels, tekst.str());
+  lees_pagina_uit_tekst(regels, sessie, spel, tekst.str());
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal.h"
 #include "page/board.h"
 #include "page/notation.h"
 #include "page/session.h"
-#include "run/fatal.h"
 
 namespace {
 

@@ -3,17 +3,16 @@
 #include <fstream>
 #include <string>
 
+#include "base/fatal.h"
+#include "base/listing.h"
+#include "base/output_file.h"
+#include "base/paths.h"
+#include "base/strings.h"
 #include "counting/catalogue.h"
 #include "counting/partnership_file.h"
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/overview.h"
-#include "run/fatal.h"
-#include "run/listing.h"
-#include "run/output_file.h"
-#include "run/paths.h"
-#include "run/run_state.h"
-#include "run/strings.h"
 
 namespace {
 
@@ -60,18 +59,18 @@ void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
 
 }  // namespace
 
-void s0600_alle_totalen_per_paar(RunState& run, Session& sessie, const Catalogue& cat,
-                                 Tallies& tal) {
-  sluit_uitvoer(run.fh);
-  run.fh.clear();
-  run.fh.open(pad("output", "overzicht.txt"));
-  if (!run.fh.is_open()) fatal(40);
+void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
+                                 const Catalogue& cat, Tallies& tal) {
+  sluit_uitvoer(fh);
+  fh.clear();
+  fh.open(pad("output", "overzicht.txt"));
+  if (!fh.is_open()) fatal(40);
 
   const std::string lijst = pad("data", "dir.lst");
   schrijf_namenlijst(lijst);
   std::ifstream fb(lijst);
   if (!fb.is_open()) {
-    *run.out << "Geen data gevonden";
+    con << "Geen data gevonden";
     fatal(1);
   }
 
@@ -82,12 +81,12 @@ void s0600_alle_totalen_per_paar(RunState& run, Session& sessie, const Catalogue
     const std::string bestand = pad("data", naam);
     spelvorm_uit_pad(bestand, sessie);
     if (!lees_tallies(bestand, tal.stat)) {
-      *run.out << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
+      con << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
       fatal(1);
     }
     if (tal.stat[0].count >= static_cast<float>(cat.minimum_partnership)) {
-      s0650_print_overzicht(run.fh, tal.stat, cat, sessie);
-      run.fh.flush();  // blocks already written survive a later stop
+      s0650_print_overzicht(fh, tal.stat, cat, sessie);
+      fh.flush();  // blocks already written survive a later stop
     }
   }
 }

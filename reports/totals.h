@@ -2,10 +2,15 @@
 // per partnership file whose total count reaches minimum_partnership.
 #pragma once
 
-struct RunState;
+#include <fstream>
+#include <ostream>
+
 struct Session;
 struct Catalogue;
 struct Tallies;
 
-void s0600_alle_totalen_per_paar(RunState& run, Session& sessie, const Catalogue& cat,
-                                 Tallies& tal);
+// Closes `fh` (stop 40 when it did not get all its bytes), makes it output/overzicht.txt (stop
+// 40 when that cannot be created) and writes the blocks to it; it stays open for the caller
+// to close. `con` is the console for the run's own messages.
+void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
+                                 const Catalogue& cat, Tallies& tal);

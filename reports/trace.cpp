@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/console.h"
+#include "base/strings.h"
 #include "counting/catalogue.h"
 #include "counting/facts.h"
 #include "counting/tallies.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/run_state.h"
-#include "run/strings.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ void schrijf_biedingen(std::ostream& con, const Board& spel) {
 
 }  // namespace
 
-void s0010_TestPrint(std::ostream& con, const RunState& run, const Session& sessie,
+void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Session& sessie,
                      const Board& spel, const Facts& f) {
-  con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", run.file_out.c_str(), spel.board,
+  con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.board,
                    sessie.naam_1.c_str(), sessie.naam_2.c_str())
       << (sessie.paren ? "paren" : "butler") << '\n';
   con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", spel.rondpas, spel.stilzit,
@@ -129,7 +129,7 @@ void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index) {
                    static_cast<double>(tal.stat_tot[i].count));
 }
 
-void trace_pauze(RunState& run) {
-  *run.out << "\nEnter om door te gaan....";
-  wacht_op_enter(run);
+void trace_pauze(Console& con) {
+  *con.out << "\nEnter om door te gaan....";
+  wacht_op_enter(con);
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
-struct RunState;
+struct Console;
 struct Session;
 struct Board;
 struct Facts;
@@ -12,7 +13,7 @@ struct Catalogue;
 struct Tallies;
 
 // The board trace, printed after the analysis and before the counting.
-void s0010_TestPrint(std::ostream& con, const RunState& run, const Session& sessie,
+void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Session& sessie,
                      const Board& spel, const Facts& f);
 
 // The first half of a situation line ("%4d %s"), at the start of f_add_stat.
@@ -20,4 +21,4 @@ void trace_situatie_begin(std::ostream& con, const Catalogue& cat, int index);
 // The second half ("%6.0f %10.0f\n"), at the end of f_add_stat.
 void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index);
 // The pause after each board: a prompt and one character read.
-void trace_pauze(RunState& run);
+void trace_pauze(Console& con);

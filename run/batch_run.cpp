@@ -4,15 +4,16 @@
 #include <system_error>
 #include <vector>
 
+#include "run/batch_run.h"
+
+#include "base/fatal.h"
+#include "base/listing.h"
+#include "base/output_file.h"
+#include "base/paths.h"
+#include "base/strings.h"
 #include "reports/totals.h"
-#include "run/fatal.h"
-#include "run/listing.h"
-#include "run/output_file.h"
-#include "run/paths.h"
+#include "run/page_loop.h"
 #include "run/programma.h"
-#include "run/run_modes.h"
-#include "run/runs.h"
-#include "run/strings.h"
 
 namespace {
 
@@ -46,15 +47,16 @@ void schrijf_samenvatting(RunState& run) {
   const char* vorm = run.totaal_bestand == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
-  *run.out << strprintf(vorm, run.totaal_bestand, run.totaal_spel);
-  *run.out << "\nIn de folder output: \n"
-              "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
-              "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> "
-              "'<event_datum>.pbn'.\n"
-              "- Cijfermatig overzicht van spellen en scores en de frequentie van "
-              "bijzonderheden -> 'overzicht.txt'.\n"
-              "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
-              "spelnummer -> 'details.txt' en 'details.csv'.\n\n";
+  std::ostream& con = *run.con.out;
+  con << strprintf(vorm, run.totaal_bestand, run.totaal_spel);
+  con << "\nIn de folder output: \n"
+         "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
+         "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> "
+         "'<event_datum>.pbn'.\n"
+         "- Cijfermatig overzicht van spellen en scores en de frequentie van "
+         "bijzonderheden -> 'overzicht.txt'.\n"
+         "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
+         "spelnummer -> 'details.txt' en 'details.csv'.\n\n";
 }
 
 }  // namespace
@@ -74,10 +76,10 @@ bool schrijf_paginalijst() {
 void s0110_start(Programma& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
-  open_uitvoer(run.fl_file, run.fl, "details.txt");
-  open_uitvoer(run.fc_file, run.fc, "details.csv");
+  open_uitvoer(run.fl_file, run.details.txt, "details.txt");
+  open_uitvoer(run.fc_file, run.details.csv, "details.csv");
   open_uitvoer(run.fsel_file, run.fsel, "selectie.pbn");
-  *run.fc << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+  *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
 
 void batch_run(Programma& prog) {
@@ -87,9 +89,9 @@ void batch_run(Programma& prog) {
     run.file_in = naam;
     s0200_sessie(prog);
   }
-  s0600_alle_totalen_per_paar(run, prog.sessie, prog.cat, prog.tal);
+  s0600_alle_totalen_per_paar(*run.con.out, run.fh, prog.sessie, prog.cat, prog.tal);
   // All batch files are complete before the summary reports success.
-  run.fl = run.fc = run.fsel = nullptr;
+  run.details.txt = run.details.csv = run.fsel = nullptr;
   sluit_uitvoer(run.fh);
   sluit_uitvoer(run.fl_file);
   sluit_uitvoer(run.fc_file);

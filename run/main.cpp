@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "run/program.h"
 #include "run/programma.h"
-#include "run/runs.h"
 
 int main() {
   auto prog = std::make_unique<Programma>();

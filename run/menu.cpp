@@ -3,16 +3,17 @@
 #include <fstream>
 #include <string>
 
+#include "run/menu.h"
+
+#include "base/fatal.h"
+#include "base/listing.h"
+#include "base/output_file.h"
+#include "base/paths.h"
+#include "base/strings.h"
 #include "counting/catalogue.h"
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/listing.h"
-#include "run/output_file.h"
-#include "run/paths.h"
+#include "run/batch_run.h"
 #include "run/programma.h"
-#include "run/run_modes.h"
-#include "run/runs.h"
-#include "run/strings.h"
+#include "run/screen.h"
 
 namespace {
 
@@ -39,17 +40,17 @@ constexpr const char* kMenuTekst =
 // Reads one whole input line, its line break included when there was one. End of input
 // before any character counts as the command "e".
 std::string lees_invoerregel(RunState& run) {
-  run.out->flush();
+  run.con.out->flush();
   std::string regel;
-  if (!std::getline(*run.in, regel)) return "e";
-  if (!run.in->eof()) regel += '\n';
+  if (!std::getline(*run.con.in, regel)) return "e";
+  if (!run.con.in->eof()) regel += '\n';
   return regel;
 }
 
 // Lower-cases, echoes the line break, trims and maps the two special inputs.
 std::string verwerk_invoer(RunState& run, std::string regel) {
   lcase(regel);
-  *run.out << '\n';
+  *run.con.out << '\n';
   trim_rechts_behalve_eerste(regel);
   if (regel == "7381") return "t";
   if (!regel.empty() && regel[0] == '\n') return "b";
@@ -62,15 +63,15 @@ void toon_lijst(Programma& prog) {
   s0150_print_lijst(prog.cat, 'l', fl);
   if (!fl.is_open()) fatal(40);
   sluit_uitvoer(fl);
-  *run.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
-  *run.out << "\n\nEnter om door te gaan....";
-  wacht_op_enter(run);
+  *run.con.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
+  *run.con.out << "\n\nEnter om door te gaan....";
+  wacht_op_enter(run.con);
 }
 
 // Prepares the batch run: the page list must be written and readable.
 int kies_batch(RunState& run) {
   if (!schrijf_paginalijst() || !std::ifstream(paginalijst_pad())) {
-    *run.out << "Bestand 'dir.lst' niet gevonden";
+    *run.con.out << "Bestand 'dir.lst' niet gevonden";
     return 0;
   }
   run.batch = 1;
@@ -82,12 +83,12 @@ int kies_batch(RunState& run) {
 int s0100_input(Programma& prog) {
   RunState& run = prog.run;
   for (;;) {
-    wis_scherm(run);
-    *run.out << kMenuTekst;
+    wis_scherm(run.con);
+    *run.con.out << kMenuTekst;
     run.invoer = verwerk_invoer(run, lees_invoerregel(run));
 
     if (vgl(run.invoer, "e")) {
-      *run.out << "Programma beeindigd. \n";
+      *run.con.out << "Programma beeindigd. \n";
       return 0;
     }
     if (vgl(run.invoer, "l")) {
@@ -102,7 +103,7 @@ int s0100_input(Programma& prog) {
     run.batch = 0;
     std::string gevonden = zoek_paginabestand(run.invoer);
     if (gevonden.empty()) {
-      *run.out << "Bestand " << run.invoer << " niet gevonden";
+      *run.con.out << "Bestand " << run.invoer << " niet gevonden";
       return 0;
     }
     run.file_in = gevonden;

@@ -1,23 +1,47 @@
+#include "run/page_loop.h"
+
 #include <string>
 #include <string_view>
 
-#include "counting/board_counting.h"
+#include "base/fatal.h"
+#include "base/output_file.h"
+#include "base/strings.h"
 #include "page/board_parser.h"
+#include "page/header.h"
 #include "page/page_reader.h"
 #include "reports/overview.h"
 #include "reports/pbn_writer.h"
-#include "run/fatal.h"
-#include "run/output_file.h"
+#include "run/board_step.h"
 #include "run/programma.h"
-#include "run/run_modes.h"
-#include "run/runs.h"
-#include "run/strings.h"
 
 namespace {
 
 bool is_spelmarkering(std::string_view regel) {
   return regel.find("Spel ") != std::string_view::npos &&
          regel.find("up <#begin>") != std::string_view::npos;
+}
+
+// The page counters start again on every page.
+void nieuwe_pagina(RunState& run) {
+  run.spelnummer = 0;
+  run.aant_spellen = 0;
+}
+
+void parseer_kop(Programma& prog) {
+  RunState& run = prog.run;
+  parseer_header(PaginaBron{*run.con.out, run.file_in, run.batch != 0}, prog.regels, prog.sessie,
+                 prog.spel, run.file_out);
+}
+
+// The header, then the session PBN file created as run.fh (stop 40 when it cannot be).
+void s0400_sessie_header(Programma& prog) {
+  RunState& run = prog.run;
+  parseer_kop(prog);
+  if (prog.sessie.skip_bestand) return;
+  run.fh.close();
+  run.fh.clear();
+  run.fh.open(run.file_out);
+  if (!run.fh.is_open()) fatal(40);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
@@ -29,7 +53,7 @@ void verwerk_spellen(Programma& prog, std::ostream& pbn) {
     if (is_spelmarkering(regels.line[static_cast<std::size_t>(regels.lnum)])) {
       ++run.totaal_spel;
       ++run.spelnummer;
-      s0410_spel(regels, prog.sessie, prog.spel, *run.out);
+      s0410_spel(regels, prog.sessie, prog.spel, *run.con.out);
       s0420_spel_tellingen(run, prog.sessie, prog.spel, prog.feiten, prog.cat, prog.tal);
       s0430_print_pbn(run.schrijfbuffer, pbn, 0, prog.spel, prog.sessie, run.spelnummer);
       if (run.print_pbn && run.fsel)
@@ -43,9 +67,9 @@ void schrijf_batchregel(const Programma& prog) {
   const RunState& run = prog.run;
   const Session& s = prog.sessie;
   const SpelRecord& r = prog.spel.spel;
-  *run.out << "Bestand " << run.file_in << "  " << r.event << " - " << r.dag << '-' << r.maand
-           << '-' << r.jaar << ", " << run.aant_spellen << " spellen  " << s.naam_1 << '-'
-           << s.naam_2 << ' ' << (s.paren ? "(paren)" : "(butler)") << '\n';
+  *run.con.out << "Bestand " << run.file_in << "  " << r.event << " - " << r.dag << '-' << r.maand
+               << '-' << r.jaar << ", " << run.aant_spellen << " spellen  " << s.naam_1 << '-'
+               << s.naam_2 << ' ' << (s.paren ? "(paren)" : "(butler)") << '\n';
 }
 
 // The steps after the header that do not depend on where the files go: the session
@@ -80,8 +104,9 @@ void zet_extensie(std::string& naam, std::string_view extensie) {
 
 void s0200_sessie(Programma& prog) {
   RunState& run = prog.run;
-  s0300_sessie_lees_regels(run, prog.regels, prog.sessie, prog.spel);
-  s0400_sessie_header(run, prog.regels, prog.sessie, prog.spel);
+  nieuwe_pagina(run);
+  s0300_sessie_lees_regels(run.file_in, *run.con.out, prog.regels, prog.sessie, prog.spel);
+  s0400_sessie_header(prog);
   if (!verwerk_pagina(prog, run.fh)) return;
   // The session PBN file is done; the same name with .txt receives the session overview.
   sluit_uitvoer(run.fh);
@@ -95,10 +120,10 @@ void s0200_sessie(Programma& prog) {
 
 void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream& pbn,
                           std::ostream& overzicht) {
-  RunState& run = prog.run;
-  lees_pagina_uit_tekst(run, prog.regels, prog.sessie, prog.spel, tekst);
-  parseer_header(run, prog.regels, prog.sessie, prog.spel);
+  nieuwe_pagina(prog.run);
+  lees_pagina_uit_tekst(prog.regels, prog.sessie, prog.spel, tekst);
+  parseer_kop(prog);
   if (!verwerk_pagina(prog, pbn)) return;
-  zet_extensie(run.file_out, "txt");
+  zet_extensie(prog.run.file_out, "txt");
   schrijf_sessie_overzicht(prog, overzicht);
 }

@@ -1,11 +1,12 @@
-// Run-wide state: the menu input, the current page and output names, the run mode,
-// the counters and the batch-wide output streams.
+// Run-wide state: the menu input, the current page and output names, the run mode, the
+// counters, the console and the output streams.
 #pragma once
 
 #include <fstream>
-#include <iostream>
+#include <ostream>
 #include <string>
 
+#include "base/console.h"
 #include "counting/details_log.h"
 
 struct RunState {
@@ -20,27 +21,18 @@ struct RunState {
   int aant_spellen = 0;  // boards on the current page, for the batch console line
   int print_pbn = 0;     // the current board goes to the selection PBN file
 
-  // Console. Tests may point these at string streams.
-  std::ostream* out = &std::cout;
-  std::istream* in = &std::cin;
+  Console con;  // tests may point it at string streams
 
-  // Output streams. fh is the session PBN file, then the session overview file, and at
-  // the end of a batch overzicht.txt. fl, fc and fsel point at the batch-wide details
-  // and selection files while they are open (null otherwise); tests may point them at
-  // string streams.
+  // Output streams. fh is the session PBN file, then the session overview file, and at the
+  // end of a batch overzicht.txt. The batch-wide files: details.txt and details.csv (their
+  // streams in `details` point at them while they are open, null otherwise) and
+  // selectie.pbn (fsel likewise). Tests may point the stream pointers at string streams.
   std::ofstream fh;
   std::ofstream fl_file, fc_file, fsel_file;
-  std::ostream* fl = nullptr;
-  std::ostream* fc = nullptr;
+  DetailsUitvoer details;
   std::ostream* fsel = nullptr;
 
-  // Scratch text for the details lines and PBN games: each is built here and written in
-  // one piece; the buffer keeps its storage, so no board allocates for them.
+  // Scratch text for the PBN games: each is built here and written in one piece; the buffer
+  // keeps its storage, so no board allocates for it.
   std::string schrijfbuffer;
-  // The current board's details line parts (see CountContext), kept across boards for the
-  // same reason.
-  DetailsDelen details;
 };
-
-// Waits for Enter: reads one character from the console input; returns at once at end of input.
-void wacht_op_enter(RunState& run);

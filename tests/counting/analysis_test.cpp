@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
 #include "counting/facts.h"
 #include "page/session.h"
-#include "run/fatal.h"
 #include "support/board_builder.h"
 
 using testbord::LHO;

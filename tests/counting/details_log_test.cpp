@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/strings.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/strings.h"
 
 namespace {
 

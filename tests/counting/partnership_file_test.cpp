@@ -6,12 +6,11 @@
 #include <set>
 #include <string>
 
+#include "base/fatal.h"
+#include "base/paths.h"
 #include "counting/work_folder.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/paths.h"
-#include "run/run_state.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ Session paar(const std::string& naam_1, const std::string& naam_2, bool butler) 
 // Counts the boards of one page the way the page loop does: clear the session, then per
 // board load, count situation 0 with type 1, save.
 struct Partnerships {
-  RunState run;
+  int print_pbn = 0;
+  DetailsUitvoer details;
   Catalogue cat;
   Tallies tal;
   Partnerships() { bouw_catalogus(cat); }
@@ -40,10 +40,10 @@ struct Partnerships {
   void pagina(const Session& sessie, std::initializer_list<float> scores) {
     s0405_sessie_initialiseer(tal, cat);
     Board spel;
-    CountContext ctx{run, sessie, spel, cat, tal};
+    CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
     for (float score : scores) {
       spel.iscoreMP_IMP = score;
-      partnership_laden(run, sessie, cat, tal);
+      partnership_laden(sessie, cat, tal, print_pbn);
       f_add_stat(ctx, 0, 1);
       partnership_opslaan(sessie, tal);
     }
@@ -113,17 +113,17 @@ TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
   const Session a = paar("A", "B", false), c = paar("C", "D", false);
   schrijf_tallies(partnership_bestandsnaam(a), vol);
   schrijf_bytes(partnership_bestandsnaam(c), kort);
-  p.run.print_pbn = 1;
-  partnership_laden(p.run, a, p.cat, p.tal);
-  EXPECT_EQ(p.run.print_pbn, 0);
+  p.print_pbn = 1;
+  partnership_laden(a, p.cat, p.tal, p.print_pbn);
+  EXPECT_EQ(p.print_pbn, 0);
   EXPECT_EQ(p.tal.stat_tot[5].count, 9.0f);
-  partnership_laden(p.run, c, p.cat, p.tal);
+  partnership_laden(c, p.cat, p.tal, p.print_pbn);
   EXPECT_EQ(p.tal.file_stat, partnership_bestandsnaam(c));
   EXPECT_EQ(p.tal.stat_tot[0].count, 9.0f);
   EXPECT_EQ(p.tal.stat_tot[1].count, 0.0f);
   EXPECT_EQ(p.tal.stat_tot[5].count, 0.0f);
   // And a partnership without a file starts from zero.
-  partnership_laden(p.run, paar("E", "F", false), p.cat, p.tal);
+  partnership_laden(paar("E", "F", false), p.cat, p.tal, p.print_pbn);
   EXPECT_TRUE(gelijk(p.tal.stat_tot, TallyTable{}));
 }
 
@@ -179,9 +179,9 @@ TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
   Session s = paar("A", "B", false);
   s.totaal_telling = 0;
   Partnerships batch;
-  batch.run.print_pbn = 1;
+  batch.print_pbn = 1;
   batch.pagina(s, {50.0f});
-  EXPECT_EQ(batch.run.print_pbn, 0);
+  EXPECT_EQ(batch.print_pbn, 0);
   EXPECT_EQ(batch.tal.file_stat, "");
   EXPECT_TRUE(bestanden_in_data().empty());
 }

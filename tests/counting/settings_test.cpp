@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/console.h"
+#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/expected_files.h"
 #include "counting/work_folder.h"
-#include "run/fatal.h"
-#include "run/run_state.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ size_t regel_met(const std::vector<std::string>& regels, const std::string& begi
 
 struct Start {
   Catalogue cat;
-  RunState run;
+  Console con;
   std::ostringstream console;
   std::istringstream toetsen{"\nvolgende"};
   Start() {
-    run.out = &console;
-    run.in = &toetsen;
+    con.out = &console;
+    con.in = &toetsen;
   }
-  void initialiseer() { s0090_initialiseer(cat, run); }
+  void initialiseer() { s0090_initialiseer(cat, con); }
 };
 
 }  // namespace

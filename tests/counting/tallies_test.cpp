@@ -7,18 +7,18 @@
 #include "counting/details_log.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/run_state.h"
 
 namespace {
 
 struct Telbord {
-  RunState run;
+  int print_pbn = 0;
+  DetailsUitvoer details;
   Session sessie;
   Board spel;
   Catalogue cat;
   Tallies tal;
   std::ostringstream txt, csv;
-  CountContext ctx{run, sessie, spel, cat, tal};
+  CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
 
   Telbord() {
     bouw_catalogus(cat);
@@ -34,8 +34,8 @@ struct Telbord {
     spel.iscoreMP_IMP = 56.25f;
   }
   void batch() {
-    run.fl = &txt;
-    run.fc = &csv;
+    details.txt = &txt;
+    details.csv = &csv;
   }
 };
 
@@ -137,12 +137,12 @@ TEST(Tallies, SelectionSwitchMarksTheBoardAndOverviewSwitchChangesNothing) {
   t.batch();
   t.cat.sel_print[4] = 0;
   f_add_stat(t.ctx, 4, 0);
-  EXPECT_EQ(t.run.print_pbn, 0);
+  EXPECT_EQ(t.print_pbn, 0);
   EXPECT_EQ(t.tal.stat[4].count, 1.0f);
   EXPECT_NE(t.txt.str(), "");
   t.cat.sel_pbn[0] = 1;
   f_add_stat(t.ctx, 0, 0);
-  EXPECT_EQ(t.run.print_pbn, 1);
+  EXPECT_EQ(t.print_pbn, 1);
 }
 
 TEST(Tallies, SingleFileRunCountsWithoutDetailsFiles) {

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "base/paths.h"
 #include "e2e/example_pages.h"
-#include "run/paths.h"
 #include "support/e2e_harness.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/fatal.h"
 
 namespace {
 

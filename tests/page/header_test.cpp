@@ -3,32 +3,38 @@
 #include <sstream>
 #include <string>
 
+#include "base/fatal.h"
+#include "base/paths.h"
 #include "page/board.h"
+#include "page/header.h"
 #include "page/page_reader.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/paths.h"
-#include "run/run_state.h"
 
 namespace {
 
+// The run's side of a header: the page name, the run mode and the session file name.
+struct KopRun {
+  std::string file_in = "p.txt";
+  int batch = 0;
+  std::string file_out;
+};
+
 struct Kop {
-  RunState run;
+  KopRun run;
   LineTable regels;
   Session sessie;
   Board spel;
   std::ostringstream con;
 
   explicit Kop(const std::string& pagina, int batch = 0) {
-    run.out = &con;
     run.batch = batch;
-    run.file_in = "p.txt";
     lees_regels_uit_tekst(regels, pagina);
   }
   // The stop code, or -1 when the header was accepted or passed over.
   int parseer() {
     try {
-      parseer_header(run, regels, sessie, spel);
+      parseer_header(PaginaBron{con, run.file_in, run.batch != 0}, regels, sessie, spel,
+                     run.file_out);
       return -1;
     } catch (const FatalError& e) {
       return e.code;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/fatal.h"
-#include "run/run_state.h"
 
 namespace {
 
@@ -51,29 +50,25 @@ TEST(PageReader, KeepsLongLinesAndManyLinesWhole) {
 }
 
 struct Pagina {
-  RunState run;
+  std::string file_in;
   LineTable regels;
   Session sessie;
   Board spel;
   std::ostringstream con;
-  Pagina() { run.out = &con; }
 };
 
 TEST(PageReader, ReadsTheFileAndResetsThePageState) {
   auto pad = std::filesystem::temp_directory_path() / "kaartlens_page_reader_test.txt";
   std::ofstream(pad, std::ios::binary) << "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n";
   Pagina p;
-  p.run.file_in = pad.string();
-  p.run.spelnummer = p.run.aant_spellen = 5;
+  p.file_in = pad.string();
   p.spel.biedingen = 12;
   p.sessie = {"oud", "partner", "MP", 1, 0, 1, 0, 0, 1};
-  s0300_sessie_lees_regels(p.run, p.regels, p.sessie, p.spel);
+  s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
   std::filesystem::remove(pad);
 
   EXPECT_EQ(p.regels.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
-  EXPECT_EQ(p.run.spelnummer, 0);
-  EXPECT_EQ(p.run.aant_spellen, 0);
   EXPECT_EQ(p.spel.biedingen, 0);
   EXPECT_EQ(p.sessie.naam_1, "");
   EXPECT_EQ(p.sessie.naam_2, "");
@@ -83,9 +78,9 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
 
 TEST(PageReader, MissingFileSaysSoAndStopsWithCode0) {
   Pagina p;
-  p.run.file_in = (std::filesystem::temp_directory_path() / "kaartlens_bestaat_niet.txt").string();
+  p.file_in = (std::filesystem::temp_directory_path() / "kaartlens_bestaat_niet.txt").string();
   try {
-    s0300_sessie_lees_regels(p.run, p.regels, p.sessie, p.spel);
+    s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
     FAIL() << "no stop";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.code, 0);

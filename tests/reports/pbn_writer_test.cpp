@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
 #include "page/board.h"
 #include "page/notation.h"
 #include "page/session.h"
-#include "run/fatal.h"
 #include "tests/support/example_game.h"
 #include "tests/support/pbn_check.h"
 

@@ -10,12 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/overview.h"
-#include "run/fatal.h"
-#include "run/run_state.h"
 #include "support/platform.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +33,6 @@ class TotalsRun : public ::testing::Test {
     fs::create_directories(map_ / "output");
     fs::create_directories(map_ / "data");
     fs::current_path(map_);
-    run_.out = &console_;
     bouw_catalogus(cat_);
     cat_.sel_print.fill(1);
     cat_.minimum_situatie = 1;
@@ -42,7 +40,7 @@ class TotalsRun : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (run_.fh.is_open()) run_.fh.close();
+    if (fh_.is_open()) fh_.close();
     fs::current_path(vorige_map_);
     fs::remove_all(map_);
   }
@@ -91,15 +89,15 @@ class TotalsRun : public ::testing::Test {
 
   // Runs the totals and closes overzicht.txt, as the program does at its end.
   void draai() {
-    s0600_alle_totalen_per_paar(run_, sessie_, cat_, tal_);
-    run_.fh.close();
+    s0600_alle_totalen_per_paar(console_, fh_, sessie_, cat_, tal_);
+    fh_.close();
   }
 
   int stop_code() {
     try {
       draai();
     } catch (const FatalError& e) {
-      run_.fh.close();
+      fh_.close();
       return e.code;
     }
     return 0;
@@ -107,7 +105,7 @@ class TotalsRun : public ::testing::Test {
 
   fs::path vorige_map_, map_;
   std::ostringstream console_;
-  RunState run_;
+  std::ofstream fh_;  // the run's output stream
   Session sessie_;
   Catalogue cat_;
   Tallies tal_;

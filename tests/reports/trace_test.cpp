@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/console.h"
 #include "counting/catalogue.h"
 #include "counting/facts.h"
 #include "counting/tallies.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/run_state.h"
 
 using namespace std::string_literals;
 
@@ -19,13 +19,13 @@ namespace {
 
 // Owner South, partner North, West dealer; we play 4H after a five-call auction.
 struct TraceBoard {
-  RunState run;
+  std::string file_out;
   Session sessie;
   Board spel;
   Facts f;
 
   TraceBoard() {
-    run.file_out = "output/Zomerdrive20240611_Jan.pbn";
+    file_out = "output/Zomerdrive20240611_Jan.pbn";
     sessie.naam_1 = "Jan";
     sessie.naam_2 = "Piet";
     sessie.paren = 1;
@@ -54,7 +54,7 @@ struct TraceBoard {
 
   std::string trace() const {
     std::ostringstream con;
-    s0010_TestPrint(con, run, sessie, spel, f);
+    s0010_TestPrint(con, file_out, sessie, spel, f);
     return con.str();
   }
 };
@@ -197,7 +197,7 @@ TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
 }
 
 TEST(TracePause, PromptsAndReadsOneCharacter) {
-  RunState run;
+  Console run;
   std::ostringstream con;
   std::istringstream toetsen("\n\n");
   run.out = &con;

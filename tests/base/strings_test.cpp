@@ -1,4 +1,4 @@
-#include "run/strings.h"
+#include "base/strings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
 #include "counting/work_folder.h"
-#include "run/fatal.h"
+#include "run/page_loop.h"
 #include "run/programma.h"
-#include "run/run_modes.h"
-#include "run/runs.h"
 #include "support/e2e_harness.h"
 
 namespace {
@@ -24,7 +23,7 @@ std::unique_ptr<Programma> nieuw_programma(std::ostream& console) {
   std::ostringstream standaard;
   s0150_print_lijst(prog->cat, 'p', standaard);
   lees_instellingen(standaard.str(), prog->cat, console);
-  prog->run.out = &console;
+  prog->run.con.out = &console;
   return prog;
 }
 
@@ -65,6 +64,19 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
   EXPECT_EQ(geheugen->run.file_out, bestand->run.file_out);
   EXPECT_EQ(console_geheugen.str(), console_bestand.str());
   EXPECT_EQ(geheugen->run.totaal_spel, 2);
+}
+
+TEST(PageChain, PageCountersStartAgainOnEveryPage) {
+  WorkFolder map;
+  std::filesystem::create_directories("data");
+  std::ostringstream console, pbn, overzicht;
+  auto prog = nieuw_programma(console);
+  prog->run.spelnummer = prog->run.aant_spellen = 5;
+  // A header without boards: nothing raises the counters again.
+  const std::string kop = fixture().substr(0, fixture().find("Spel "));
+  verwerk_pagina_tekst(*prog, kop, pbn, overzicht);
+  EXPECT_EQ(prog->run.spelnummer, 0);
+  EXPECT_EQ(prog->run.aant_spellen, 0);
 }
 
 TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {

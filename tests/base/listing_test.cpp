@@ -1,4 +1,4 @@
-#include "run/listing.h"
+#include "base/listing.h"
 
 #include <gtest/gtest.h>
 

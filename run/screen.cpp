@@ -1,22 +1,17 @@
-#include "run/console.h"
+#include "run/screen.h"
 
 #include <cstdio>
 #include <iostream>
 
-#include "run/run_state.h"
+#include "base/console.h"
 
 #ifdef _WIN32
 #include <io.h>
 
-#include "run/windows_api.h"
+#include "base/windows_api.h"
 #else
 #include <unistd.h>
 #endif
-
-void wacht_op_enter(RunState& run) {
-  run.out->flush();
-  run.in->get();
-}
 
 namespace {
 
@@ -36,8 +31,8 @@ void wis_console_venster() {
 
 }  // namespace
 
-void wis_scherm(RunState& run) {
-  if (run.out != &std::cout) return;
+void wis_scherm(const Console& con) {
+  if (con.out != &std::cout) return;
   std::cout.flush();
 #ifdef _WIN32
   if (_isatty(_fileno(stdout))) wis_console_venster();

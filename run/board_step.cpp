@@ -1,4 +1,4 @@
-#include "counting/board_counting.h"
+#include "run/board_step.h"
 
 #include "counting/analysis.h"
 #include "counting/facts.h"
@@ -16,13 +16,18 @@ void s0420_spel_tellingen(RunState& run, Session& sessie, Board& spel, Facts& f,
   // partnership load keeps the first board in the same partnership file as the others when
   // the owner's name is not in the diagram (a name with blanks, or in another case).
   if (run.spelnummer == 1) sessie.naam_2 = spel.naam[static_cast<size_t>(spel.speler_2)];
-  partnership_laden(run, sessie, cat, tal);
+  partnership_laden(sessie, cat, tal, run.print_pbn);
   analyseer_spel(spel, sessie, f, run.spelnummer);
-  if (run.test) s0010_TestPrint(*run.out, run, sessie, spel, f);
+  std::ostream& con = *run.con.out;
+  if (run.test) s0010_TestPrint(con, run.file_out, sessie, spel, f);
 
-  CountContext ctx{run, sessie, spel, cat, tal};
-  for (const Telling& t : alle_tellingen(spel, f)) f_add_stat(ctx, t.index, t.type);
+  CountContext ctx{sessie, spel, cat, tal, run.details, run.print_pbn};
+  for (const Telling& t : alle_tellingen(spel, f)) {
+    if (run.test) trace_situatie_begin(con, cat, t.index);
+    f_add_stat(ctx, t.index, t.type);
+    if (run.test) trace_situatie_eind(con, tal, t.index);
+  }
 
   partnership_opslaan(sessie, tal);
-  if (run.test) trace_pauze(run);
+  if (run.test) trace_pauze(run.con);
 }

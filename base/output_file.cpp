@@ -1,6 +1,6 @@
-#include "run/output_file.h"
+#include "base/output_file.h"
 
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 void sluit_uitvoer(std::ofstream& f) {
   if (!f.is_open()) return;

@@ -1,16 +1,16 @@
-#include "counting/board_counting.h"
+#include "run/board_step.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "base/paths.h"
 #include "counting/facts.h"
 #include "counting/partnership_file.h"
 #include "counting/tallies.h"
 #include "counting/work_folder.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "run/paths.h"
 #include "run/run_state.h"
 
 TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {

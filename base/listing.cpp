@@ -1,10 +1,10 @@
-#include "run/listing.h"
+#include "base/listing.h"
 
 #include <algorithm>
 #include <system_error>
 
 #ifdef _WIN32
-#include "run/windows_api.h"
+#include "base/windows_api.h"
 #endif
 
 namespace {
