@@ -8,8 +8,8 @@
 
 #include "counting/facts.h"
 #include "page/session.h"
-#include "run/fatal.h"
 #include "support/board_builder.h"
+#include "support/stop.h"
 
 using testbord::LHO;
 using testbord::RHO;
@@ -42,12 +42,7 @@ Facts analyseer(Board& b, int spelnummer = 2) {
 }
 
 int stopcode(Board b) {
-  try {
-    analyseer(b);
-  } catch (const FatalError& e) {
-    return e.code;
-  }
-  return -1;
+  return stop_code([&] { analyseer(b); });
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "e2e/example_pages.h"
 #include "run/paths.h"
 #include "support/e2e_harness.h"
+#include "support/e2e_hulp.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "page/board.h"
 #include "page/page_reader.h"
 #include "page/session.h"
-#include "run/fatal.h"
 #include "run/paths.h"
 #include "run/run_state.h"
+#include "support/stop.h"
 
 namespace {
 
@@ -27,12 +27,7 @@ struct Kop {
   }
   // The stop code, or -1 when the header was accepted or passed over.
   int parseer() {
-    try {
-      parseer_header(run, regels, sessie, spel);
-      return -1;
-    } catch (const FatalError& e) {
-      return e.code;
-    }
+    return stop_code([&] { parseer_header(run, regels, sessie, spel); });
   }
 };
 

@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "page/board.h"
 #include "page/session.h"
-#include "run/fatal.h"
 #include "run/run_state.h"
+#include "support/stop.h"
+#include "support/werkmap.h"
 
 namespace {
 
@@ -60,15 +59,14 @@ struct Pagina {
 };
 
 TEST(PageReader, ReadsTheFileAndResetsThePageState) {
-  auto pad = std::filesystem::temp_directory_path() / "kaartlens_page_reader_test.txt";
-  std::ofstream(pad, std::ios::binary) << "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n";
+  Werkmap map;
+  map.schrijf("p.txt", "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n");
   Pagina p;
-  p.run.file_in = pad.string();
+  p.run.file_in = map.pad("p.txt").string();
   p.run.spelnummer = p.run.aant_spellen = 5;
   p.spel.biedingen = 12;
   p.sessie = {"oud", "partner", "MP", 1, 0, 1, 0, 0, 1};
   s0300_sessie_lees_regels(p.run, p.regels, p.sessie, p.spel);
-  std::filesystem::remove(pad);
 
   EXPECT_EQ(p.regels.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
@@ -83,13 +81,9 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
 
 TEST(PageReader, MissingFileSaysSoAndStopsWithCode0) {
   Pagina p;
-  p.run.file_in = (std::filesystem::temp_directory_path() / "kaartlens_bestaat_niet.txt").string();
-  try {
-    s0300_sessie_lees_regels(p.run, p.regels, p.sessie, p.spel);
-    FAIL() << "no stop";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 0);
-  }
+  Werkmap map;
+  p.run.file_in = map.pad("bestaat_niet.txt").string();
+  EXPECT_EQ(stop_code([&] { s0300_sessie_lees_regels(p.run, p.regels, p.sessie, p.spel); }), 0);
   EXPECT_EQ(p.con.str(), "Error bestand niet gevonden\n");
 }
 

@@ -26,9 +26,12 @@ inline int zetel(const Board& b, Rol rol) {
   return (b.speler_1 + rol) % 4;
 }
 
-// A board with the page owner at `speler_1` and the other roles around it (lho to the
-// left, then speler_2, then rho). Hands are given by seat N, E, S, W; names are "N", "E",
-// "S", "W". Vulnerability "Niemand", dealer North, no auction, not yet played.
+// Seats the page owner at `speler_1` and the other roles around it: lho to the left, then
+// speler_2, then rho.
+void zet_rollen(Board& b, int speler_1);
+
+// A board with the roles seated by zet_rollen. Hands are given by seat N, E, S, W; names
+// are "N", "E", "S", "W". Vulnerability "Niemand", dealer North, no auction, not played.
 Board spel(int speler_1, const std::array<std::string, 4>& handen = {});
 
 // The auction from `dealer` on.
