@@ -9,6 +9,7 @@
 #include "page/board.h"
 #include "page/session.h"
 #include "run/strings.h"
+#include "support/details_regels.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "counting/rules.h"
 #include "page/session.h"
 #include "support/board_builder.h"
+#include "support/tellingen.h"
 
 using testbord::LHO;
 using testbord::RHO;

@@ -8,6 +8,7 @@
 #include "page/board.h"
 #include "page/session.h"
 #include "run/run_state.h"
+#include "support/details_regels.h"
 
 namespace {
 

@@ -1,0 +1,26 @@
+// Single lines of the batch details logs, built the way the counting builds them per board.
+#pragma once
+
+#include <string>
+
+#include "counting/details_log.h"
+
+// "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
+inline std::string details_regel_txt(const Session& sessie, const Board& spel,
+                                     const std::string& beschrijving, int index) {
+  DetailsDelen delen;
+  maak_details_delen(delen, sessie, spel);
+  std::string regel;
+  voeg_details_regel_txt_toe(regel, delen, beschrijving, index);
+  return regel;
+}
+
+// "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
+inline std::string details_regel_csv(const Session& sessie, const Board& spel,
+                                     const std::string& beschrijving, int index) {
+  DetailsDelen delen;
+  maak_details_delen(delen, sessie, spel);
+  std::string regel;
+  voeg_details_regel_csv_toe(regel, delen, beschrijving, index);
+  return regel;
+}
