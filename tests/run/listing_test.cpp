@@ -16,3 +16,15 @@ TEST(Listing, SortsByUpperCaseThenBytesAndFiltersTheEnding) {
   EXPECT_EQ(lijst_bestanden(map.map(), ".txt"), verwacht);
   EXPECT_TRUE(lijst_bestanden(map.pad("missing"), ".txt").empty());
 }
+
+TEST(Listing, NamesThatBeginOtherNames) {
+  // The character after the shared start decides ('.' before letters and digits); a name
+  // that is the whole start of a longer one comes first, whatever the case of either.
+  Werkmap map;
+  for (const char* naam :
+       {"spel1.txt", "SPEL.TXT.TXT", "ab.txt", "spel.txt", "a.txt", "SPEL10.TXT", "Spel1a.txt"})
+    map.schrijf(naam, "x");
+  const std::vector<std::string> verwacht = {"a.txt",     "ab.txt",     "spel.txt",  "SPEL.TXT.TXT",
+                                             "spel1.txt", "SPEL10.TXT", "Spel1a.txt"};
+  EXPECT_EQ(lijst_bestanden(map.map(), ".txt"), verwacht);
+}
