@@ -18,6 +18,10 @@ inline void PrintTo(const Telling& t, std::ostream* os) {
 
 namespace testbord {
 
+// The roles and their seats, which a test takes in whole with
+// `using namespace testbord::rollen;`.
+inline namespace rollen {
+
 // The four roles in clockwise order from the page owner.
 enum Rol { S1 = 0, LHO = 1, S2 = 2, RHO = 3 };
 
@@ -25,6 +29,8 @@ enum Rol { S1 = 0, LHO = 1, S2 = 2, RHO = 3 };
 inline int zetel(const Board& b, Rol rol) {
   return (b.speler_1 + rol) % 4;
 }
+
+}  // namespace rollen
 
 // Seats the page owner at `speler_1` and the other roles around it: lho to the left, then
 // speler_2, then rho.
