@@ -102,21 +102,3 @@ void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
   tekst(regel, beschrijving);
   regel += delen.csv_staart;
 }
-
-std::string details_regel_txt(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index) {
-  DetailsDelen delen;
-  maak_details_delen(delen, sessie, spel);
-  std::string regel;
-  voeg_details_regel_txt_toe(regel, delen, beschrijving, index);
-  return regel;
-}
-
-std::string details_regel_csv(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index) {
-  DetailsDelen delen;
-  maak_details_delen(delen, sessie, spel);
-  std::string regel;
-  voeg_details_regel_csv_toe(regel, delen, beschrijving, index);
-  return regel;
-}

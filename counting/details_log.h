@@ -8,14 +8,6 @@
 struct Session;
 struct Board;
 
-// "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
-std::string details_regel_txt(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index);
-
-// "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
-std::string details_regel_csv(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index);
-
 // The parts of a board's two details lines that are the same for every situation counted
 // on it, built once per board so that each line is only its situation plus these.
 struct DetailsDelen {
@@ -37,9 +29,11 @@ struct DetailsUitvoer {
 // Fills `delen` for this board and session.
 void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board& spel);
 
-// The same lines as above, appended to `regel` from the board's parts, so that a caller
-// can reuse one buffer for all of them.
+// One line of each log, appended to `regel` from the board's parts, so that a caller can
+// reuse one buffer for all of them.
+// "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
 void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
                                 const std::string& beschrijving, int index);
+// "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
 void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
                                 const std::string& beschrijving, int index);

@@ -253,10 +253,3 @@ void s0430_print_pbn(std::string& buffer, std::ostream& file, int selectie, cons
   }
   file.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
-
-void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
-                     int spelnummer) {
-  std::string buffer;
-  buffer.reserve(1024);
-  s0430_print_pbn(buffer, file, selectie, spel, sessie, spelnummer);
-}

@@ -10,12 +10,9 @@
 #include "counting/facts.h"
 #include "page/session.h"
 #include "support/board_builder.h"
+#include "support/stop.h"
 
-using testbord::LHO;
-using testbord::RHO;
-using testbord::S1;
-using testbord::S2;
-using testbord::zetel;
+using namespace testbord::rollen;
 
 namespace {
 
@@ -42,12 +39,7 @@ Facts analyseer(Board& b, int spelnummer = 2) {
 }
 
 int stopcode(Board b) {
-  try {
-    analyseer(b);
-  } catch (const FatalError& e) {
-    return e.code;
-  }
-  return -1;
+  return stop_code([&] { analyseer(b); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "counting/expected_files.h"
+#include "support/expected_files.h"
 
 TEST(Catalogue, ListHasGroupTitlesAndPaddedDescriptions) {
   Catalogue cat;

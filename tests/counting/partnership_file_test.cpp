@@ -6,11 +6,12 @@
 #include <set>
 #include <string>
 
-#include "base/fatal.h"
 #include "base/paths.h"
-#include "counting/work_folder.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "support/bestanden.h"
+#include "support/stop.h"
+#include "support/werkmap.h"
 
 namespace {
 
@@ -83,14 +84,15 @@ TEST(PartnershipFile, RecordLayoutIsLittleEndianFloat32) {
 }
 
 TEST(PartnershipFile, WrittenFileRoundTrips) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   std::filesystem::create_directory("data");
   TallyTable t{};
   for (int n = 0; n < kTallyRecords; ++n)
     t[static_cast<size_t>(n)] = Tally{float(n), n * 1.5f, 1, -n * 0.25f, 2, 1e-3f * n};
   const std::string pad_naar = pad("data", "a_b_p.dat");
   schrijf_tallies(pad_naar, t);
-  EXPECT_EQ(lees_bytes(pad_naar), tallies_naar_bytes(t));
+  EXPECT_EQ(lees_bestand(pad_naar), tallies_naar_bytes(t));
   TallyTable terug{};
   ASSERT_TRUE(lees_tallies(pad_naar, terug));
   EXPECT_TRUE(gelijk(terug, t));
@@ -99,7 +101,8 @@ TEST(PartnershipFile, WrittenFileRoundTrips) {
 }
 
 TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   std::filesystem::create_directory("data");
   TallyTable vol{};
   for (auto& r : vol) r = Tally{9, 9, 9, 9, 9, 9};
@@ -112,7 +115,7 @@ TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
   Partnerships p;
   const Session a = paar("A", "B", false), c = paar("C", "D", false);
   schrijf_tallies(partnership_bestandsnaam(a), vol);
-  schrijf_bytes(partnership_bestandsnaam(c), kort);
+  schrijf_bestand(partnership_bestandsnaam(c), kort);
   p.print_pbn = 1;
   partnership_laden(a, p.cat, p.tal, p.print_pbn);
   EXPECT_EQ(p.print_pbn, 0);
@@ -143,7 +146,8 @@ TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
 }
 
 TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   std::filesystem::create_directory("data");
   const Session jp = paar("Jansen", "Pietersen", false);
   Partnerships batch;
@@ -161,7 +165,8 @@ TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
 }
 
 TEST(PartnershipFile, ScoringFormAndNameOrderGiveSeparateFiles) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   std::filesystem::create_directory("data");
   Partnerships batch;
   batch.pagina(paar("A", "B", false), {50.0f});
@@ -174,7 +179,8 @@ TEST(PartnershipFile, ScoringFormAndNameOrderGiveSeparateFiles) {
 }
 
 TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   std::filesystem::create_directory("data");
   Session s = paar("A", "B", false);
   s.totaal_telling = 0;
@@ -187,12 +193,8 @@ TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
 }
 
 TEST(PartnershipFile, UnwritableFileStopsWith40) {
-  WorkFolder map;
-  schrijf_bytes("data", "a file where the folder should be");
-  try {
-    schrijf_tallies(pad("data", "A_B_p.dat"), TallyTable{});
-    ADD_FAILURE() << "no stop";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 40);
-  }
+  Werkmap map;
+  map.maak_huidig();
+  schrijf_bestand("data", "a file where the folder should be");
+  EXPECT_EQ(stop_code([] { schrijf_tallies(pad("data", "A_B_p.dat"), TallyTable{}); }), 40);
 }

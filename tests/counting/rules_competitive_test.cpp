@@ -6,12 +6,15 @@
 #include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
+#include "support/board_builder.h"
 #include "support/tellingen.h"
+
+using namespace testbord::rollen;
 
 namespace {
 
-// Seats of the roles in every fixture: the owner sits South.
-enum Rol { WIJ1 = 2, LHO = 3, WIJ2 = 0, RHO = 1 };
+// The owner sits South in every fixture.
+constexpr int kEigenaar = 2;
 
 struct Geval {
   const char* naam;
@@ -24,21 +27,16 @@ struct Geval {
 // Both competitive groups of one board; their situation ranges do not overlap, so a call
 // that counts in the wrong group shows up too.
 Tellingen tel(const Geval& g) {
-  Board spel;
-  spel.speler_1 = WIJ1;
-  spel.speler_2 = WIJ2;
-  spel.lho = LHO;
-  spel.rho = RHO;
-  spel.dealer = g.gever;
-  spel.bod = g.bod;
-  spel.biedingen = static_cast<int>(g.bod.size());
+  Board spel = testbord::spel(kEigenaar);
+  const int gever = zetel(spel, g.gever);
+  testbord::bieding(spel, gever, g.bod);
 
   Facts f;
   int nr = 0;
   while (spel.call(nr) == "pas") ++nr;
   f.opening = spel.call(nr);
   f.opening_nr = nr;
-  f.openaar = f.opening.empty() ? 0 : (g.gever + nr) % 4;
+  f.openaar = f.opening.empty() ? 0 : (gever + nr) % 4;
   // Only the overcaller holds the given majors; every other seat holds five of each, so
   // reading the wrong seat shows up in the cases without situation 85.
   const int overcaller = (f.openaar + 1) % 4;
@@ -61,46 +59,46 @@ void controleer(const std::vector<Geval>& gevallen) {
 
 TEST(TheirBidsOverOurOpening, OneLevelSuitOpening) {
   controleer({
-      {"1S-(2H)", WIJ1, {"1S", "2H"}, 0, 0, type1({50})},
-      {"1H-(2S)", WIJ1, {"1H", "2S"}, 0, 0, type1({51})},
-      {"1D-(2C)", WIJ1, {"1D", "2C"}, 0, 0, type1({50})},
-      {"1D-(2H)", WIJ1, {"1D", "2H"}, 0, 0, type1({51})},
-      {"1C-(2C)", WIJ1, {"1C", "2C"}, 0, 0, type1({52})},
-      {"partner 1D-(1H)", WIJ2, {"1D", "1H"}, 0, 0, type2({49})},
-      {"1C-(1NT)", WIJ1, {"1C", "1NT"}, 0, 0, {}},
-      {"1C-(2NT)", WIJ1, {"1C", "2NT"}, 0, 0, type1({53})},
-      {"1C-(3C)", WIJ1, {"1C", "3C"}, 0, 0, type1({54, 55})},
-      {"1C-(3S)", WIJ1, {"1C", "3S"}, 0, 0, type1({54})},
-      {"1C-(3NT)", WIJ1, {"1C", "3NT"}, 0, 0, {}},
-      {"1C-(4NT)", WIJ1, {"1C", "4NT"}, 0, 0, type1({56})},
-      {"1H-(5D)", WIJ2, {"1H", "5D"}, 0, 0, type2({56})},
-      {"1C-(dbl)", WIJ1, {"1C", "dbl"}, 0, 0, type1({48})},
-      {"1C-(pas)", WIJ1, {"1C", "pas", "pas", "pas"}, 0, 0, {}},
-      {"1C and nothing after it", WIJ1, {"1C"}, 0, 0, {}},
+      {"1S-(2H)", S1, {"1S", "2H"}, 0, 0, type1({50})},
+      {"1H-(2S)", S1, {"1H", "2S"}, 0, 0, type1({51})},
+      {"1D-(2C)", S1, {"1D", "2C"}, 0, 0, type1({50})},
+      {"1D-(2H)", S1, {"1D", "2H"}, 0, 0, type1({51})},
+      {"1C-(2C)", S1, {"1C", "2C"}, 0, 0, type1({52})},
+      {"partner 1D-(1H)", S2, {"1D", "1H"}, 0, 0, type2({49})},
+      {"1C-(1NT)", S1, {"1C", "1NT"}, 0, 0, {}},
+      {"1C-(2NT)", S1, {"1C", "2NT"}, 0, 0, type1({53})},
+      {"1C-(3C)", S1, {"1C", "3C"}, 0, 0, type1({54, 55})},
+      {"1C-(3S)", S1, {"1C", "3S"}, 0, 0, type1({54})},
+      {"1C-(3NT)", S1, {"1C", "3NT"}, 0, 0, {}},
+      {"1C-(4NT)", S1, {"1C", "4NT"}, 0, 0, type1({56})},
+      {"1H-(5D)", S2, {"1H", "5D"}, 0, 0, type2({56})},
+      {"1C-(dbl)", S1, {"1C", "dbl"}, 0, 0, type1({48})},
+      {"1C-(pas)", S1, {"1C", "pas", "pas", "pas"}, 0, 0, {}},
+      {"1C and nothing after it", S1, {"1C"}, 0, 0, {}},
   });
 }
 
 TEST(TheirBidsOverOurOpening, ReplyAfterOneLevelOvercall) {
   controleer({
-      {"1C-(1S)-2D", WIJ1, {"1C", "1S", "2D"}, 0, 0, type1({49, 57})},
-      {"reply in the overcall's suit", WIJ1, {"1C", "1S", "2S"}, 0, 0, type1({49})},
-      {"reply in the opening suit", WIJ1, {"1C", "1S", "2C"}, 0, 0, type1({49})},
-      {"reply 2NT", WIJ1, {"1C", "1S", "2NT"}, 0, 0, type1({49})},
-      {"reply at three", WIJ1, {"1C", "1S", "3D"}, 0, 0, type1({49})},
-      {"reply below the opening suit", WIJ2, {"1H", "1S", "2C"}, 0, 0, type2({49, 57})},
-      {"no reply after a two-level overcall", WIJ1, {"1D", "2C", "2H"}, 0, 0, type1({50})},
-      {"auction ends at the overcall", WIJ1, {"1C", "1S"}, 0, 0, type1({49})},
+      {"1C-(1S)-2D", S1, {"1C", "1S", "2D"}, 0, 0, type1({49, 57})},
+      {"reply in the overcall's suit", S1, {"1C", "1S", "2S"}, 0, 0, type1({49})},
+      {"reply in the opening suit", S1, {"1C", "1S", "2C"}, 0, 0, type1({49})},
+      {"reply 2NT", S1, {"1C", "1S", "2NT"}, 0, 0, type1({49})},
+      {"reply at three", S1, {"1C", "1S", "3D"}, 0, 0, type1({49})},
+      {"reply below the opening suit", S2, {"1H", "1S", "2C"}, 0, 0, type2({49, 57})},
+      {"no reply after a two-level overcall", S1, {"1D", "2C", "2H"}, 0, 0, type1({50})},
+      {"auction ends at the overcall", S1, {"1C", "1S"}, 0, 0, type1({49})},
   });
 }
 
 TEST(TheirBidsOverOurOpening, OneNoTrumpAndOtherOpenings) {
   controleer({
-      {"partner 1NT-(2C)", WIJ2, {"1NT", "2C"}, 0, 0, type2({58})},
-      {"1NT-(dbl)", WIJ1, {"1NT", "dbl"}, 0, 0, {}},
-      {"1NT-(2D)", WIJ1, {"1NT", "2D"}, 0, 0, {}},
-      {"2H-(3S)", WIJ1, {"2H", "3S"}, 0, 0, {}},
-      {"passed out", WIJ1, {"pas", "pas", "pas", "pas"}, 0, 0, {}},
-      {"no calls", WIJ2, {}, 0, 0, {}},
+      {"partner 1NT-(2C)", S2, {"1NT", "2C"}, 0, 0, type2({58})},
+      {"1NT-(dbl)", S1, {"1NT", "dbl"}, 0, 0, {}},
+      {"1NT-(2D)", S1, {"1NT", "2D"}, 0, 0, {}},
+      {"2H-(3S)", S1, {"2H", "3S"}, 0, 0, {}},
+      {"passed out", S1, {"pas", "pas", "pas", "pas"}, 0, 0, {}},
+      {"no calls", S2, {}, 0, 0, {}},
   });
 }
 
@@ -147,7 +145,7 @@ TEST(TheirBidsOverOurOpening, TwoLevelSuitOvercallIsExactlyOneKind) {
   const std::string kleuren = "CDHS";
   for (char opening : kleuren) {
     for (char volgbod : kleuren) {
-      Geval g{"", WIJ1, {std::string("1") + opening, std::string("2") + volgbod}, 0, 0, {}};
+      Geval g{"", S1, {std::string("1") + opening, std::string("2") + volgbod}, 0, 0, {}};
       Tellingen t = tel(g);
       ASSERT_EQ(t.size(), 1u) << opening << volgbod;
       int verwacht = opening == volgbod                              ? 52

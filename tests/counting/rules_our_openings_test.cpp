@@ -5,12 +5,15 @@
 #include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
+#include "support/board_builder.h"
 #include "support/tellingen.h"
+
+using namespace testbord::rollen;
 
 namespace {
 
-// Seats of the roles in every fixture: the owner sits South.
-enum Rol { WIJ1 = 2, LHO = 3, WIJ2 = 0, RHO = 1 };
+// The owner sits South in every fixture.
+constexpr int kEigenaar = 2;
 
 struct Hand {
   float hcp;
@@ -31,14 +34,11 @@ struct Geval {
 };
 
 Tellingen tel(const Geval& g) {
-  Board spel;
-  spel.speler_1 = WIJ1;
-  spel.speler_2 = WIJ2;
-  spel.lho = LHO;
-  spel.rho = RHO;
+  const Board spel = testbord::spel(kEigenaar);
+  const int opener = zetel(spel, g.opener);
   Facts f;
   for (int seat = 0; seat < 4; ++seat) {
-    const Hand& h = seat == g.opener ? g.hand : ander;
+    const Hand& h = seat == opener ? g.hand : ander;
     f.hcp[seat] = h.hcp;
     f.sch[seat] = h.sch;
     f.har[seat] = h.har;
@@ -46,7 +46,7 @@ Tellingen tel(const Geval& g) {
     f.kla[seat] = h.kla;
   }
   f.opening = g.opening;
-  f.openaar = g.opener;
+  f.openaar = opener;
   f.kwetsbaarheid = g.kw;
   f.muiderberg = g.muiderberg;
   return tel_wij_openen(spel, f);
@@ -60,88 +60,82 @@ void controleer(const Geval* begin, const Geval* eind) {
 
 TEST(OurOpenings, OneLevel) {
   const Geval gevallen[] = {
-      {"1C", "1C", WIJ1, {12, 3, 3, 3, 4}, 'n', 0, type1({6, 7})},
-      {"1D by partner", "1D", WIJ2, {12, 3, 3, 4, 3}, 'n', 0, type2({6, 8})},
-      {"1H", "1H", WIJ1, {12, 3, 5, 3, 2}, 'n', 0, type1({6, 9})},
-      {"1S", "1S", WIJ1, {12, 5, 3, 3, 2}, 'n', 0, type1({6, 10})},
-      {"partner 1NT 13 nobody vul", "1NT", WIJ2, {13, 3, 3, 3, 4}, 'n', 0, type2({11, 13, 16})},
-      {"1NT 11 favourable", "1NT", WIJ1, {11, 3, 3, 3, 4}, 'z', 0, type1({11, 12, 15})},
-      {"1NT 8 favourable", "1NT", WIJ1, {8, 3, 3, 3, 4}, 'z', 0, type1({11, 12, 15})},
-      {"1NT 7 favourable", "1NT", WIJ1, {7, 3, 3, 3, 4}, 'z', 0, type1({11, 12})},
-      {"1NT 18", "1NT", WIJ1, {18, 3, 3, 3, 4}, 'z', 0, type1({11})},
-      {"1NT 12 unfavourable", "1NT", WIJ1, {12, 3, 3, 3, 4}, 'w', 0, type1({11, 13})},
-      {"1NT 15 both vul", "1NT", WIJ1, {15, 3, 3, 3, 4}, 'a', 0, type1({11, 14, 17})},
-      {"1NT 17 unfavourable", "1NT", WIJ2, {17, 3, 3, 3, 4}, 'w', 0, type2({11, 14, 17})},
-      {"1NT 16 nobody vul", "1NT", WIJ1, {16, 3, 3, 3, 4}, 'n', 0, type1({11, 14})},
+      {"1C", "1C", S1, {12, 3, 3, 3, 4}, 'n', 0, type1({6, 7})},
+      {"1D by partner", "1D", S2, {12, 3, 3, 4, 3}, 'n', 0, type2({6, 8})},
+      {"1H", "1H", S1, {12, 3, 5, 3, 2}, 'n', 0, type1({6, 9})},
+      {"1S", "1S", S1, {12, 5, 3, 3, 2}, 'n', 0, type1({6, 10})},
+      {"partner 1NT 13 nobody vul", "1NT", S2, {13, 3, 3, 3, 4}, 'n', 0, type2({11, 13, 16})},
+      {"1NT 11 favourable", "1NT", S1, {11, 3, 3, 3, 4}, 'z', 0, type1({11, 12, 15})},
+      {"1NT 8 favourable", "1NT", S1, {8, 3, 3, 3, 4}, 'z', 0, type1({11, 12, 15})},
+      {"1NT 7 favourable", "1NT", S1, {7, 3, 3, 3, 4}, 'z', 0, type1({11, 12})},
+      {"1NT 18", "1NT", S1, {18, 3, 3, 3, 4}, 'z', 0, type1({11})},
+      {"1NT 12 unfavourable", "1NT", S1, {12, 3, 3, 3, 4}, 'w', 0, type1({11, 13})},
+      {"1NT 15 both vul", "1NT", S1, {15, 3, 3, 3, 4}, 'a', 0, type1({11, 14, 17})},
+      {"1NT 17 unfavourable", "1NT", S2, {17, 3, 3, 3, 4}, 'w', 0, type2({11, 14, 17})},
+      {"1NT 16 nobody vul", "1NT", S1, {16, 3, 3, 3, 4}, 'n', 0, type1({11, 14})},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
 }
 
 TEST(OurOpenings, TwoLevelMinors) {
   const Geval gevallen[] = {
-      {"2C weak diamonds", "2C", WIJ1, {11, 3, 3, 5, 2}, 'n', 0, type1({18, 19})},
-      {"2C strong with diamonds", "2C", WIJ1, {16, 3, 3, 5, 2}, 'n', 0, type1({18, 20})},
-      {"2C strong has no upper limit", "2C", WIJ1, {30, 3, 3, 2, 5}, 'n', 0, type1({18, 20})},
-      {"2C 12-15", "2C", WIJ1, {12, 3, 3, 5, 2}, 'n', 0, type1({18})},
-      {"2C 15", "2C", WIJ1, {15, 3, 3, 5, 2}, 'n', 0, type1({18})},
-      {"2C weak, 4 diamonds", "2C", WIJ1, {6, 4, 4, 4, 1}, 'n', 0, type1({18})},
-      {"multi 3 favourable", "2D", WIJ2, {3, 2, 6, 3, 2}, 'z', 0, type2({21, 22})},
-      {"multi 5 nobody vul", "2D", WIJ2, {5, 2, 6, 3, 2}, 'n', 0, type2({21, 23})},
-      {"multi 3 nobody vul", "2D", WIJ1, {3, 2, 6, 3, 2}, 'n', 0, type1({21})},
-      {"multi spades 8 vul", "2D", WIJ1, {8, 5, 2, 3, 3}, 'a', 0, type1({21, 24})},
-      {"multi 11 unfavourable", "2D", WIJ1, {11, 6, 2, 3, 2}, 'w', 0, type1({21, 24})},
-      {"multi 7 unfavourable", "2D", WIJ1, {7, 6, 2, 3, 2}, 'w', 0, type1({21})},
-      {"2D without a long major", "2D", WIJ1, {3, 4, 4, 4, 1}, 'z', 0, type1({21})},
+      {"2C weak diamonds", "2C", S1, {11, 3, 3, 5, 2}, 'n', 0, type1({18, 19})},
+      {"2C strong with diamonds", "2C", S1, {16, 3, 3, 5, 2}, 'n', 0, type1({18, 20})},
+      {"2C strong has no upper limit", "2C", S1, {30, 3, 3, 2, 5}, 'n', 0, type1({18, 20})},
+      {"2C 12-15", "2C", S1, {12, 3, 3, 5, 2}, 'n', 0, type1({18})},
+      {"2C 15", "2C", S1, {15, 3, 3, 5, 2}, 'n', 0, type1({18})},
+      {"2C weak, 4 diamonds", "2C", S1, {6, 4, 4, 4, 1}, 'n', 0, type1({18})},
+      {"multi 3 favourable", "2D", S2, {3, 2, 6, 3, 2}, 'z', 0, type2({21, 22})},
+      {"multi 5 nobody vul", "2D", S2, {5, 2, 6, 3, 2}, 'n', 0, type2({21, 23})},
+      {"multi 3 nobody vul", "2D", S1, {3, 2, 6, 3, 2}, 'n', 0, type1({21})},
+      {"multi spades 8 vul", "2D", S1, {8, 5, 2, 3, 3}, 'a', 0, type1({21, 24})},
+      {"multi 11 unfavourable", "2D", S1, {11, 6, 2, 3, 2}, 'w', 0, type1({21, 24})},
+      {"multi 7 unfavourable", "2D", S1, {7, 6, 2, 3, 2}, 'w', 0, type1({21})},
+      {"2D without a long major", "2D", S1, {3, 4, 4, 4, 1}, 'z', 0, type1({21})},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
 }
 
 TEST(OurOpenings, TwoLevelMajorsAndMuiderberg) {
   const Geval gevallen[] = {
-      {"Muiderberg 6 favourable", "2H", WIJ1, {6, 2, 5, 2, 4}, 'z', 1, type1({25, 27, 33, 34})},
-      {"2S 5 spades 14", "2S", WIJ1, {14, 5, 2, 2, 4}, 'n', 0, type1({26, 29})},
-      {"2H 7 hearts", "2H", WIJ1, {6, 2, 7, 2, 2}, 'z', 0, type1({25})},
-      {"2H 5 hearts 7 favourable", "2H", WIJ1, {7, 3, 5, 3, 2}, 'z', 0, type1({25, 27})},
-      {"2H 5 hearts 8", "2H", WIJ1, {8, 3, 5, 3, 2}, 'z', 0, type1({25, 29})},
-      {"2S 6 spades 5 favourable", "2S", WIJ2, {5, 6, 3, 2, 2}, 'z', 0, type2({26, 30})},
-      {"2S 6 spades 5 vul", "2S", WIJ2, {5, 6, 3, 2, 2}, 'a', 0, type2({26, 31})},
-      {"2H 6 hearts 9", "2H", WIJ1, {9, 2, 6, 3, 2}, 'w', 0, type1({25, 32})},
-      {"2H counts its own major only", "2H", WIJ1, {5, 5, 4, 2, 2}, 'z', 0, type1({25})},
-      {"Muiderberg 7", "2H", WIJ1, {7, 2, 5, 2, 4}, 'n', 1, type1({25, 28, 33})},
-      {"Muiderberg 3 nobody vul", "2H", WIJ1, {3, 2, 5, 4, 2}, 'n', 1, type1({25, 28, 33})},
-      {"Muiderberg 4 nobody vul", "2S", WIJ1, {4, 5, 2, 4, 2}, 'n', 1, type1({26, 28, 33, 35})},
+      {"Muiderberg 6 favourable", "2H", S1, {6, 2, 5, 2, 4}, 'z', 1, type1({25, 27, 33, 34})},
+      {"2S 5 spades 14", "2S", S1, {14, 5, 2, 2, 4}, 'n', 0, type1({26, 29})},
+      {"2H 7 hearts", "2H", S1, {6, 2, 7, 2, 2}, 'z', 0, type1({25})},
+      {"2H 5 hearts 7 favourable", "2H", S1, {7, 3, 5, 3, 2}, 'z', 0, type1({25, 27})},
+      {"2H 5 hearts 8", "2H", S1, {8, 3, 5, 3, 2}, 'z', 0, type1({25, 29})},
+      {"2S 6 spades 5 favourable", "2S", S2, {5, 6, 3, 2, 2}, 'z', 0, type2({26, 30})},
+      {"2S 6 spades 5 vul", "2S", S2, {5, 6, 3, 2, 2}, 'a', 0, type2({26, 31})},
+      {"2H 6 hearts 9", "2H", S1, {9, 2, 6, 3, 2}, 'w', 0, type1({25, 32})},
+      {"2H counts its own major only", "2H", S1, {5, 5, 4, 2, 2}, 'z', 0, type1({25})},
+      {"Muiderberg 7", "2H", S1, {7, 2, 5, 2, 4}, 'n', 1, type1({25, 28, 33})},
+      {"Muiderberg 3 nobody vul", "2H", S1, {3, 2, 5, 4, 2}, 'n', 1, type1({25, 28, 33})},
+      {"Muiderberg 4 nobody vul", "2S", S1, {4, 5, 2, 4, 2}, 'n', 1, type1({26, 28, 33, 35})},
       {"Muiderberg 9 vul, 4 diamonds",
        "2S",
-       WIJ2,
+       S2,
        {9, 5, 1, 4, 3},
        'w',
        1,
        type2({26, 29, 33, 36, 37})},
-      {"Muiderberg 8 vul, 5 diamonds",
-       "2H",
-       WIJ1,
-       {8, 1, 5, 5, 2},
-       'a',
-       1,
-       type1({25, 29, 33, 36})},
-      {"Muiderberg 11 vul, 5 clubs", "2S", WIJ1, {11, 5, 1, 2, 5}, 'a', 1, type1({26, 29, 33, 36})},
+      {"Muiderberg 8 vul, 5 diamonds", "2H", S1, {8, 1, 5, 5, 2}, 'a', 1, type1({25, 29, 33, 36})},
+      {"Muiderberg 11 vul, 5 clubs", "2S", S1, {11, 5, 1, 2, 5}, 'a', 1, type1({26, 29, 33, 36})},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
 }
 
 TEST(OurOpenings, TwoNoTrumpAndPreempts) {
   const Geval gevallen[] = {
-      {"2NT 20", "2NT", WIJ1, {20, 3, 3, 3, 4}, 'n', 0, type1({38, 39})},
-      {"2NT 21", "2NT", WIJ1, {21, 3, 3, 3, 4}, 'n', 0, type1({38, 39})},
-      {"2NT 22", "2NT", WIJ1, {22, 3, 3, 3, 4}, 'n', 0, type1({38})},
-      {"partner 3NT unfavourable", "3NT", WIJ2, {10, 2, 2, 7, 2}, 'w', 0, type2({40, 43})},
-      {"3C favourable", "3C", WIJ1, {6, 2, 2, 2, 7}, 'z', 0, type1({40, 41})},
-      {"strong 3D nobody vul", "3D", WIJ1, {18, 2, 2, 7, 2}, 'n', 0, type1({40, 42})},
-      {"3S both vul", "3S", WIJ1, {6, 7, 2, 2, 2}, 'a', 0, type1({40, 42})},
-      {"4H favourable", "4H", WIJ1, {6, 2, 8, 2, 1}, 'z', 0, type1({44, 45})},
-      {"4NT nobody vul", "4NT", WIJ2, {20, 4, 4, 3, 2}, 'n', 0, type2({44, 46})},
-      {"4S unfavourable", "4S", WIJ1, {6, 8, 2, 2, 1}, 'w', 0, type1({44, 47})},
-      {"5C", "5C", WIJ1, {6, 1, 1, 2, 9}, 'n', 0, {}},
+      {"2NT 20", "2NT", S1, {20, 3, 3, 3, 4}, 'n', 0, type1({38, 39})},
+      {"2NT 21", "2NT", S1, {21, 3, 3, 3, 4}, 'n', 0, type1({38, 39})},
+      {"2NT 22", "2NT", S1, {22, 3, 3, 3, 4}, 'n', 0, type1({38})},
+      {"partner 3NT unfavourable", "3NT", S2, {10, 2, 2, 7, 2}, 'w', 0, type2({40, 43})},
+      {"3C favourable", "3C", S1, {6, 2, 2, 2, 7}, 'z', 0, type1({40, 41})},
+      {"strong 3D nobody vul", "3D", S1, {18, 2, 2, 7, 2}, 'n', 0, type1({40, 42})},
+      {"3S both vul", "3S", S1, {6, 7, 2, 2, 2}, 'a', 0, type1({40, 42})},
+      {"4H favourable", "4H", S1, {6, 2, 8, 2, 1}, 'z', 0, type1({44, 45})},
+      {"4NT nobody vul", "4NT", S2, {20, 4, 4, 3, 2}, 'n', 0, type2({44, 46})},
+      {"4S unfavourable", "4S", S1, {6, 8, 2, 2, 1}, 'w', 0, type1({44, 47})},
+      {"5C", "5C", S1, {6, 1, 1, 2, 9}, 'n', 0, {}},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
 }
@@ -151,7 +145,7 @@ TEST(OurOpenings, NothingUnlessOneOfUsOpened) {
       {"lho opens", "1NT", LHO, {13, 3, 3, 3, 4}, 'n', 0, {}},
       {"rho opens a Muiderberg", "2H", RHO, {6, 2, 5, 2, 4}, 'z', 1, {}},
       // A passed-out or unplayed board has no opening; its opener is seat 0, here the partner.
-      {"no opening", "", WIJ2, {13, 3, 3, 3, 4}, 'n', 0, {}},
+      {"no opening", "", S2, {13, 3, 3, 3, 4}, 'n', 0, {}},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
 }
@@ -160,15 +154,15 @@ TEST(OurOpenings, NothingUnlessOneOfUsOpened) {
 // the four: it meets no vulnerability condition except "anything but favourable".
 TEST(OurOpenings, UnknownVulnerabilityCode) {
   const Geval gevallen[] = {
-      {"1NT 13", "1NT", WIJ1, {13, 3, 3, 3, 4}, 0, 0, type1({11, 13})},
-      {"1NT 16", "1NT", WIJ1, {16, 3, 3, 3, 4}, 0, 0, type1({11, 14})},
-      {"multi 5", "2D", WIJ1, {5, 2, 6, 3, 2}, 0, 0, type1({21})},
-      {"weak two 5 cards", "2H", WIJ1, {5, 3, 5, 3, 2}, 0, 0, type1({25, 28})},
-      {"weak two 6 cards", "2S", WIJ1, {2, 6, 3, 2, 2}, 0, 0, type1({26, 31})},
-      {"Muiderberg 5", "2H", WIJ1, {5, 2, 5, 2, 4}, 0, 1, type1({25, 28, 33})},
-      {"Muiderberg 9", "2H", WIJ1, {9, 2, 5, 2, 4}, 0, 1, type1({25, 29, 33})},
-      {"3H", "3H", WIJ1, {6, 2, 7, 2, 2}, 0, 0, type1({40})},
-      {"4S", "4S", WIJ1, {6, 8, 2, 2, 1}, 0, 0, type1({44})},
+      {"1NT 13", "1NT", S1, {13, 3, 3, 3, 4}, 0, 0, type1({11, 13})},
+      {"1NT 16", "1NT", S1, {16, 3, 3, 3, 4}, 0, 0, type1({11, 14})},
+      {"multi 5", "2D", S1, {5, 2, 6, 3, 2}, 0, 0, type1({21})},
+      {"weak two 5 cards", "2H", S1, {5, 3, 5, 3, 2}, 0, 0, type1({25, 28})},
+      {"weak two 6 cards", "2S", S1, {2, 6, 3, 2, 2}, 0, 0, type1({26, 31})},
+      {"Muiderberg 5", "2H", S1, {5, 2, 5, 2, 4}, 0, 1, type1({25, 28, 33})},
+      {"Muiderberg 9", "2H", S1, {9, 2, 5, 2, 4}, 0, 1, type1({25, 29, 33})},
+      {"3H", "3H", S1, {6, 2, 7, 2, 2}, 0, 0, type1({40})},
+      {"4S", "4S", S1, {6, 8, 2, 2, 1}, 0, 0, type1({44})},
   };
   controleer(std::begin(gevallen), std::end(gevallen));
 }
@@ -177,7 +171,7 @@ TEST(OurOpenings, UnknownVulnerabilityCode) {
 TEST(OurOpenings, WeakTwoPairsAreExclusive) {
   for (char kw : {'n', 'z', 'w', 'a', '\0'}) {
     for (int lengte : {5, 6}) {
-      Geval g{"", "2H", WIJ1, {7, 3, lengte, 3, 13 - 6 - lengte}, kw, 0, {}};
+      Geval g{"", "2H", S1, {7, 3, lengte, 3, 13 - 6 - lengte}, kw, 0, {}};
       Tellingen t = tel(g);
       int paar = 0;
       for (const Telling& x : t)

@@ -8,13 +8,9 @@
 #include "counting/rules.h"
 #include "page/session.h"
 #include "support/board_builder.h"
+#include "support/tellingen.h"
 
-using testbord::LHO;
-using testbord::RHO;
-using testbord::Rol;
-using testbord::S1;
-using testbord::S2;
-using testbord::zetel;
+using namespace testbord::rollen;
 
 namespace {
 

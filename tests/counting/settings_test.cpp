@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "base/console.h"
-#include "base/fatal.h"
 #include "counting/catalogue.h"
-#include "counting/expected_files.h"
-#include "counting/work_folder.h"
+#include "support/bestanden.h"
+#include "support/expected_files.h"
+#include "support/stop.h"
+#include "support/werkmap.h"
 
 namespace {
-
-const char* const kMelding =
-    "\nLet op.\n"
-    "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
-    "Instellingen voor de type spellen waarvoor frequenties en score moeten worden geteld en de "
-    "keuze welke\n"
-    "type spellen in een selectie bestand moeten worden verzameld, worden teruggezet op de "
-    "standaard instelling\n"
-    "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
-    "\n<Enter> om door te gaan ... \n";
 
 const char* const kFoutRegel = "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
 
@@ -64,7 +55,8 @@ struct Start {
 }  // namespace
 
 TEST(SettingsFile, MissingFileIsCreatedWithDefaultsSilently) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   Start s;
   s.initialiseer();
   EXPECT_EQ(lees_tekst(kInstellingenBestand), kVerwachteInstellingen);
@@ -96,14 +88,15 @@ TEST(SettingsFile, WrongLineCountRebuildsKeepsBackupAndWaits) {
                   {"line over 999 characters", samen(lange_regel)}};
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.naam);
-    WorkFolder map;
-    schrijf_bytes(kInstellingenBestand, geval.inhoud);
-    schrijf_bytes("Init_Kaartlens.csv.bak", "oude backup");
+    Werkmap map;
+    map.maak_huidig();
+    schrijf_bestand(kInstellingenBestand, geval.inhoud);
+    schrijf_bestand("Init_Kaartlens.csv.bak", "oude backup");
     Start s;
     s.initialiseer();
     EXPECT_EQ(lees_tekst(kInstellingenBestand), kVerwachteInstellingen);
-    EXPECT_EQ(lees_bytes("Init_Kaartlens.csv.bak"), geval.inhoud);
-    EXPECT_EQ(s.console.str(), kMelding);
+    EXPECT_EQ(lees_bestand("Init_Kaartlens.csv.bak"), geval.inhoud);
+    EXPECT_EQ(s.console.str(), kHerbouwMelding);
     EXPECT_EQ(s.toetsen.tellg(), 1) << "one character read for Enter";
     EXPECT_EQ(s.cat.minimum_partnership, 24);
     EXPECT_EQ(s.cat.sel_print[122], 1);
@@ -164,24 +157,21 @@ TEST(SettingsFile, BadSituationLinesStopWithMessageAndLeaveFileAlone) {
   };
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.naam);
-    WorkFolder map;
+    Werkmap map;
+    map.maak_huidig();
     const std::string inhoud = samen(geval.regels);
-    schrijf_bytes(kInstellingenBestand, inhoud);
+    schrijf_bestand(kInstellingenBestand, inhoud);
     Start s;
-    try {
-      s.initialiseer();
-      ADD_FAILURE() << "no stop";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.code, 0);
-    }
+    EXPECT_EQ(stop_code([&] { s.initialiseer(); }), 0);
     EXPECT_EQ(s.console.str(), kFoutRegel);
-    EXPECT_EQ(lees_bytes(kInstellingenBestand), inhoud);
+    EXPECT_EQ(lees_bestand(kInstellingenBestand), inhoud);
     EXPECT_FALSE(std::filesystem::exists("Init_Kaartlens.csv.bak"));
   }
 }
 
 TEST(SettingsFile, SwitchesParametersAndDescriptionsAsRead) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   auto r = standaard_regels();
   r[regel_met(r, "1;")] = "1;X;x;Afspel";
   r[regel_met(r, "2;")] = "2; x;xx;Tegenspel";
@@ -190,7 +180,7 @@ TEST(SettingsFile, SwitchesParametersAndDescriptionsAsRead) {
   r[regel_met(r, "5;")] = "5;x;x;Eigen tekst";
   r[regel_met(r, "- Wij openen")] = "parameter 1;  30;;later in het bestand";
   r[regel_met(r, "- Overig")] = "parameter 2;0";
-  schrijf_bytes(kInstellingenBestand, samen(r, "\r\n"));  // CR LF line ends read the same
+  schrijf_bestand(kInstellingenBestand, samen(r, "\r\n"));  // CR LF line ends read the same
   Start s;
   s.initialiseer();
   EXPECT_EQ(s.console.str(), "");
@@ -206,11 +196,12 @@ TEST(SettingsFile, SwitchesParametersAndDescriptionsAsRead) {
 }
 
 TEST(SettingsFile, SituationsWithoutLinesAreOff) {
-  WorkFolder map;
+  Werkmap map;
+  map.maak_huidig();
   auto r = standaard_regels();
   r[regel_met(r, "121;")] = "- weg";
   r[regel_met(r, "122;")] = "nr weg";
-  schrijf_bytes(kInstellingenBestand, samen(r));
+  schrijf_bestand(kInstellingenBestand, samen(r));
   Start s;
   s.initialiseer();
   EXPECT_EQ(s.cat.sel_print[120], 1);

@@ -15,7 +15,7 @@ TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
   std::map<std::string, std::string> files = {
       {"output/", ""},
       {"data/oud_paar_p.dat", std::string(3168, '\0')},  // left by an earlier batch
-      {"competitie_butler.txt", lees_bestand(bron_pad("tests/e2e/fixtures/competitie_butler.txt"))},
+      {"competitie_butler.txt", fixture("competitie_butler.txt")},
       {"b_leeg.txt",
        "Toernooiresultaat Piet Pieters\r\nDatum : 21-03-2021\r\nToernooi Lentedrive\r\n"
        "Scorevorm Butler\r\nResultaat +4 IMP\r\n"},

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/example_pages.h"
 #include "support/e2e_harness.h"
+#include "support/e2e_hulp.h"
 
 namespace {
 

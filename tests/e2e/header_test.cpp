@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string kFoutEinde = "\n\nEnter om programma af te sluiten.";
-
 const std::string kToernooiKop =
     "Toernooiresultaat jan.b\nDatum : 07-02-2021\nToernooi Zondag middag toernooi A\n";
 
@@ -35,8 +33,7 @@ TEST(HeaderStop, EachMalformedHeaderLineStopsWithItsCode) {
     // With and without the Enter that the closing wait may read.
     for (const char* invoer : {"p.txt\n", "p.txt\n\n"}) {
       E2eResult r = verwerk_pagina(c.pagina, invoer);
-      EXPECT_EQ(r.out, menu_scherm() + "\n\nError(" + std::to_string(c.code) + ")" + kFoutEinde)
-          << c.pagina;
+      EXPECT_EQ(r.out, menu_scherm() + "\n" + fout_einde(c.code)) << c.pagina;
       EXPECT_EQ(r.err, "");
       EXPECT_EQ(r.status, kFoutStatus);
     }
@@ -49,7 +46,7 @@ TEST(HeaderStop, SessionFileThatCannotBeCreatedStopsWith40) {
                                {"data/", ""},
                                {"p.txt", kToernooiKop + "Scorevorm Paren\nResultaat 50%\n"}},
                               "p.txt\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n\nError(40)" + kFoutEinde);
+  EXPECT_EQ(r.out, menu_scherm() + "\n" + fout_einde(40));
   EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n");
   EXPECT_EQ(r.status, kFoutStatus);
 }
@@ -68,7 +65,7 @@ TEST(HeaderStop, WrongKindOfPageInASingleFileRun) {
   };
   for (const Case& c : cases) {
     E2eResult r = verwerk_pagina(c.pagina, "p.txt\n");
-    EXPECT_EQ(r.out, menu_scherm() + "\n" + c.melding + "\nError(0)" + kFoutEinde) << c.pagina;
+    EXPECT_EQ(r.out, menu_scherm() + "\n" + c.melding + fout_einde(0)) << c.pagina;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, kFoutStatus);
   }
@@ -83,7 +80,7 @@ TEST(HeaderStop, WholeEventPageStopsABatchToo) {
   EXPECT_EQ(r.out, menu_scherm() + "\n" +
                        "\nBestand b.txt heeft niet het juiste formaat (mogelijk de pagina met \n"
                        "de uitslag i.p.v. het persoonlijk resultaat).\n\nProgramma beeindigd.\n" +
-                       "\nError(0)" + kFoutEinde);
+                       fout_einde(0));
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, kFoutStatus);
 }

@@ -9,21 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "e2e/werkmap.h"
 #include "support/e2e_harness.h"
 
 namespace {
 
 #ifndef _WIN32
 
-const std::string kFoutEinde = "\n\nEnter om programma af te sluiten.";
-
 // The tournament fixture as lines, to be changed one line at a time.
 struct Pagina {
   std::vector<std::string> regels;
 
   Pagina() {
-    std::istringstream in(lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt")));
+    std::istringstream in(fixture("toernooi_paren.txt"));
     for (std::string r; std::getline(in, r);) regels.push_back(r);
   }
   Pagina& zet(std::size_t i, const std::string& tekst) {
@@ -43,7 +40,7 @@ constexpr std::size_t kEigenaar = 0, kEvent = 4, kEersteSpel = 8, kBovenNaam = 9
                       kOnderKlaveren = 21, kBieding = 26, kSlag = 32, kTweedeSpel = 36;
 
 struct Afloop {
-  Werkmap::Uitkomst uitkomst;
+  E2eResult uitkomst;
   std::map<std::string, std::string> bestanden;
   std::vector<std::string> buiten;
 };
@@ -52,8 +49,8 @@ Afloop verwerk(const std::string& pagina, const std::optional<std::string>& invo
   Werkmap w;
   w.schrijf("p.txt", pagina);
   Afloop r;
-  r.uitkomst = w.start(invoer);
-  r.bestanden = w.bestanden();
+  r.uitkomst = start_programma(w, invoer);
+  r.bestanden = r.uitkomst.bytes;
   r.buiten = w.bestanden_buiten_werkmap();
   return r;
 }
@@ -65,7 +62,7 @@ std::set<std::string> namen(const std::map<std::string, std::string>& bestanden)
 }
 
 std::string gestopt(int code) {
-  return menu_scherm() + "\n\nError(" + std::to_string(code) + ")" + kFoutEinde;
+  return menu_scherm() + "\n" + fout_einde(code);
 }
 
 // A status of 0 or 255 with the ending that belongs to it; anything else is a crash.
@@ -204,7 +201,7 @@ TEST(HostilePage, LinesOfSeveralMegabytes) {
     verwacht_nette_afloop(r, g.wat);
     EXPECT_EQ(r.uitkomst.status, g.code < 0 ? 0 : 255) << g.wat;
     if (g.code > 0) {
-      const std::string stop = "\nError(" + std::to_string(g.code) + ")" + kFoutEinde;
+      const std::string stop = fout_einde(g.code);
       EXPECT_EQ(r.uitkomst.out.substr(r.uitkomst.out.size() - stop.size()), stop) << g.wat;
     }
   }
@@ -239,8 +236,8 @@ TEST(NoHang, EveryModeEndsWhenStandardInputEnds) {
   };
   for (const Geval& g : gevallen) {
     Werkmap w;
-    for (const auto& [naam, inhoud] : g.bestanden) w.schrijf(naam, inhoud);
-    const Werkmap::Uitkomst u = w.start(g.invoer, 20);
+    w.schrijf(g.bestanden);
+    const E2eResult u = start_programma(w, g.invoer, 20);
     EXPECT_EQ(u.status, g.status) << g.wat << " (124: it hung)";
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "counting/partnership_file.h"
-#include "e2e/e2e_hulp.h"
 #include "support/e2e_harness.h"
+#include "support/e2e_hulp.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "e2e/e2e_hulp.h"
 #include "support/e2e_harness.h"
+#include "support/e2e_hulp.h"
 #include "support/example_game.h"
 #include "support/pbn_check.h"
 

@@ -14,8 +14,8 @@ namespace {
 
 TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
   const std::map<std::string, std::string> paginas = {
-      {"competitie_butler.txt", lees_bestand(bron_pad("tests/e2e/fixtures/competitie_butler.txt"))},
-      {"toernooi_paren.txt", lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt"))},
+      {"competitie_butler.txt", fixture("competitie_butler.txt")},
+      {"toernooi_paren.txt", fixture("toernooi_paren.txt")},
   };
   E2eResult r = run_kaartlens(paginas, "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -38,7 +38,7 @@ TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
 // Names with accents, in a page's file name and in the players' names that name the
 // partnership file, are found again when the batch lists its folders.
 TEST(Platform, NamesWithAccentsAreFoundAgain) {
-  std::string pagina = lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt"));
+  std::string pagina = fixture("toernooi_paren.txt");
   const std::string eigenaar = "jan.b";
   pagina.replace(pagina.find(eigenaar), eigenaar.size(), "H\xc3\xa9l\xc3\xa8ne");
   E2eResult r = run_kaartlens({{"caf\xc3\xa9.txt", pagina}}, "b\n\n");

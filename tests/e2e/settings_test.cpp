@@ -5,24 +5,14 @@
 #include <map>
 #include <string>
 
-#include "counting/expected_files.h"
-#include "e2e/e2e_hulp.h"
 #include "support/e2e_harness.h"
+#include "support/e2e_hulp.h"
+#include "support/expected_files.h"
 #include "support/platform.h"
 
 namespace {
 
 const char* const kInstellingen = "Init_Kaartlens.csv";
-
-const std::string kHerbouwMelding =
-    "\nLet op.\n"
-    "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
-    "Instellingen voor de type spellen waarvoor frequenties en score moeten worden geteld en de "
-    "keuze welke\n"
-    "type spellen in een selectie bestand moeten worden verzameld, worden teruggezet op de "
-    "standaard instelling\n"
-    "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
-    "\n<Enter> om door te gaan ... \n";
 
 const std::string kEinde = "\nProgramma beeindigd. \n";
 
@@ -81,9 +71,7 @@ TEST(SettingsFile, SituationLinesOutOfOrderStopWithoutTouchingTheFile) {
     SCOPED_TRACE(g.naam);
     E2eResult r = run_kaartlens({{kInstellingen, g.inhoud}}, "\n");
     EXPECT_EQ(r.out,
-              "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n"
-              "\nError(0)" +
-                  kFoutEinde);
+              "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n" + fout_einde(0));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, kFoutStatus);
     EXPECT_EQ(r.bytes[kInstellingen], g.inhoud);  // not a byte changed

@@ -10,7 +10,7 @@
 namespace {
 
 TEST(SingleFile, ConvertsThePageAndNamesBothSessionFiles) {
-  const std::string pagina = lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt"));
+  const std::string pagina = fixture("toernooi_paren.txt");
   const std::string naam = "Zondag_middag_toernooi_A20210207_jan_b";
   // The typed name is lower-cased before it is opened; the run also ends at end of input.
   for (const char* invoer : {"Toernooi_Paren.TXT\n\n", "toernooi_paren.txt"}) {

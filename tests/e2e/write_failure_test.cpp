@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "counting/catalogue.h"
-#include "e2e/werkmap.h"
 #include "support/e2e_harness.h"
 
 namespace {
@@ -22,7 +21,6 @@ const std::string kSessie = "output/Zondag_middag_toernooi_A20210207_jan_b";
 const std::string kBatchRegel =
     "Bestand toernooi_paren.txt  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
     "jan.b-piet (paren)\n";
-const std::string kFoutStop = "\nError(40)\n\nEnter om programma af te sluiten.";
 const std::string kFoutTekst = " - Uitvoer bestand kan niet worden geopened.\n";
 
 // The default settings with situation 0 selected and no minimum for the partnership totals,
@@ -40,15 +38,14 @@ std::string instellingen_die_alles_schrijven() {
 
 // A working folder with the tournament page and those settings.
 void vul(Werkmap& w) {
-  w.schrijf("toernooi_paren.txt", lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt")));
+  w.schrijf("toernooi_paren.txt", fixture("toernooi_paren.txt"));
   w.schrijf("Init_Kaartlens.csv", instellingen_die_alles_schrijven());
   w.schrijf("output/");
   w.schrijf("data/");
 }
 
-void verwacht_stop_40(const Werkmap::Uitkomst& u, const std::string& voor_de_stop,
-                      const std::string& wat) {
-  EXPECT_EQ(u.out, menu_scherm() + "\n" + voor_de_stop + kFoutStop) << wat;
+void verwacht_stop_40(const E2eResult& u, const std::string& voor_de_stop, const std::string& wat) {
+  EXPECT_EQ(u.out, menu_scherm() + "\n" + voor_de_stop + fout_einde(40)) << wat;
   EXPECT_EQ(u.err, kFoutTekst) << wat;
   EXPECT_EQ(u.status, 255) << wat;
 }
@@ -76,13 +73,13 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
       Werkmap w;
       vul(w);
       w.schrijf(g.pad + "/");
-      verwacht_stop_40(w.start(g.invoer), g.voor_stop_bij_map, "folder at " + g.pad);
+      verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_map, "folder at " + g.pad);
     }
     {
       Werkmap w;
       vul(w);
       w.koppel(g.pad, "/dev/full");
-      verwacht_stop_40(w.start(g.invoer), g.voor_stop_bij_vol, "disk full at " + g.pad);
+      verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_vol, "disk full at " + g.pad);
     }
   }
 }
@@ -93,7 +90,7 @@ TEST(WriteFailure, OutputThatIsAFileStopsBothRunModes) {
     vul(w);
     std::filesystem::remove(w.pad("output"));
     w.schrijf("output", "geen map\n");
-    verwacht_stop_40(w.start(invoer), "", invoer);
+    verwacht_stop_40(start_programma(w, invoer), "", invoer);
     EXPECT_EQ(w.bestanden()["output"], "geen map\n");
   }
 }
@@ -102,7 +99,7 @@ TEST(WriteFailure, ReadOnlyOutputFolderStops) {
   Werkmap w;
   vul(w);
   if (!w.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
-  verwacht_stop_40(w.start("toernooi_paren.txt\n\n"), "", "read-only output");
+  verwacht_stop_40(start_programma(w, "toernooi_paren.txt\n\n"), "", "read-only output");
 }
 
 TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
@@ -119,7 +116,7 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
       while (vol.write(blok.data(), static_cast<std::streamsize>(blok.size())) && vol.flush()) {
       }
     }
-    verwacht_stop_40(w.start(invoer), voor_stop, "full output folder, input " + invoer);
+    verwacht_stop_40(start_programma(w, invoer), voor_stop, "full output folder, input " + invoer);
   }
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/fatal.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "support/stop.h"
 
 namespace {
 
@@ -91,12 +91,7 @@ LineTable tabel(Regels regels) {
 // Parses the board whose marker is the table's first line; the stop code, or -1.
 int parseer(LineTable& t, Session& sessie, Board& spel, std::ostream& console) {
   t.lnum = 0;
-  try {
-    s0410_spel(t, sessie, spel, console);
-  } catch (const FatalError& e) {
-    return e.code;
-  }
-  return -1;
+  return stop_code([&] { s0410_spel(t, sessie, spel, console); });
 }
 
 int stopcode(const Regels& regels, Session sessie = paren()) {
@@ -268,12 +263,8 @@ TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
   Session sessie = paren();
   Board spel;
   std::ostringstream console;
-  try {
-    s0410_spel(t, sessie, spel, console);
-    ADD_FAILURE() << "no stop at the end of the page";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 3);
-  }
+  EXPECT_EQ(stop_code([&] { s0410_spel(t, sessie, spel, console); }), 3)
+      << "the stop at the end of the page";
 }
 
 TEST(BoardParser, OpponentsWithoutANameGetAnEmptyName) {

@@ -3,12 +3,12 @@
 #include <sstream>
 #include <string>
 
-#include "base/fatal.h"
 #include "base/paths.h"
 #include "page/board.h"
 #include "page/header.h"
 #include "page/page_reader.h"
 #include "page/session.h"
+#include "support/stop.h"
 
 namespace {
 
@@ -32,13 +32,10 @@ struct Kop {
   }
   // The stop code, or -1 when the header was accepted or passed over.
   int parseer() {
-    try {
+    return stop_code([&] {
       parseer_header(PaginaBron{con, run.file_in, run.batch != 0}, regels, sessie, spel,
                      run.file_out);
-      return -1;
-    } catch (const FatalError& e) {
-      return e.code;
-    }
+    });
   }
 };
 

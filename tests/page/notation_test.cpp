@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "base/fatal.h"
+#include "support/stop.h"
 
 namespace {
 
 int stopcode(int (*f)(char), char c) {
-  try {
-    f(c);
-  } catch (const FatalError& e) {
-    return e.code;
-  }
-  return -1;
+  return stop_code([&] { f(c); });
 }
 
 }  // namespace

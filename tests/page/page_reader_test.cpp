@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "base/fatal.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "support/stop.h"
+#include "support/werkmap.h"
 
 namespace {
 
@@ -58,14 +57,13 @@ struct Pagina {
 };
 
 TEST(PageReader, ReadsTheFileAndResetsThePageState) {
-  auto pad = std::filesystem::temp_directory_path() / "kaartlens_page_reader_test.txt";
-  std::ofstream(pad, std::ios::binary) << "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n";
+  Werkmap map;
+  map.schrijf("p.txt", "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n");
   Pagina p;
-  p.file_in = pad.string();
+  p.file_in = map.pad("p.txt").string();
   p.spel.biedingen = 12;
   p.sessie = {"oud", "partner", "MP", 1, 0, 1, 0, 0, 1};
   s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
-  std::filesystem::remove(pad);
 
   EXPECT_EQ(p.regels.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
@@ -78,13 +76,11 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
 
 TEST(PageReader, MissingFileSaysSoAndStopsWithCode0) {
   Pagina p;
-  p.file_in = (std::filesystem::temp_directory_path() / "kaartlens_bestaat_niet.txt").string();
-  try {
-    s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
-    FAIL() << "no stop";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 0);
-  }
+  Werkmap map;
+  p.file_in = map.pad("bestaat_niet.txt").string();
+  EXPECT_EQ(
+      stop_code([&] { s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel); }),
+      0);
   EXPECT_EQ(p.con.str(), "Error bestand niet gevonden\n");
 }
 

@@ -160,6 +160,55 @@ TEST(OverviewBlock, ButlerBlockWithTheMuiderbergRow) {
   EXPECT_EQ(uit.str(), verwacht);
 }
 
+TEST(OverviewBlock, TotalStilzitAndArbitrageRowsHaveNoPlayerCells) {
+  // Every row holds counts for both players, so a row that wrongly shows player cells, or
+  // one that wrongly lacks them, changes the block. Situations 0 to 5 stand before the first
+  // group heading: each block is its header line, the one row and the headings.
+  const Tally paren = {4, 200, 3, 180, 1, 20};
+  const Tally butler = {4, 6, 3, -3, 1, 9};
+  const std::string paren_totaal = "    4  (50.00%)";
+  const std::string paren_spelers = "    3  (60.00%)    1  (20.00%)";
+  const std::string butler_totaal = "    4     +6 (+1.50) ";
+  const std::string butler_spelers = "    3     -3 (-1.00)     1     +9 (+9.00) ";
+  struct Geval {
+    bool paren;
+    int n;
+    std::string rij;
+  };
+  const Geval gevallen[] = {
+      {true, 0, opgevuld("Totaal", 46) + paren_totaal + "\n"},
+      {true, 1, "   1 " + opgevuld("Afspel", 41) + paren_totaal + paren_spelers + "\n"},
+      {true, 2, "   2 " + opgevuld("Tegenspel", 41) + paren_totaal + paren_spelers + "\n"},
+      {true, 3, "   3 " + opgevuld("Rondpas", 41) + paren_totaal + paren_spelers + "\n"},
+      {true, 4, "   4 " + opgevuld("Stilzit", 41) + "    4          \n"},  // no percentage
+      {true, 5, "   5 " + opgevuld("Arbitrage", 41) + paren_totaal + "\n"},
+      {false, 0, opgevuld("Totaal", 46) + butler_totaal + "\n"},
+      {false, 1, "   1 " + opgevuld("Afspel", 41) + butler_totaal + butler_spelers + "\n"},
+      {false, 2, "   2 " + opgevuld("Tegenspel", 41) + butler_totaal + butler_spelers + "\n"},
+      {false, 3, "   3 " + opgevuld("Rondpas", 41) + butler_totaal + butler_spelers + "\n"},
+      {false, 4, "   4 " + opgevuld("Stilzit", 41) + butler_totaal + "\n"},
+      {false, 5, "   5 " + opgevuld("Arbitrage", 41) + butler_totaal + "\n"},
+  };
+  const std::string koppen = kop("Wij openen:") + kop("Zij bieden na opening van 1 in kleur") +
+                             kop("Zij bieden na 1sa") + kop("Zij openen:") +
+                             kop("Wij bieden na opening van 1 in een kleur:") +
+                             kop("Wij bieden na 1SA") + kop("Wij spelen:") + kop("Zij spelen:") +
+                             kop("Overig:") + "\n\f\n";
+  for (const Geval& g : gevallen) {
+    Catalogue cat = catalogus(1);
+    cat.sel_print.fill(0);
+    cat.sel_print[static_cast<std::size_t>(g.n)] = 1;
+    TallyTable stat{};
+    stat[static_cast<std::size_t>(g.n)] = g.paren ? paren : butler;
+    const Session sessie = g.paren ? paren_sessie() : butler_sessie();
+    std::ostringstream uit;
+    s0650_print_overzicht(uit, stat, cat, sessie);
+    const std::string tekst = uit.str();
+    const std::string kopregel = tekst.substr(0, tekst.find('\n') + 1);
+    EXPECT_EQ(tekst, kopregel + g.rij + koppen) << (g.paren ? "paren " : "butler ") << g.n;
+  }
+}
+
 TEST(OverviewBlock, MinimumSituatieFiltersRowsByCount) {
   TallyTable stat{};
   stat[0] = {2, 100, 0, 0, 0, 0};

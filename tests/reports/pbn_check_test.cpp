@@ -1,11 +1,11 @@
-#include "tests/support/pbn_check.h"
+#include "support/pbn_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/support/tekst.h"
+#include "support/tekst.h"
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "base/fatal.h"
 #include "page/board.h"
 #include "page/notation.h"
 #include "page/session.h"
-#include "tests/support/example_game.h"
-#include "tests/support/pbn_check.h"
+#include "support/board_builder.h"
+#include "support/example_game.h"
+#include "support/pbn_check.h"
+#include "support/pbn_spel.h"
+#include "support/stop.h"
 
 namespace {
 
@@ -63,10 +65,7 @@ Board voorbeeld() {
   b.spel.contract = "4H";
   b.spel.resultaat = "=";
   b.naam = {"Noord", "Oost", "Zuid", "West"};
-  b.speler_1 = 2;
-  b.speler_2 = 0;
-  b.lho = 3;
-  b.rho = 1;
+  testbord::zet_rollen(b, 2);
   deel(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
   bied(b, "1S pass 2H pass 3H pass 4H pass pass pass");
   b.declarer = 'S';
@@ -111,12 +110,7 @@ std::string schrijf(const Board& b, const Session& s, int selectie = 0, int spel
 // The stop code, and in `uit` what was written before it.
 int stop(const Board& b, const Session& s, std::string& uit) {
   std::ostringstream out;
-  int code = -1;
-  try {
-    s0430_print_pbn(out, 0, b, s, 1);
-  } catch (const FatalError& e) {
-    code = e.code;
-  }
+  const int code = stop_code([&] { s0430_print_pbn(out, 0, b, s, 1); });
   uit = out.str();
   return code;
 }
@@ -161,10 +155,7 @@ TEST(PbnWriter, SessionFileOfTwoBoards) {
 
 TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
   Board b = voorbeeld();
-  b.speler_1 = 1;
-  b.speler_2 = 3;
-  b.lho = 2;
-  b.rho = 0;
+  testbord::zet_rollen(b, 1);
   b.scoreMP_IMP = "-3 IMP";
   b.datumscore = "1.50";
   EXPECT_EQ(schrijf(b, butler_sessie()), kKop + voorbeeld_rest_butler());

@@ -5,17 +5,17 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
-#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/overview.h"
-#include "support/platform.h"
+#include "support/bestanden.h"
+#include "support/stop.h"
+#include "support/werkmap.h"
 
 namespace fs = std::filesystem;
 
@@ -25,14 +25,9 @@ namespace {
 class TotalsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    vorige_map_ = fs::current_path();
-    map_ = fs::temp_directory_path() /
-           ("kaartlens_totals_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(map_);
-    fs::create_directories(map_ / "output");
-    fs::create_directories(map_ / "data");
-    fs::current_path(map_);
+    map_.schrijf("output/");
+    map_.schrijf("data/");
+    map_.maak_huidig();
     bouw_catalogus(cat_);
     cat_.sel_print.fill(1);
     cat_.minimum_situatie = 1;
@@ -41,8 +36,6 @@ class TotalsRun : public ::testing::Test {
 
   void TearDown() override {
     if (fh_.is_open()) fh_.close();
-    fs::current_path(vorige_map_);
-    fs::remove_all(map_);
   }
 
   // A partnership file as the tally store writes it: 132 records of six little-endian
@@ -59,7 +52,7 @@ class TotalsRun : public ::testing::Test {
               static_cast<char>((bits >> (8 * b)) & 0xFF);
       }
     }
-    std::ofstream(fs::path("data") / naam, std::ios::binary) << bytes;
+    schrijf_bestand(fs::path("data") / naam, bytes);
   }
 
   static TallyTable tabel(const std::map<int, Tally>& tellingen) {
@@ -80,30 +73,20 @@ class TotalsRun : public ::testing::Test {
     return uit.str();
   }
 
-  static std::string lees(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return van_schijf(s.str());
-  }
-
   // Runs the totals and closes overzicht.txt, as the program does at its end.
   void draai() {
     s0600_alle_totalen_per_paar(console_, fh_, sessie_, cat_, tal_);
     fh_.close();
   }
 
+  // The stop code of the totals, or -1; overzicht.txt is closed either way.
   int stop_code() {
-    try {
-      draai();
-    } catch (const FatalError& e) {
-      fh_.close();
-      return e.code;
-    }
-    return 0;
+    const int code = ::stop_code([this] { draai(); });
+    if (fh_.is_open()) fh_.close();
+    return code;
   }
 
-  fs::path vorige_map_, map_;
+  Werkmap map_;
   std::ostringstream console_;
   std::ofstream fh_;  // the run's output stream
   Session sessie_;
@@ -122,13 +105,13 @@ TEST_F(TotalsRun, OneBlockPerQualifyingPartnershipInListOrder) {
   schrijf_partnership("Jan_Piet_p.dat", kPaar24);
   schrijf_partnership("Jan_Piet_b.dat", kButler26);
   schrijf_partnership("Kees_Bram_p.dat", kPaar23);
-  std::ofstream("data/notities.txt") << "geen tellingen";
+  schrijf_bestand("data/notities.txt", "geen tellingen");
   draai();
 
-  EXPECT_EQ(lees("data/dir.lst"), "Jan_Piet_b.dat\nJan_Piet_p.dat\nKees_Bram_p.dat\n");
+  EXPECT_EQ(lees_tekst("data/dir.lst"), "Jan_Piet_b.dat\nJan_Piet_p.dat\nKees_Bram_p.dat\n");
   // 24 boards reach the minimum of 24, 23 do not; the same pair at both scoring forms
   // gives two blocks.
-  EXPECT_EQ(lees("output/overzicht.txt"),
+  EXPECT_EQ(lees_tekst("output/overzicht.txt"),
             blok(kButler26, "Jan", "Piet", false) + blok(kPaar24, "Jan", "Piet", true));
   EXPECT_EQ(console_.str(), "");
   EXPECT_EQ(sessie_.naam_1, "Kees");
@@ -140,14 +123,14 @@ TEST_F(TotalsRun, OneBlockPerQualifyingPartnershipInListOrder) {
 TEST_F(TotalsRun, EmptyPartnerNameGivesAnEmptySecondName) {
   schrijf_partnership("Jan__b.dat", kButler26);
   draai();
-  EXPECT_EQ(lees("output/overzicht.txt"), blok(kButler26, "Jan", "", false));
+  EXPECT_EQ(lees_tekst("output/overzicht.txt"), blok(kButler26, "Jan", "", false));
 }
 
 TEST_F(TotalsRun, NoPartnershipFilesLeaveAnEmptyReport) {
   draai();
   EXPECT_TRUE(fs::exists("output/overzicht.txt"));
-  EXPECT_EQ(lees("output/overzicht.txt"), "");
-  EXPECT_EQ(lees("data/dir.lst"), "");
+  EXPECT_EQ(lees_tekst("output/overzicht.txt"), "");
+  EXPECT_EQ(lees_tekst("data/dir.lst"), "");
   EXPECT_EQ(console_.str(), "");
 }
 
@@ -155,7 +138,7 @@ TEST_F(TotalsRun, UnknownScoringLetterStopsAfterTheEarlierBlocks) {
   schrijf_partnership("Anna_Bea_p.dat", kPaar24);
   schrijf_partnership("Jan_Piet_x.dat", kPaar24);
   EXPECT_EQ(stop_code(), 55);
-  EXPECT_EQ(lees("output/overzicht.txt"), blok(kPaar24, "Anna", "Bea", true));
+  EXPECT_EQ(lees_tekst("output/overzicht.txt"), blok(kPaar24, "Anna", "Bea", true));
 }
 
 TEST_F(TotalsRun, MissingFoldersStop) {

@@ -12,6 +12,7 @@
 #include "counting/tallies.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "support/board_builder.h"
 
 using namespace std::string_literals;
 
@@ -30,10 +31,7 @@ struct TraceBoard {
     sessie.naam_2 = "Piet";
     sessie.paren = 1;
     spel.board = 7;
-    spel.speler_1 = 2;
-    spel.speler_2 = 0;
-    spel.lho = 3;
-    spel.rho = 1;
+    testbord::zet_rollen(spel, 2);
     spel.dealer = 3;
     spel.bod = {"pas", "1H", "pas", "4H", "pas"};
     spel.biedingen = 5;

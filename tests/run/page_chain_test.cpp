@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "base/fatal.h"
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
-#include "counting/work_folder.h"
 #include "run/page_loop.h"
 #include "run/programma.h"
-#include "support/e2e_harness.h"
+#include "support/bestanden.h"
+#include "support/stop.h"
+#include "support/werkmap.h"
 
 namespace {
 
@@ -27,13 +27,9 @@ std::unique_ptr<Programma> nieuw_programma(std::ostream& console) {
   return prog;
 }
 
-std::string fixture() {
-  return lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt"));
-}
-
 // The fixture with one line replaced.
 std::string fixture_met(const std::string& oud, const std::string& nieuw) {
-  std::string pagina = fixture();
+  std::string pagina = fixture("toernooi_paren.txt");
   const std::size_t pos = pagina.find(oud);
   EXPECT_NE(pos, std::string::npos) << oud;
   if (pos != std::string::npos) pagina.replace(pos, oud.size(), nieuw);
@@ -41,10 +37,9 @@ std::string fixture_met(const std::string& oud, const std::string& nieuw) {
 }
 
 TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
-  WorkFolder map;
-  std::filesystem::create_directories("output");
-  std::filesystem::create_directories("data");
-  schrijf_bytes("p.txt", fixture());
+  Werkmap map;
+  map.schrijf({{"output/", ""}, {"data/", ""}, {"p.txt", fixture("toernooi_paren.txt")}});
+  map.maak_huidig();
 
   std::ostringstream console_bestand;
   auto bestand = nieuw_programma(console_bestand);
@@ -56,7 +51,7 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
   std::ostringstream console_geheugen, pbn, overzicht;
   auto geheugen = nieuw_programma(console_geheugen);
   geheugen->run.file_in = "p.txt";
-  verwerk_pagina_tekst(*geheugen, fixture(), pbn, overzicht);
+  verwerk_pagina_tekst(*geheugen, fixture("toernooi_paren.txt"), pbn, overzicht);
 
   const std::string naam = "output/Zondag_middag_toernooi_A20210207_jan_b";
   EXPECT_EQ(pbn.str(), lees_tekst(naam + ".pbn"));
@@ -67,14 +62,15 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
 }
 
 TEST(PageChain, PageCountersStartAgainOnEveryPage) {
-  WorkFolder map;
-  std::filesystem::create_directories("data");
+  Werkmap map;
+  map.schrijf({{"data/", ""}});
+  map.maak_huidig();
   std::ostringstream console, pbn, overzicht;
   auto prog = nieuw_programma(console);
   prog->run.spelnummer = prog->run.aant_spellen = 5;
   // A header without boards: nothing raises the counters again.
-  const std::string kop = fixture().substr(0, fixture().find("Spel "));
-  verwerk_pagina_tekst(*prog, kop, pbn, overzicht);
+  const std::string pagina = fixture("toernooi_paren.txt");
+  verwerk_pagina_tekst(*prog, pagina.substr(0, pagina.find("Spel ")), pbn, overzicht);
   EXPECT_EQ(prog->run.spelnummer, 0);
   EXPECT_EQ(prog->run.aant_spellen, 0);
 }
@@ -98,17 +94,13 @@ TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
        -1},
   };
   for (const Geval& g : gevallen) {
-    WorkFolder map;
-    std::filesystem::create_directories("data");
+    Werkmap map;
+    map.schrijf("data/");
+    map.maak_huidig();
     std::ostringstream console, pbn, overzicht;
     auto prog = nieuw_programma(console);
-    int code = -1;
-    try {
-      verwerk_pagina_tekst(*prog, g.pagina, pbn, overzicht);
-    } catch (const FatalError& e) {
-      code = e.code;
-    }
-    EXPECT_EQ(code, g.code) << g.wat;
+    EXPECT_EQ(stop_code([&] { verwerk_pagina_tekst(*prog, g.pagina, pbn, overzicht); }), g.code)
+        << g.wat;
   }
 }
 

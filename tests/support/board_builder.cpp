@@ -22,12 +22,16 @@ std::array<std::string, 4> kleuren(const std::string& hand) {
 
 }  // namespace
 
-Board spel(int speler_1, const std::array<std::string, 4>& handen) {
-  Board b;
+void zet_rollen(Board& b, int speler_1) {
   b.speler_1 = speler_1;
   b.lho = (speler_1 + 1) % 4;
   b.speler_2 = (speler_1 + 2) % 4;
   b.rho = (speler_1 + 3) % 4;
+}
+
+Board spel(int speler_1, const std::array<std::string, 4>& handen) {
+  Board b;
+  zet_rollen(b, speler_1);
   b.naam = {"N", "E", "S", "W"};
   b.spel.kwetsbaar = "Niemand";
   b.spel.gever = 'N';

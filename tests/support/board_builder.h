@@ -18,6 +18,10 @@ inline void PrintTo(const Telling& t, std::ostream* os) {
 
 namespace testbord {
 
+// The roles and their seats, which a test takes in whole with
+// `using namespace testbord::rollen;`.
+inline namespace rollen {
+
 // The four roles in clockwise order from the page owner.
 enum Rol { S1 = 0, LHO = 1, S2 = 2, RHO = 3 };
 
@@ -26,9 +30,14 @@ inline int zetel(const Board& b, Rol rol) {
   return (b.speler_1 + rol) % 4;
 }
 
-// A board with the page owner at `speler_1` and the other roles around it (lho to the
-// left, then speler_2, then rho). Hands are given by seat N, E, S, W; names are "N", "E",
-// "S", "W". Vulnerability "Niemand", dealer North, no auction, not yet played.
+}  // namespace rollen
+
+// Seats the page owner at `speler_1` and the other roles around it: lho to the left, then
+// speler_2, then rho.
+void zet_rollen(Board& b, int speler_1);
+
+// A board with the roles seated by zet_rollen. Hands are given by seat N, E, S, W; names
+// are "N", "E", "S", "W". Vulnerability "Niemand", dealer North, no auction, not played.
 Board spel(int speler_1, const std::array<std::string, 4>& handen = {});
 
 // The auction from `dealer` on.

@@ -1,19 +1,13 @@
 #include "support/e2e_harness.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <stdexcept>
-#include <string>
+#include <system_error>
 
 #include "support/platform.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -33,102 +27,64 @@ fs::path programma() {
   return fs::absolute(fs::path((eigen && *eigen) ? eigen : kStandaardBin)).make_preferred();
 }
 
-// A folder name that no other test process or thread picks at the same time.
-fs::path nieuwe_map() {
-  static std::atomic<unsigned> teller{0};
-  std::random_device rd;
-#ifdef _WIN32
-  unsigned long proces = 0;
-#else
-  unsigned long proces = static_cast<unsigned long>(getpid());
-#endif
-  auto tijd = std::chrono::steady_clock::now().time_since_epoch().count();
-  for (;;) {
-    fs::path p = fs::temp_directory_path() /
-                 ("kaartlens_e2e_" + std::to_string(proces) + "_" + std::to_string(teller++) + "_" +
-                  std::to_string(tijd) + "_" + std::to_string(rd()));
-    if (fs::create_directory(p)) return p;
-  }
-}
-
-void schrijf(const fs::path& pad, const std::string& bytes) {
-  fs::create_directories(pad.parent_path());
-  std::ofstream f(pad, std::ios::binary);
-  f << bytes;
-  if (!f) throw std::runtime_error("kan niet schrijven: " + pad.string());
-}
-
 std::string aanhalen(const fs::path& p) {
   return "\"" + fs::path(p).make_preferred().string() + "\"";
 }
 
-int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out,
-             const fs::path& err) {
+// The exit status of the program run in `werkmap` with the standard streams redirected
+// (`in` empty: standard input closed).
+int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out, const fs::path& err,
+             int seconden) {
 #ifdef _WIN32
   // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
   // last command is the program's own.
+  static_cast<void>(seconden);
   std::string cmd = "\"cd /d " + aanhalen(werkmap) + " && " + aanhalen(programma()) + " < " +
                     aanhalen(in) + " > " + aanhalen(out) + " 2> " + aanhalen(err) + "\"";
   return std::system(cmd.c_str());
 #else
-  std::string cmd = "cd " + aanhalen(werkmap) + " && exec " + aanhalen(programma()) + " < " +
-                    aanhalen(in) + " > " + aanhalen(out) + " 2> " + aanhalen(err);
+  const std::string invoer = in.empty() ? "<&-" : "< " + aanhalen(in);
+  std::string cmd = "cd " + aanhalen(werkmap) + " && exec timeout " + std::to_string(seconden) +
+                    " " + aanhalen(programma()) + " " + invoer + " > " + aanhalen(out) + " 2> " +
+                    aanhalen(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
 #endif
 }
 
-// Opened by path, not by its narrow text: on Windows that text need not name the file.
-std::string lees_pad(const fs::path& pad) {
-  std::ifstream f(pad, std::ios::binary);
-  if (!f) throw std::runtime_error("kan niet lezen: " + pad.string());
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
-std::string lees_bestand(const std::string& path) {
-  return lees_pad(path);
-}
-
-std::string bron_pad(const std::string& rel) {
-#ifdef KAARTLENS_SOURCE_DIR
-  return std::string(KAARTLENS_SOURCE_DIR) + "/" + rel;
-#else
-  return rel;
-#endif
-}
-
-E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input) {
-  fs::path root = nieuwe_map();
-  fs::path werkmap = root / "werk";
-  fs::create_directory(werkmap);
-  for (const auto& [naam, bytes] : files) {
-    if (!naam.empty() && naam.back() == '/') {
-      fs::create_directories(werkmap / fs::path(naam.substr(0, naam.size() - 1)));
-    } else {
-      schrijf(werkmap / fs::path(naam), bytes);
-    }
-  }
+E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
+                          int seconden) {
+  // The streams live beside the working folder and are gone again after the run.
+  const fs::path in = map.root() / "stdin", out = map.root() / "stdout",
+                 err = map.root() / "stderr";
   // Typed lines end as the console delivers them: CR LF on Windows.
-  schrijf(root / "stdin", op_schijf(input));
+  if (input || kOpWindows) schrijf_bestand(in, op_schijf(input.value_or("")));
 
   E2eResult r;
-  r.status = voer_uit(werkmap, root / "stdin", root / "stdout", root / "stderr");
-  r.out = van_schijf(lees_pad(root / "stdout"));
-  r.err = van_schijf(lees_pad(root / "stderr"));
-  for (const auto& e : fs::recursive_directory_iterator(werkmap)) {
-    if (!e.is_regular_file()) continue;
-    const std::string naam = fs::relative(e.path(), werkmap).generic_string();
-    std::string bytes = lees_pad(e.path());
+  r.status = voer_uit(map.map(), input || kOpWindows ? in : fs::path(), out, err, seconden);
+  r.out = van_schijf(lees_bestand(out));
+  r.err = van_schijf(lees_bestand(err));
+  for (auto& [naam, bytes] : map.bestanden()) {
     r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
     r.bytes[naam] = std::move(bytes);
   }
   std::error_code ec;
-  fs::remove_all(root, ec);
+  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
   return r;
+}
+
+E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input) {
+  Werkmap map;
+  map.schrijf(files);
+  return start_programma(map, input);
+}
+
+std::string fout_einde(int code) {
+  return "\nError(" + std::to_string(code) + ")" + kFoutEinde;
 }
 
 std::string menu_scherm() {

@@ -1,4 +1,4 @@
-#include "tests/support/pbn_check.h"
+#include "support/pbn_check.h"
 
 #include <algorithm>
 #include <array>

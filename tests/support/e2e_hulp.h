@@ -1,14 +1,19 @@
-// Pages for the end-to-end tests, cut from the example folder and the fixtures: a page's
-// header with a chosen set of its boards, and a settings file with another partnership
-// minimum.
+// Small helpers shared by the end-to-end tests of the output files: page variants cut from
+// the example folder and the fixtures, settings files with chosen switches, and the files a
+// run left.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/e2e_harness.h"
+#include "support/expected_files.h"
+#include "support/tekst.h"
 
 // The lines of `tekst`, each without its line end.
 inline std::vector<std::string> regels_van(const std::string& tekst) {
@@ -56,23 +61,10 @@ inline std::string spellen_van(const std::string& pagina) {
   return "";
 }
 
-inline std::string voorbeeld(const std::string& naam) {
-  return lees_bestand(bron_pad("examples/" + naam));
-}
-
-inline std::string fixture(const std::string& naam) {
-  return lees_bestand(bron_pad("tests/e2e/fixtures/" + naam));
-}
-
-// A default settings file, as the program writes it, with `minimum` boards for a partnership
-// to be reported.
+// A default settings file with `minimum` boards for a partnership to be reported.
 inline std::string instellingen_met_minimum(int minimum) {
-  static const std::string standaard =
-      run_kaartlens({{"output/", ""}, {"data/", ""}}, "e\n").files.at("Init_Kaartlens.csv");
-  const std::string oud = "parameter 1;24;";
-  std::string uit = standaard;
-  uit.replace(uit.find(oud), oud.size(), "parameter 1;" + std::to_string(minimum) + ";");
-  return uit;
+  return vervang(kVerwachteInstellingen, "parameter 1;24;",
+                 "parameter 1;" + std::to_string(minimum) + ";");
 }
 
 // The session overview file without its two title lines: the overview block alone.
@@ -88,4 +80,20 @@ inline size_t aantal(const std::string& tekst, const std::string& stuk) {
        pos = tekst.find(stuk, pos + stuk.size()))
     ++n;
   return n;
+}
+
+// The text file `pad` left by a run ("" when there is none).
+inline std::string tekst_bestand(const E2eResult& r, const std::string& pad) {
+  auto it = r.files.find(pad);
+  return it == r.files.end() ? std::string() : it->second;
+}
+
+// A default settings file in which the selection switch of every situation in `aan` is on.
+inline std::string instellingen_met_selectie(std::initializer_list<int> aan) {
+  std::string tekst = kVerwachteInstellingen;
+  for (int n : aan) {
+    const std::string nr = std::to_string(n);
+    tekst = vervang(tekst, "\n" + nr + ";x; ;", "\n" + nr + ";x;x;");
+  }
+  return tekst;
 }

@@ -1,9 +1,22 @@
-// Expected bytes of the situation list and of a fresh settings file, written out in full.
-// A '|' marks the end of every padded description or title, so the trailing spaces stay
-// visible and survive editors; zonder_markering() removes the marks.
+// Expected bytes of the situation list and of a fresh settings file, written out in full,
+// and of the message that a rebuilt settings file gives. A '|' marks the end of every
+// padded description or title, so the trailing spaces stay visible and survive editors;
+// zonder_markering() removes the marks.
 #pragma once
 
 #include <string>
+
+// What the program says when it rebuilds a settings file it cannot read, ending in the
+// prompt to press Enter.
+inline const std::string kHerbouwMelding =
+    "\nLet op.\n"
+    "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
+    "Instellingen voor de type spellen waarvoor frequenties en score moeten worden geteld en de "
+    "keuze welke\n"
+    "type spellen in een selectie bestand moeten worden verzameld, worden teruggezet op de "
+    "standaard instelling\n"
+    "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
+    "\n<Enter> om door te gaan ... \n";
 
 inline std::string zonder_markering(std::string tekst) {
   std::string uit;
