@@ -14,11 +14,13 @@
 #include "run/batch_run.h"
 #include "run/programma.h"
 #include "run/screen.h"
+#include "run/versie.h"
 
 namespace {
 
 constexpr const char* kMenuTekst =
-    "Kaartlens - versie 1.01 - d.d. 10 februari 2021\n"
+    "Kaartlens - versie " KAARTLENS_VERSIE " - d.d. " KAARTLENS_VERSIE_DATUM
+    "\n"
     "----------------------------------------------\n"
     "\n"
     "Conversie van de in Kwintaal gespeelde spellen naar het standaard PBN (Portable Bridge "
