@@ -46,7 +46,6 @@ struct Werkbank {
   std::ostringstream console, details_txt, details_csv, pbn;
 
   Werkbank() {
-    bouw_catalogus(cat);
     std::ostringstream standaard;
     s0150_print_lijst(cat, 'p', standaard);  // the settings a fresh working folder gets
     lees_instellingen(standaard.str(), cat, console);

@@ -4,17 +4,18 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 struct Session;
 struct Board;
 
 // "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
 std::string details_regel_txt(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index);
+                              std::string_view beschrijving, int index);
 
 // "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
 std::string details_regel_csv(const Session& sessie, const Board& spel,
-                              const std::string& beschrijving, int index);
+                              std::string_view beschrijving, int index);
 
 // The parts of a board's two details lines that are the same for every situation counted
 // on it, built once per board so that each line is only its situation plus these.
@@ -40,6 +41,6 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
 // The same lines as above, appended to `regel` from the board's parts, so that a caller
 // can reuse one buffer for all of them.
 void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
-                                const std::string& beschrijving, int index);
+                                std::string_view beschrijving, int index);
 void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
-                                const std::string& beschrijving, int index);
+                                std::string_view beschrijving, int index);

@@ -1,5 +1,7 @@
 #include "counting/tallies.h"
 
+#include <string_view>
+
 #include "counting/details_log.h"
 #include "page/board.h"
 #include "page/session.h"
@@ -27,7 +29,7 @@ void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat) {
 
 void f_add_stat(CountContext& ctx, int index, int type) {
   const auto n = static_cast<size_t>(index);
-  const std::string& beschrijving = ctx.cat.stat_type.at(n);  // also rejects a bad index
+  const std::string_view beschrijving = ctx.cat.stat_type.at(n);  // also rejects a bad index
 
   if (index != 0) {
     DetailsUitvoer& d = ctx.details;

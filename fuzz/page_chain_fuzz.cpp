@@ -35,7 +35,6 @@ fs::path startmap;  // where the fuzzer was started
 const Catalogue& basis_catalogus() {
   static const Catalogue cat = [] {
     Catalogue c;
-    bouw_catalogus(c);
     std::ostringstream standaard, console;
     s0150_print_lijst(c, 'p', standaard);
     lees_instellingen(standaard.str(), c, console);

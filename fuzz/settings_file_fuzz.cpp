@@ -15,13 +15,8 @@
 #include "reports/overview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Catalogue basis = [] {
-    Catalogue c;
-    bouw_catalogus(c);
-    return c;
-  }();
   const std::string_view inhoud(reinterpret_cast<const char*>(data), size);
-  Catalogue cat = basis;
+  Catalogue cat;
   std::ostringstream console, uitvoer;
   static_cast<void>(tel_instellingen_regels(inhoud));
   try {

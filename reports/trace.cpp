@@ -119,7 +119,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
 
 void trace_situatie_begin(std::ostream& con, const Catalogue& cat, int index) {
   if (index < 0 || index >= kTallyRecords) return;
-  con << strprintf("%4d %s", index, cat.stat_type[static_cast<std::size_t>(index)].c_str());
+  con << strprintf("%4d ", index) << cat.stat_type[static_cast<std::size_t>(index)];
 }
 
 void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index) {

@@ -8,7 +8,6 @@
 
 TEST(Catalogue, ListHasGroupTitlesAndPaddedDescriptions) {
   Catalogue cat;
-  bouw_catalogus(cat);
   std::ostringstream lijst;
   s0150_print_lijst(cat, 'l', lijst);
   EXPECT_EQ(lijst.str(), kVerwachteLijst);
@@ -16,7 +15,6 @@ TEST(Catalogue, ListHasGroupTitlesAndPaddedDescriptions) {
 
 TEST(Catalogue, OtherModesWriteNothing) {
   Catalogue cat;
-  bouw_catalogus(cat);
   for (char mode : {'L', 'P', 'x', '\0'}) {
     std::ostringstream uit;
     s0150_print_lijst(cat, mode, uit);

@@ -35,7 +35,6 @@ struct Partnerships {
   DetailsUitvoer details;
   Catalogue cat;
   Tallies tal;
-  Partnerships() { bouw_catalogus(cat); }
 
   void pagina(const Session& sessie, std::initializer_list<float> scores) {
     s0405_sessie_initialiseer(tal, cat);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string_view>
 
 #include "counting/details_log.h"
 #include "page/board.h"
@@ -21,7 +22,6 @@ struct Telbord {
   CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
 
   Telbord() {
-    bouw_catalogus(cat);
     sessie.naam_1 = "Jansen";
     sessie.naam_2 = "Pietersen";
     sessie.paren = 1;
@@ -123,7 +123,7 @@ TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
   t.spel.spel.maand = "7";
   t.spel.spel.jaar = "23";
   t.spel.spel.event = "Competitie";
-  const std::string& omschrijving = t.cat.stat_type[105];
+  const std::string_view omschrijving = t.cat.stat_type[105];
   EXPECT_EQ(details_regel_txt(t.sessie, t.spel, omschrijving, 105),
             " 3- 7-  23 spel=1234  i= 105 =Niet geboden slem (12+ slagen gehaald)    - "
             "Competitie - Jansen & Pietersen - butler\n");

@@ -29,7 +29,6 @@ const std::string kFoutTekst = " - Uitvoer bestand kan niet worden geopened.\n";
 // so that every output file of a batch receives bytes.
 std::string instellingen_die_alles_schrijven() {
   Catalogue cat;
-  bouw_catalogus(cat);
   std::ostringstream s;
   s0150_print_lijst(cat, 'p', s);
   std::string tekst = s.str();

@@ -27,7 +27,6 @@ Session butler_sessie(std::string naam_1 = "Jan", std::string naam_2 = "Piet") {
 
 Catalogue catalogus(int minimum_situatie) {
   Catalogue cat;
-  bouw_catalogus(cat);
   cat.sel_print.fill(1);
   cat.minimum_situatie = minimum_situatie;
   return cat;

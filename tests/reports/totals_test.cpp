@@ -33,7 +33,6 @@ class TotalsRun : public ::testing::Test {
     fs::create_directories(map_ / "output");
     fs::create_directories(map_ / "data");
     fs::current_path(map_);
-    bouw_catalogus(cat_);
     cat_.sel_print.fill(1);
     cat_.minimum_situatie = 1;
     cat_.minimum_partnership = 24;

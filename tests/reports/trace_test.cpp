@@ -179,7 +179,6 @@ TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
 
 TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
   Catalogue cat;
-  bouw_catalogus(cat);
   Tallies tal;
   tal.stat[33].count = 2;
   tal.stat_tot[33].count = 15;
