@@ -40,20 +40,16 @@ void schrijf_groepskop(std::ostream& fh, int n) {
   fh << '\n' << regel << '\n';
 }
 
-// Totaal, Stilzit and Arbitrage are not attributed to either player.
-bool heeft_spelerscellen(int n) {
-  return n != 0 && n != 4 && n != 5;
-}
-
 void schrijf_rij(std::ostream& fh, const Tally& t, const Catalogue& cat, const Session& sessie,
                  int n) {
   const std::string_view omschrijving = cat.stat_type[static_cast<std::size_t>(n)];
-  if (n == 0)
+  const RijSoort soort = rij_soort(n);
+  if (soort == RijSoort::totaal)
     fh << omschrijving << "     ";
   else
     fh << strprintf("%4d ", n) << omschrijving;
   print_aant_perc(fh, n, t.score_sum, t.count, sessie);
-  if (heeft_spelerscellen(n)) {
+  if (soort == RijSoort::spelers) {
     print_aant_perc(fh, n, t.score_sum_1, t.count_1, sessie);
     print_aant_perc(fh, n, t.score_sum_2, t.count_2, sessie);
   }
@@ -89,7 +85,7 @@ void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
   fh << strprintf("%5.0f ", static_cast<double>(count));
   const float gemiddelde = count > 0 ? score_sum / count : 0.0f;
   if (sessie.paren) {
-    if (count > 0 && index != 4)
+    if (count > 0 && rij_soort(index) != RijSoort::partnership_zonder_percentage)
       fh << strprintf("%9s", strprintf("(%5.2f%%)", static_cast<double>(gemiddelde)).c_str());
     else
       fh << std::string(9, ' ');

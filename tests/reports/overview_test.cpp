@@ -197,6 +197,40 @@ TEST(OverviewBlock, MinimumSituatieFiltersRowsByCount) {
   }
 }
 
+// Totaal has no number; Totaal, Stilzit and Arbitrage have no player cells even when the
+// players have counts; Stilzit has no percentage at pairs but its IMPs at butler.
+TEST(OverviewBlock, RowKindsOfTheFirstGroup) {
+  Catalogue cat = catalogus(1);
+  TallyTable stat{};
+  stat[0] = {4, 200, 2, 100, 2, 100};
+  stat[1] = {2, 120, 1, 70, 1, 50};
+  stat[4] = {1, 50, 1, 50, 0, 0};
+  stat[5] = {1, 40, 0, 0, 1, 40};
+  struct Geval {
+    const char* naam;
+    Session sessie;
+    std::string verwacht;
+  };
+  const Geval gevallen[] = {
+      {"paren", paren_sessie(),
+       opgevuld("Totaal", 46) + "    4  (50.00%)\n" + "   1 " + opgevuld("Afspel", 41) +
+           "    2  (60.00%)    1  (70.00%)    1  (50.00%)\n" + "   4 " + opgevuld("Stilzit", 41) +
+           "    1          \n" + "   5 " + opgevuld("Arbitrage", 41) + "    1  (40.00%)\n"},
+      {"butler", butler_sessie(),
+       opgevuld("Totaal", 46) + "    4   +200 (+50.00)\n" + "   1 " + opgevuld("Afspel", 41) +
+           "    2   +120 (+60.00)    1    +70 (+70.00)    1    +50 (+50.00)\n" + "   4 " +
+           opgevuld("Stilzit", 41) + "    1    +50 (+50.00)\n" + "   5 " +
+           opgevuld("Arbitrage", 41) + "    1    +40 (+40.00)\n"},
+  };
+  for (const Geval& g : gevallen) {
+    std::ostringstream uit;
+    s0650_print_overzicht(uit, stat, cat, g.sessie);
+    const std::string tekst = uit.str();
+    const std::size_t begin = tekst.find('\n') + 1;
+    EXPECT_EQ(tekst.substr(begin, tekst.find(kop("Wij openen:")) - begin), g.verwacht) << g.naam;
+  }
+}
+
 TEST(SessionOverviewFile, TitleAndDateLines) {
   Board spel;
   spel.spel.event = "Voorjaarsdrive";
