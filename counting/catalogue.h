@@ -28,10 +28,10 @@ struct Catalogue {
   // The number of the last situation (not the count of situations).
   static constexpr int aant_tellingen = static_cast<int>(kSituaties.size()) - 1;
 
-  std::array<int, kTallyRecords> sel_print{};  // shown in the overview reports
-  std::array<int, kTallyRecords> sel_pbn{};    // boards go to the selection PBN file
-  int minimum_partnership = 0;                 // parameter 1
-  int minimum_situatie = 0;                    // parameter 2
+  std::array<bool, kTallyRecords> sel_print{};  // shown in the overview reports
+  std::array<bool, kTallyRecords> sel_pbn{};    // boards go to the selection PBN file
+  int minimum_partnership = 0;                  // parameter 1
+  int minimum_situatie = 0;                     // parameter 2
 };
 
 // Start-up: creates the folders output and data, makes sure the settings file

@@ -38,7 +38,7 @@ const Catalogue& basis_catalogus() {
     std::ostringstream standaard, console;
     s0150_print_lijst(c, 'p', standaard);
     lees_instellingen(standaard.str(), c, console);
-    c.sel_pbn.fill(1);
+    c.sel_pbn.fill(true);
     return c;
   }();
   return cat;

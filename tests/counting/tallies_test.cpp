@@ -135,12 +135,12 @@ TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
 TEST(Tallies, SelectionSwitchMarksTheBoardAndOverviewSwitchChangesNothing) {
   Telbord t;
   t.batch();
-  t.cat.sel_print[4] = 0;
+  t.cat.sel_print[4] = false;
   f_add_stat(t.ctx, 4, 0);
   EXPECT_EQ(t.print_pbn, 0);
   EXPECT_EQ(t.tal.stat[4].count, 1.0f);
   EXPECT_NE(t.txt.str(), "");
-  t.cat.sel_pbn[0] = 1;
+  t.cat.sel_pbn[0] = true;
   f_add_stat(t.ctx, 0, 0);
   EXPECT_EQ(t.print_pbn, 1);
 }

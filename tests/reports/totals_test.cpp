@@ -33,7 +33,7 @@ class TotalsRun : public ::testing::Test {
     fs::create_directories(map_ / "output");
     fs::create_directories(map_ / "data");
     fs::current_path(map_);
-    cat_.sel_print.fill(1);
+    cat_.sel_print.fill(true);
     cat_.minimum_situatie = 1;
     cat_.minimum_partnership = 24;
   }
