@@ -47,7 +47,7 @@ struct Werkbank {
 
   Werkbank() {
     std::ostringstream standaard;
-    s0150_print_lijst(cat, 'p', standaard);  // the settings a fresh working folder gets
+    s0150_print_lijst('p', standaard);  // the settings a fresh working folder gets
     lees_instellingen(standaard.str(), cat, console);
 
     run.con.out = &console;

@@ -32,9 +32,9 @@ std::string opgevulde_titel(std::string_view titel) {
   return s;
 }
 
-void schrijf_standaard_instellingen(const Catalogue& cat) {
+void schrijf_standaard_instellingen() {
   std::ofstream f(kInstellingenBestand);
-  s0150_print_lijst(cat, 'p', f);
+  s0150_print_lijst('p', f);
   f.close();
   if (!f) fatal(40);
 }
@@ -76,14 +76,14 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
 
   std::string inhoud;
   if (!lees_bestand(kInstellingenBestand, inhoud)) {
-    schrijf_standaard_instellingen(cat);
-  } else if (tel_instellingen_regels(inhoud) != verwacht_aantal_regels(cat)) {
+    schrijf_standaard_instellingen();
+  } else if (tel_instellingen_regels(inhoud) != kInstellingenRegels) {
     // Keep the user's own file before it is replaced by the defaults. The old backup goes
     // first: copy_file cannot overwrite on every platform's library.
     const std::string backup = std::string(kInstellingenBestand) + ".bak";
     fs::remove(backup, genegeerd);
     fs::copy_file(kInstellingenBestand, backup, genegeerd);
-    schrijf_standaard_instellingen(cat);
+    schrijf_standaard_instellingen();
     toon_herbouw_melding(con);
   }
 
@@ -91,7 +91,7 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
   lees_instellingen(inhoud, cat, *con.out);
 }
 
-void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl) {
+void s0150_print_lijst(char mode, std::ostream& fl) {
   if (mode != 'l' && mode != 'p') return;
   if (mode == 'p') {
     fl << "parameter 1;24;;Minimum aantal spellen dat een partnership gespeeld moet hebben om "
@@ -107,7 +107,7 @@ void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl) {
       else
         fl << "- " << opgevulde_titel(g->titel) << '\n';
     }
-    const std::string_view beschrijving = cat.stat_type[static_cast<size_t>(n)];
+    const std::string_view beschrijving = Catalogue::stat_type[static_cast<size_t>(n)];
     if (mode == 'l')
       fl << strprintf("%d ", n) << beschrijving << '\n';
     else

@@ -40,4 +40,4 @@ struct Catalogue {
 void s0090_initialiseer(Catalogue& cat, Console& con);
 
 // Mode 'l' writes the situation list, mode 'p' fresh settings-file contents, to `fl`.
-void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl);
+void s0150_print_lijst(char mode, std::ostream& fl);

@@ -68,10 +68,6 @@ int tel_instellingen_regels(std::string_view inhoud) {
   return aantal;
 }
 
-int verwacht_aantal_regels(const Catalogue& cat) {
-  return cat.aant_tellingen + 13;
-}
-
 void lees_instellingen(std::string_view inhoud, Catalogue& cat, std::ostream& con) {
   cat.sel_print.fill(false);
   cat.sel_pbn.fill(false);

@@ -23,8 +23,9 @@ void tel_op(Tally& t, float score, int type) {
 
 }  // namespace
 
-void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat) {
-  for (int n = 0; n <= cat.aant_tellingen; ++n) tal.stat.at(static_cast<size_t>(n)) = Tally{};
+void s0405_sessie_initialiseer(Tallies& tal) {
+  for (int n = 0; n <= Catalogue::aant_tellingen; ++n)
+    tal.stat.at(static_cast<size_t>(n)) = Tally{};
 }
 
 void f_add_stat(CountContext& ctx, int index, int type) {

@@ -36,7 +36,7 @@ const Catalogue& basis_catalogus() {
   static const Catalogue cat = [] {
     Catalogue c;
     std::ostringstream standaard, console;
-    s0150_print_lijst(c, 'p', standaard);
+    s0150_print_lijst('p', standaard);
     lees_instellingen(standaard.str(), c, console);
     c.sel_pbn.fill(true);
     return c;

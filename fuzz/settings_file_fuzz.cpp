@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Session sessie;
   sessie.paren = 1;
   s0650_print_overzicht(uitvoer, stat, cat, sessie);
-  s0150_print_lijst(cat, 'l', uitvoer);
+  s0150_print_lijst('l', uitvoer);
   return 0;
 }

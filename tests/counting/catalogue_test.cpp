@@ -7,17 +7,15 @@
 #include "counting/expected_files.h"
 
 TEST(Catalogue, ListHasGroupTitlesAndPaddedDescriptions) {
-  Catalogue cat;
   std::ostringstream lijst;
-  s0150_print_lijst(cat, 'l', lijst);
+  s0150_print_lijst('l', lijst);
   EXPECT_EQ(lijst.str(), kVerwachteLijst);
 }
 
 TEST(Catalogue, OtherModesWriteNothing) {
-  Catalogue cat;
   for (char mode : {'L', 'P', 'x', '\0'}) {
     std::ostringstream uit;
-    s0150_print_lijst(cat, mode, uit);
+    s0150_print_lijst(mode, uit);
     EXPECT_EQ(uit.str(), "") << "mode " << static_cast<int>(mode);
   }
 }

@@ -37,7 +37,7 @@ struct Partnerships {
   Tallies tal;
 
   void pagina(const Session& sessie, std::initializer_list<float> scores) {
-    s0405_sessie_initialiseer(tal, cat);
+    s0405_sessie_initialiseer(tal);
     Board spel;
     CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
     for (float score : scores) {

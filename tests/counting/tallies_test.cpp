@@ -90,7 +90,7 @@ TEST(Tallies, SessionInitialiseClearsOnlyTheSessionTable) {
   Telbord t;
   f_add_stat(t.ctx, 0, 0);
   f_add_stat(t.ctx, 122, 2);
-  s0405_sessie_initialiseer(t.tal, t.cat);
+  s0405_sessie_initialiseer(t.tal);
   EXPECT_TRUE(gelijk(t.tal.stat[0], Tally{}));
   EXPECT_TRUE(gelijk(t.tal.stat[122], Tally{}));
   EXPECT_EQ(t.tal.stat_tot[122].count_2, 1.0f);
