@@ -1,6 +1,6 @@
-// The catalogue of situations as the program uses it: the table's descriptions padded to
-// 41 characters and its group starts under their design names, and the switches and
-// parameters read from the settings file.
+// The catalogue of situations as the program uses it: the descriptions of the table in
+// counting/situations.h padded to 41 characters, the number of each group's first
+// situation, and the switches and parameters read from the settings file.
 #pragma once
 
 #include <array>

@@ -30,7 +30,7 @@ void s0405_sessie_initialiseer(Tallies& tal) {
 
 void f_add_stat(CountContext& ctx, int index, int type) {
   const auto n = static_cast<size_t>(index);
-  const std::string_view beschrijving = ctx.cat.stat_type.at(n);  // also rejects a bad index
+  const std::string_view beschrijving = Catalogue::stat_type.at(n);  // also rejects a bad index
 
   if (index != 0) {
     DetailsUitvoer& d = ctx.details;

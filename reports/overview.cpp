@@ -40,9 +40,8 @@ void schrijf_groepskop(std::ostream& fh, int n) {
   fh << '\n' << regel << '\n';
 }
 
-void schrijf_rij(std::ostream& fh, const Tally& t, const Catalogue& cat, const Session& sessie,
-                 int n) {
-  const std::string_view omschrijving = cat.stat_type[static_cast<std::size_t>(n)];
+void schrijf_rij(std::ostream& fh, const Tally& t, const Session& sessie, int n) {
+  const std::string_view omschrijving = Catalogue::stat_type[static_cast<std::size_t>(n)];
   const RijSoort soort = rij_soort(n);
   if (soort == RijSoort::totaal)
     fh << omschrijving << "     ";
@@ -75,7 +74,7 @@ void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catal
     const Tally& t = stat[static_cast<std::size_t>(n)];
     if (cat.sel_print[static_cast<std::size_t>(n)] &&
         t.count >= static_cast<float>(cat.minimum_situatie))
-      schrijf_rij(fh, t, cat, sessie, n);
+      schrijf_rij(fh, t, sessie, n);
   }
   fh << "\n\f\n";
 }
