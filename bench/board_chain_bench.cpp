@@ -46,9 +46,8 @@ struct Werkbank {
   std::ostringstream console, details_txt, details_csv, pbn;
 
   Werkbank() {
-    bouw_catalogus(cat);
     std::ostringstream standaard;
-    s0150_print_lijst(cat, 'p', standaard);  // the settings a fresh working folder gets
+    s0150_print_lijst('p', standaard);  // the settings a fresh working folder gets
     lees_instellingen(standaard.str(), cat, console);
 
     run.con.out = &console;

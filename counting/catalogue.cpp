@@ -1,9 +1,12 @@
 #include "counting/catalogue.h"
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/console.h"
@@ -13,31 +16,25 @@
 
 namespace {
 
-struct GroepTitel {
-  int Catalogue::*start;
-  const char* titel;
-};
+// The descriptions padded with spaces to 41 characters.
+constexpr auto kOpgevuld = [] {
+  std::array<std::array<char, kDescriptionWidth>, kSituaties.size()> uit{};
+  for (std::size_t n = 0; n < uit.size(); ++n) {
+    const std::string_view tekst = kSituaties[n].beschrijving;
+    for (std::size_t i = 0; i < uit[n].size(); ++i) uit[n][i] = i < tekst.size() ? tekst[i] : ' ';
+  }
+  return uit;
+}();
 
-// The group headings of the list and the settings file, in the order they are tested.
-constexpr GroepTitel kGroepTitels[] = {
-    {&Catalogue::aant_wij_openen, "Wij openen:"},
-    {&Catalogue::aant_zij_volgen_na_1x, "Zij bieden na opening 1 in een kleur:"},
-    {&Catalogue::aant_zij_volgen_na_1nt, "Zij bieden na 1SA"},
-    {&Catalogue::aant_zij_openen, "Zij openen:"},
-    {&Catalogue::aant_wij_volgen_na_1x, "Wij bieden na 1 in een kleur:"},
-    {&Catalogue::aant_wij_volgen_na_1nt, "Wij bieden na 1SA:"},
-    {&Catalogue::aant_wij_spelen, "Wij spelen:"},
-    {&Catalogue::aant_zij_spelen, "Zij spelen:"},
-    {&Catalogue::aant_overig, "Overig:"},
-};
-
-std::string opgevulde_titel(const char* titel) {
-  return strprintf("%-*s", kDescriptionWidth, titel);
+std::string opgevulde_titel(std::string_view titel) {
+  std::string s(titel);
+  if (s.size() < kDescriptionWidth) s.append(kDescriptionWidth - s.size(), ' ');
+  return s;
 }
 
-void schrijf_standaard_instellingen(const Catalogue& cat) {
+void schrijf_standaard_instellingen() {
   std::ofstream f(kInstellingenBestand);
-  s0150_print_lijst(cat, 'p', f);
+  s0150_print_lijst('p', f);
   f.close();
   if (!f) fatal(40);
 }
@@ -64,24 +61,29 @@ void toon_herbouw_melding(Console& con) {
 
 }  // namespace
 
+constinit const std::array<std::string_view, kTallyRecords> Catalogue::stat_type = [] {
+  std::array<std::string_view, kTallyRecords> uit{};
+  for (std::size_t n = 0; n < kOpgevuld.size(); ++n)
+    uit[n] = std::string_view(kOpgevuld[n].data(), kOpgevuld[n].size());
+  return uit;
+}();
+
 void s0090_initialiseer(Catalogue& cat, Console& con) {
   namespace fs = std::filesystem;
   std::error_code genegeerd;
   fs::create_directory("output", genegeerd);
   fs::create_directory("data", genegeerd);
 
-  bouw_catalogus(cat);
-
   std::string inhoud;
   if (!lees_bestand(kInstellingenBestand, inhoud)) {
-    schrijf_standaard_instellingen(cat);
-  } else if (tel_instellingen_regels(inhoud) != verwacht_aantal_regels(cat)) {
+    schrijf_standaard_instellingen();
+  } else if (tel_instellingen_regels(inhoud) != kInstellingenRegels) {
     // Keep the user's own file before it is replaced by the defaults. The old backup goes
     // first: copy_file cannot overwrite on every platform's library.
     const std::string backup = std::string(kInstellingenBestand) + ".bak";
     fs::remove(backup, genegeerd);
     fs::copy_file(kInstellingenBestand, backup, genegeerd);
-    schrijf_standaard_instellingen(cat);
+    schrijf_standaard_instellingen();
     toon_herbouw_melding(con);
   }
 
@@ -89,7 +91,7 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
   lees_instellingen(inhoud, cat, *con.out);
 }
 
-void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl) {
+void s0150_print_lijst(char mode, std::ostream& fl) {
   if (mode != 'l' && mode != 'p') return;
   if (mode == 'p') {
     fl << "parameter 1;24;;Minimum aantal spellen dat een partnership gespeeld moet hebben om "
@@ -98,18 +100,17 @@ void s0150_print_lijst(const Catalogue& cat, char mode, std::ostream& fl) {
           "printen.\n"
        << "nr;in overzicht;in geselecteerde pbn;omschrijving\n";
   }
-  for (int n = 0; n <= cat.aant_tellingen; ++n) {
-    for (const GroepTitel& g : kGroepTitels) {
-      if (cat.*g.start != n) continue;
+  for (int n = 0; n <= Catalogue::aant_tellingen; ++n) {
+    if (const Groepskop* g = groepskop_bij(n)) {
       if (mode == 'l')
-        fl << '\n' << opgevulde_titel(g.titel) << '\n';
+        fl << '\n' << opgevulde_titel(g->titel) << '\n';
       else
-        fl << "- " << opgevulde_titel(g.titel) << '\n';
+        fl << "- " << opgevulde_titel(g->titel) << '\n';
     }
-    const std::string& beschrijving = cat.stat_type[static_cast<size_t>(n)];
+    const std::string_view beschrijving = Catalogue::stat_type[static_cast<size_t>(n)];
     if (mode == 'l')
-      fl << strprintf("%d %s\n", n, beschrijving.c_str());
+      fl << strprintf("%d ", n) << beschrijving << '\n';
     else
-      fl << strprintf("%d;x; ;%s\n", n, beschrijving.c_str());
+      fl << strprintf("%d;x; ;", n) << beschrijving << '\n';
   }
 }

@@ -14,7 +14,7 @@ namespace {
 // exactly what the printf conversion in its name gives.
 
 // "%s": the text up to its first NUL.
-void tekst(std::string& uit, const std::string& s) {
+void tekst(std::string& uit, std::string_view s) {
   uit += tot_nul(s);
 }
 
@@ -87,7 +87,7 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
 }
 
 void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
-                                const std::string& beschrijving, int index) {
+                                std::string_view beschrijving, int index) {
   regel += delen.txt_kop;
   getal(regel, index, 4);
   regel += " =";
@@ -96,7 +96,7 @@ void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
 }
 
 void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
-                                const std::string& beschrijving, int index) {
+                                std::string_view beschrijving, int index) {
   getal(regel, index);
   regel += ';';
   tekst(regel, beschrijving);

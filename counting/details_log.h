@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 struct Session;
 struct Board;
@@ -33,7 +34,7 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
 // reuse one buffer for all of them.
 // "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
 void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
-                                const std::string& beschrijving, int index);
+                                std::string_view beschrijving, int index);
 // "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
 void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
-                                const std::string& beschrijving, int index);
+                                std::string_view beschrijving, int index);

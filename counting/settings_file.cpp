@@ -52,8 +52,9 @@ bool veld(std::string_view regel, int nr, std::string_view& uit) {
   fatal(0);
 }
 
-int schakelaar(std::string_view veldtekst) {
-  return veldtekst == "x" ? 1 : 0;
+// A switch is on exactly when its field is a single lower-case x.
+bool schakelaar(std::string_view veldtekst) {
+  return veldtekst == "x";
 }
 
 }  // namespace
@@ -67,13 +68,9 @@ int tel_instellingen_regels(std::string_view inhoud) {
   return aantal;
 }
 
-int verwacht_aantal_regels(const Catalogue& cat) {
-  return cat.aant_tellingen + 13;
-}
-
 void lees_instellingen(std::string_view inhoud, Catalogue& cat, std::ostream& con) {
-  cat.sel_print.fill(0);
-  cat.sel_pbn.fill(0);
+  cat.sel_print.fill(false);
+  cat.sel_pbn.fill(false);
   cat.minimum_partnership = 0;
   cat.minimum_situatie = 0;
 

@@ -2,6 +2,7 @@
 // and parameters, on the file's contents so that both work without a file system.
 #pragma once
 
+#include <iterator>
 #include <ostream>
 #include <string_view>
 
@@ -15,8 +16,10 @@ inline constexpr int kInstellingenStuk = 999;
 // end included. CR LF, CR and LF each end a line and count as one character.
 int tel_instellingen_regels(std::string_view inhoud);
 
-// The number of lines a well-formed settings file has: aant_tellingen + 13.
-int verwacht_aantal_regels(const Catalogue& cat);
+// The number of lines a well-formed settings file has: three header lines, one line per group
+// title and one per situation.
+inline constexpr int kInstellingenRegels =
+    3 + static_cast<int>(std::size(kGroepskoppen) + kSituaties.size());
 
 // Clears the switches and parameters, then reads them from `inhoud` (lines cut at CR or LF):
 // parameter lines set minimum_partnership or minimum_situatie, group and header lines are

@@ -1,5 +1,7 @@
 #include "counting/tallies.h"
 
+#include <string_view>
+
 #include "counting/details_log.h"
 #include "page/board.h"
 #include "page/session.h"
@@ -21,13 +23,14 @@ void tel_op(Tally& t, float score, int type) {
 
 }  // namespace
 
-void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat) {
-  for (int n = 0; n <= cat.aant_tellingen; ++n) tal.stat.at(static_cast<size_t>(n)) = Tally{};
+void s0405_sessie_initialiseer(Tallies& tal) {
+  for (int n = 0; n <= Catalogue::aant_tellingen; ++n)
+    tal.stat.at(static_cast<size_t>(n)) = Tally{};
 }
 
 void f_add_stat(CountContext& ctx, int index, int type) {
   const auto n = static_cast<size_t>(index);
-  const std::string& beschrijving = ctx.cat.stat_type.at(n);  // also rejects a bad index
+  const std::string_view beschrijving = Catalogue::stat_type.at(n);  // also rejects a bad index
 
   if (index != 0) {
     DetailsUitvoer& d = ctx.details;

@@ -29,7 +29,7 @@ struct Tallies {
 };
 
 // Clears the session tallies.
-void s0405_sessie_initialiseer(Tallies& tal, const Catalogue& cat);
+void s0405_sessie_initialiseer(Tallies& tal);
 
 // Everything f_add_stat reads and writes for the current board.
 struct CountContext {

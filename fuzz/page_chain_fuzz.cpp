@@ -35,11 +35,10 @@ fs::path startmap;  // where the fuzzer was started
 const Catalogue& basis_catalogus() {
   static const Catalogue cat = [] {
     Catalogue c;
-    bouw_catalogus(c);
     std::ostringstream standaard, console;
-    s0150_print_lijst(c, 'p', standaard);
+    s0150_print_lijst('p', standaard);
     lees_instellingen(standaard.str(), c, console);
-    c.sel_pbn.fill(1);
+    c.sel_pbn.fill(true);
     return c;
   }();
   return cat;

@@ -15,13 +15,8 @@
 #include "reports/overview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Catalogue basis = [] {
-    Catalogue c;
-    bouw_catalogus(c);
-    return c;
-  }();
   const std::string_view inhoud(reinterpret_cast<const char*>(data), size);
-  Catalogue cat = basis;
+  Catalogue cat;
   std::ostringstream console, uitvoer;
   static_cast<void>(tel_instellingen_regels(inhoud));
   try {
@@ -34,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Session sessie;
   sessie.paren = 1;
   s0650_print_overzicht(uitvoer, stat, cat, sessie);
-  s0150_print_lijst(cat, 'l', uitvoer);
+  s0150_print_lijst('l', uitvoer);
   return 0;
 }

@@ -31,46 +31,24 @@ std::string kopregel(const Session& sessie) {
   return regel;
 }
 
-struct Groepskop {
-  int Catalogue::*start;
-  std::string_view tekst;
-};
-
-constexpr Groepskop kGroepskoppen[] = {
-    {&Catalogue::aant_wij_openen, "Wij openen:"},
-    {&Catalogue::aant_zij_volgen_na_1x, "Zij bieden na opening van 1 in kleur"},
-    {&Catalogue::aant_zij_volgen_na_1nt, "Zij bieden na 1sa"},
-    {&Catalogue::aant_zij_openen, "Zij openen:"},
-    {&Catalogue::aant_wij_volgen_na_1x, "Wij bieden na opening van 1 in een kleur:"},
-    {&Catalogue::aant_wij_volgen_na_1nt, "Wij bieden na 1SA"},
-    {&Catalogue::aant_wij_spelen, "Wij spelen:"},
-    {&Catalogue::aant_zij_spelen, "Zij spelen:"},
-    {&Catalogue::aant_overig, "Overig:"},
-};
-
-void schrijf_groepskoppen(std::ostream& fh, const Catalogue& cat, int n) {
-  for (const Groepskop& kop : kGroepskoppen) {
-    if (cat.*kop.start != n) continue;
-    std::string regel(kop.tekst);
-    vul_aan(regel, 51);
-    fh << '\n' << regel << '\n';
-  }
+// An empty line and the heading padded to 51, at each group that has one.
+void schrijf_groepskop(std::ostream& fh, int n) {
+  const Groepskop* kop = groepskop_bij(n);
+  if (!kop) return;
+  std::string regel(kop->kop);
+  vul_aan(regel, 51);
+  fh << '\n' << regel << '\n';
 }
 
-// Totaal, Stilzit and Arbitrage are not attributed to either player.
-bool heeft_spelerscellen(int n) {
-  return n != 0 && n != 4 && n != 5;
-}
-
-void schrijf_rij(std::ostream& fh, const Tally& t, const Catalogue& cat, const Session& sessie,
-                 int n) {
-  const std::string& omschrijving = cat.stat_type[static_cast<std::size_t>(n)];
-  if (n == 0)
+void schrijf_rij(std::ostream& fh, const Tally& t, const Session& sessie, int n) {
+  const std::string_view omschrijving = Catalogue::stat_type[static_cast<std::size_t>(n)];
+  const RijSoort soort = rij_soort(n);
+  if (soort == RijSoort::totaal)
     fh << omschrijving << "     ";
   else
     fh << strprintf("%4d ", n) << omschrijving;
   print_aant_perc(fh, n, t.score_sum, t.count, sessie);
-  if (heeft_spelerscellen(n)) {
+  if (soort == RijSoort::spelers) {
     print_aant_perc(fh, n, t.score_sum_1, t.count_1, sessie);
     print_aant_perc(fh, n, t.score_sum_2, t.count_2, sessie);
   }
@@ -91,13 +69,12 @@ void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& sp
 void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catalogue& cat,
                            const Session& sessie) {
   fh << kopregel(sessie);
-  const int laatste = cat.aant_tellingen < kTallyRecords ? cat.aant_tellingen : kTallyRecords - 1;
-  for (int n = 0; n <= laatste; ++n) {
-    schrijf_groepskoppen(fh, cat, n);
+  for (int n = 0; n <= Catalogue::aant_tellingen; ++n) {
+    schrijf_groepskop(fh, n);
     const Tally& t = stat[static_cast<std::size_t>(n)];
     if (cat.sel_print[static_cast<std::size_t>(n)] &&
         t.count >= static_cast<float>(cat.minimum_situatie))
-      schrijf_rij(fh, t, cat, sessie, n);
+      schrijf_rij(fh, t, sessie, n);
   }
   fh << "\n\f\n";
 }
@@ -107,7 +84,7 @@ void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
   fh << strprintf("%5.0f ", static_cast<double>(count));
   const float gemiddelde = count > 0 ? score_sum / count : 0.0f;
   if (sessie.paren) {
-    if (count > 0 && index != 4)
+    if (count > 0 && rij_soort(index) != RijSoort::partnership_zonder_percentage)
       fh << strprintf("%9s", strprintf("(%5.2f%%)", static_cast<double>(gemiddelde)).c_str());
     else
       fh << std::string(9, ' ');

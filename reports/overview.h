@@ -16,6 +16,7 @@ void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& sp
 void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catalogue& cat,
                            const Session& sessie);
 
-// One count-and-score cell of a row.
+// One count-and-score cell of the row of situation `index`, whose row kind decides whether
+// a pairs cell shows its percentage.
 void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
                      const Session& sessie);

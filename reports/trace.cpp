@@ -117,9 +117,9 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
          "   nr omschrijving                              sessie     totaal\n";
 }
 
-void trace_situatie_begin(std::ostream& con, const Catalogue& cat, int index) {
+void trace_situatie_begin(std::ostream& con, int index) {
   if (index < 0 || index >= kTallyRecords) return;
-  con << strprintf("%4d %s", index, cat.stat_type[static_cast<std::size_t>(index)].c_str());
+  con << strprintf("%4d ", index) << Catalogue::stat_type[static_cast<std::size_t>(index)];
 }
 
 void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index) {

@@ -9,7 +9,6 @@ struct Console;
 struct Session;
 struct Board;
 struct Facts;
-struct Catalogue;
 struct Tallies;
 
 // The board trace, printed after the analysis and before the counting.
@@ -17,7 +16,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
                      const Board& spel, const Facts& f);
 
 // The first half of a situation line ("%4d %s"), at the start of f_add_stat.
-void trace_situatie_begin(std::ostream& con, const Catalogue& cat, int index);
+void trace_situatie_begin(std::ostream& con, int index);
 // The second half ("%6.0f %10.0f\n"), at the end of f_add_stat.
 void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index);
 // The pause after each board: a prompt and one character read.

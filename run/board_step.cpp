@@ -23,7 +23,7 @@ void s0420_spel_tellingen(RunState& run, Session& sessie, Board& spel, Facts& f,
 
   CountContext ctx{sessie, spel, cat, tal, run.details, run.print_pbn};
   for (const Telling& t : alle_tellingen(spel, f)) {
-    if (run.test) trace_situatie_begin(con, cat, t.index);
+    if (run.test) trace_situatie_begin(con, t.index);
     f_add_stat(ctx, t.index, t.type);
     if (run.test) trace_situatie_eind(con, tal, t.index);
   }

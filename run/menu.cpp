@@ -62,7 +62,7 @@ std::string verwerk_invoer(RunState& run, std::string regel) {
 void toon_lijst(Programma& prog) {
   RunState& run = prog.run;
   std::ofstream fl(pad("output", "lijst.txt"));
-  s0150_print_lijst(prog.cat, 'l', fl);
+  s0150_print_lijst('l', fl);
   if (!fl.is_open()) fatal(40);
   sluit_uitvoer(fl);
   *run.con.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";

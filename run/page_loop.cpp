@@ -77,7 +77,7 @@ void schrijf_batchregel(const Programma& prog) {
 // batch console line. False for a page passed over.
 bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
-  s0405_sessie_initialiseer(prog.tal, prog.cat);
+  s0405_sessie_initialiseer(prog.tal);
   if (prog.sessie.skip_bestand) return false;
   ++run.totaal_bestand;
   verwerk_spellen(prog, pbn);

@@ -36,10 +36,9 @@ struct Partnerships {
   DetailsUitvoer details;
   Catalogue cat;
   Tallies tal;
-  Partnerships() { bouw_catalogus(cat); }
 
   void pagina(const Session& sessie, std::initializer_list<float> scores) {
-    s0405_sessie_initialiseer(tal, cat);
+    s0405_sessie_initialiseer(tal);
     Board spel;
     CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
     for (float score : scores) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string_view>
 
 #include "counting/details_log.h"
 #include "page/board.h"
@@ -22,7 +23,6 @@ struct Telbord {
   CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
 
   Telbord() {
-    bouw_catalogus(cat);
     sessie.naam_1 = "Jansen";
     sessie.naam_2 = "Pietersen";
     sessie.paren = 1;
@@ -91,7 +91,7 @@ TEST(Tallies, SessionInitialiseClearsOnlyTheSessionTable) {
   Telbord t;
   f_add_stat(t.ctx, 0, 0);
   f_add_stat(t.ctx, 122, 2);
-  s0405_sessie_initialiseer(t.tal, t.cat);
+  s0405_sessie_initialiseer(t.tal);
   EXPECT_TRUE(gelijk(t.tal.stat[0], Tally{}));
   EXPECT_TRUE(gelijk(t.tal.stat[122], Tally{}));
   EXPECT_EQ(t.tal.stat_tot[122].count_2, 1.0f);
@@ -124,7 +124,7 @@ TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
   t.spel.spel.maand = "7";
   t.spel.spel.jaar = "23";
   t.spel.spel.event = "Competitie";
-  const std::string& omschrijving = t.cat.stat_type[105];
+  const std::string_view omschrijving = t.cat.stat_type[105];
   EXPECT_EQ(details_regel_txt(t.sessie, t.spel, omschrijving, 105),
             " 3- 7-  23 spel=1234  i= 105 =Niet geboden slem (12+ slagen gehaald)    - "
             "Competitie - Jansen & Pietersen - butler\n");
@@ -136,12 +136,12 @@ TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
 TEST(Tallies, SelectionSwitchMarksTheBoardAndOverviewSwitchChangesNothing) {
   Telbord t;
   t.batch();
-  t.cat.sel_print[4] = 0;
+  t.cat.sel_print[4] = false;
   f_add_stat(t.ctx, 4, 0);
   EXPECT_EQ(t.print_pbn, 0);
   EXPECT_EQ(t.tal.stat[4].count, 1.0f);
   EXPECT_NE(t.txt.str(), "");
-  t.cat.sel_pbn[0] = 1;
+  t.cat.sel_pbn[0] = true;
   f_add_stat(t.ctx, 0, 0);
   EXPECT_EQ(t.print_pbn, 1);
 }

@@ -26,10 +26,8 @@ const std::string kFoutTekst = " - Uitvoer bestand kan niet worden geopened.\n";
 // The default settings with situation 0 selected and no minimum for the partnership totals,
 // so that every output file of a batch receives bytes.
 std::string instellingen_die_alles_schrijven() {
-  Catalogue cat;
-  bouw_catalogus(cat);
   std::ostringstream s;
-  s0150_print_lijst(cat, 'p', s);
+  s0150_print_lijst('p', s);
   std::string tekst = s.str();
   tekst.replace(tekst.find("parameter 1;24;"), 15, "parameter 1;0;");
   tekst.replace(tekst.find("\n0;x; ;"), 7, "\n0;x;x;");

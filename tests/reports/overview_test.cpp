@@ -27,8 +27,7 @@ Session butler_sessie(std::string naam_1 = "Jan", std::string naam_2 = "Piet") {
 
 Catalogue catalogus(int minimum_situatie) {
   Catalogue cat;
-  bouw_catalogus(cat);
-  cat.sel_print.fill(1);
+  cat.sel_print.fill(true);
   cat.minimum_situatie = minimum_situatie;
   return cat;
 }
@@ -122,7 +121,7 @@ TEST(OverviewBlock, PairsBlockWithTheMuiderbergRow) {
   stat[33] = {5, 262.5f, 3, 180, 2, 82.5f};
   stat[40] = {1, 45, 1, 45, 0, 0};  // overview switch off: not shown
   stat[91] = {1, 70, 0, 0, 0, 0};   // neither player: both player cells still shown
-  cat.sel_print[40] = 0;
+  cat.sel_print[40] = false;
   std::ostringstream uit;
   s0650_print_overzicht(uit, stat, cat, paren_sessie());
 
@@ -196,8 +195,8 @@ TEST(OverviewBlock, TotalStilzitAndArbitrageRowsHaveNoPlayerCells) {
                              kop("Overig:") + "\n\f\n";
   for (const Geval& g : gevallen) {
     Catalogue cat = catalogus(1);
-    cat.sel_print.fill(0);
-    cat.sel_print[static_cast<std::size_t>(g.n)] = 1;
+    cat.sel_print.fill(false);
+    cat.sel_print[static_cast<std::size_t>(g.n)] = true;
     TallyTable stat{};
     stat[static_cast<std::size_t>(g.n)] = g.paren ? paren : butler;
     const Session sessie = g.paren ? paren_sessie() : butler_sessie();
@@ -214,8 +213,8 @@ TEST(OverviewBlock, MinimumSituatieFiltersRowsByCount) {
   stat[0] = {2, 100, 0, 0, 0, 0};
   stat[7] = {2, 110, 2, 110, 0, 0};
   Catalogue cat = catalogus(0);
-  cat.sel_print.fill(0);
-  for (int n : {0, 7, 8}) cat.sel_print[static_cast<std::size_t>(n)] = 1;
+  cat.sel_print.fill(false);
+  for (int n : {0, 7, 8}) cat.sel_print[static_cast<std::size_t>(n)] = true;
 
   const std::string koppen_na_wij_openen =
       kop("Zij bieden na opening van 1 in kleur") + kop("Zij bieden na 1sa") + kop("Zij openen:") +

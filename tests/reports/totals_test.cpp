@@ -28,8 +28,7 @@ class TotalsRun : public ::testing::Test {
     map_.schrijf("output/");
     map_.schrijf("data/");
     map_.maak_huidig();
-    bouw_catalogus(cat_);
-    cat_.sel_print.fill(1);
+    cat_.sel_print.fill(true);
     cat_.minimum_situatie = 1;
     cat_.minimum_partnership = 24;
   }

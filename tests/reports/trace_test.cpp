@@ -176,8 +176,6 @@ TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
 }
 
 TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
-  Catalogue cat;
-  bouw_catalogus(cat);
   Tallies tal;
   tal.stat[33].count = 2;
   tal.stat_tot[33].count = 15;
@@ -185,7 +183,7 @@ TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
   tal.stat_tot[0].count = 123456;
   std::ostringstream con;
   for (int n : {0, 33}) {
-    trace_situatie_begin(con, cat, n);
+    trace_situatie_begin(con, n);
     trace_situatie_eind(con, tal, n);
   }
   const std::string verwacht = "   0 " + opgevuld("Totaal") + "     1     123456\n" + "  33 " +

@@ -33,7 +33,6 @@ TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
   spel.naam[1] = "Pietersen";
   Facts f;
   Catalogue cat;
-  bouw_catalogus(cat);
   Tallies tal;
 
   s0420_spel_tellingen(run, sessie, spel, f, cat, tal);

@@ -19,9 +19,8 @@ namespace {
 
 std::unique_ptr<Programma> nieuw_programma(std::ostream& console) {
   auto prog = std::make_unique<Programma>();
-  bouw_catalogus(prog->cat);
   std::ostringstream standaard;
-  s0150_print_lijst(prog->cat, 'p', standaard);
+  s0150_print_lijst('p', standaard);
   lees_instellingen(standaard.str(), prog->cat, console);
   prog->run.con.out = &console;
   return prog;

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "counting/details_log.h"
 
 // One line, appended by `voeg_toe` to an empty text from this board's parts.
 inline std::string details_regel(void (*voeg_toe)(std::string&, const DetailsDelen&,
-                                                  const std::string&, int),
+                                                  std::string_view, int),
                                  const Session& sessie, const Board& spel,
-                                 const std::string& beschrijving, int index) {
+                                 std::string_view beschrijving, int index) {
   DetailsDelen delen;
   maak_details_delen(delen, sessie, spel);
   std::string regel;
@@ -19,12 +20,12 @@ inline std::string details_regel(void (*voeg_toe)(std::string&, const DetailsDel
 
 // "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
 inline std::string details_regel_txt(const Session& sessie, const Board& spel,
-                                     const std::string& beschrijving, int index) {
+                                     std::string_view beschrijving, int index) {
   return details_regel(voeg_details_regel_txt_toe, sessie, spel, beschrijving, index);
 }
 
 // "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
 inline std::string details_regel_csv(const Session& sessie, const Board& spel,
-                                     const std::string& beschrijving, int index) {
+                                     std::string_view beschrijving, int index) {
   return details_regel(voeg_details_regel_csv_toe, sessie, spel, beschrijving, index);
 }
