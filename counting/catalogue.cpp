@@ -8,6 +8,7 @@
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/settings_file.h"
 
@@ -36,7 +37,7 @@ std::string opgevulde_titel(const char* titel) {
 }
 
 void schrijf_standaard_instellingen(const Catalogue& cat) {
-  std::ofstream f(kInstellingenBestand);
+  std::ofstream f(pad_van(kInstellingenBestand));
   s0150_print_lijst(cat, 'p', f);
   f.close();
   if (!f) fatal(40);
@@ -44,7 +45,7 @@ void schrijf_standaard_instellingen(const Catalogue& cat) {
 
 // The file's bytes, or false when it cannot be opened.
 bool lees_bestand(const char* naam, std::string& inhoud) {
-  std::ifstream f(naam, std::ios::binary);
+  std::ifstream f(pad_van(naam), std::ios::binary);
   if (!f) return false;
   inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   return true;
@@ -67,8 +68,8 @@ void toon_herbouw_melding(Console& con) {
 void s0090_initialiseer(Catalogue& cat, Console& con) {
   namespace fs = std::filesystem;
   std::error_code genegeerd;
-  fs::create_directory("output", genegeerd);
-  fs::create_directory("data", genegeerd);
+  fs::create_directory(pad_van("output"), genegeerd);
+  fs::create_directory(pad_van("data"), genegeerd);
 
   bouw_catalogus(cat);
 
@@ -79,8 +80,8 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
     // Keep the user's own file before it is replaced by the defaults. The old backup goes
     // first: copy_file cannot overwrite on every platform's library.
     const std::string backup = std::string(kInstellingenBestand) + ".bak";
-    fs::remove(backup, genegeerd);
-    fs::copy_file(kInstellingenBestand, backup, genegeerd);
+    fs::remove(pad_van(backup), genegeerd);
+    fs::copy_file(pad_van(kInstellingenBestand), pad_van(backup), genegeerd);
     schrijf_standaard_instellingen(cat);
     toon_herbouw_melding(con);
   }

@@ -11,6 +11,7 @@
 
 #include "base/fatal.h"
 #include "base/paths.h"
+#include "base/platform.h"
 #include "page/session.h"
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
@@ -103,7 +104,7 @@ TallyTable tallies_uit_bytes(std::string_view bytes) {
 }
 
 bool lees_tallies(const std::string& path, TallyTable& t) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(pad_van(path), std::ios::binary);
   if (!f) return false;
   std::string bytes(kPartnershipFileSize, '\0');
   f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -117,19 +118,19 @@ void schrijf_tallies(const std::string& path, const TallyTable& t) {
   // Write beside the target and rename over it, so the file is never left half written.
   const std::string tijdelijk = path + ".tmp";
   const std::string bytes = tallies_naar_bytes(t);
-  std::ofstream f(tijdelijk, std::ios::binary | std::ios::trunc);
+  std::ofstream f(pad_van(tijdelijk), std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   f.close();
   std::error_code fout;
   if (f) {
-    fs::rename(tijdelijk, path, fout);
+    fs::rename(pad_van(tijdelijk), pad_van(path), fout);
     if (fout) {  // a platform whose rename does not replace: make way and try once more
-      fs::remove(path, fout);
-      fs::rename(tijdelijk, path, fout);
+      fs::remove(pad_van(path), fout);
+      fs::rename(pad_van(tijdelijk), pad_van(path), fout);
     }
   }
   if (!f || fout) {
-    fs::remove(tijdelijk, fout);
+    fs::remove(pad_van(tijdelijk), fout);
     fatal(40);
   }
 }

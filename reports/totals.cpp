@@ -7,6 +7,7 @@
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/paths.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
 #include "counting/partnership_file.h"
@@ -19,7 +20,7 @@ namespace {
 // Writes data/dir.lst afresh with the bare names of the partnership files, one per line.
 // A list that cannot be created is reported when it is read; one cut short stops with 40.
 void schrijf_namenlijst(const std::string& lijst) {
-  std::ofstream fb(lijst);
+  std::ofstream fb(pad_van(lijst));
   if (!fb.is_open()) return;
   for (const std::string& naam : lijst_bestanden("data", ".dat")) fb << naam << '\n';
   sluit_uitvoer(fb);
@@ -63,12 +64,12 @@ void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& 
                                  const Catalogue& cat, Tallies& tal) {
   sluit_uitvoer(fh);
   fh.clear();
-  fh.open(pad("output", "overzicht.txt"));
+  fh.open(pad_van(pad("output", "overzicht.txt")));
   if (!fh.is_open()) fatal(40);
 
   const std::string lijst = pad("data", "dir.lst");
   schrijf_namenlijst(lijst);
-  std::ifstream fb(lijst);
+  std::ifstream fb(pad_van(lijst));
   if (!fb.is_open()) {
     con << "Geen data gevonden";
     fatal(1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 TEST(Listing, SortsByUpperCaseThenBytesAndFiltersTheEnding) {
@@ -12,7 +13,7 @@ TEST(Listing, SortsByUpperCaseThenBytesAndFiltersTheEnding) {
   for (const char* naam : {"b.txt", "C.TXT", "a.txt", "_x.txt", "c.txt.bak", "Zeta.Txt", "txt"})
     std::ofstream(map / naam) << "x";
   std::vector<std::string> verwacht = {"a.txt", "b.txt", "C.TXT", "Zeta.Txt", "_x.txt"};
-  EXPECT_EQ(lijst_bestanden(map, ".txt"), verwacht);
-  EXPECT_TRUE(lijst_bestanden(map / "missing", ".txt").empty());
+  EXPECT_EQ(lijst_bestanden(map.string(), ".txt"), verwacht);
+  EXPECT_TRUE(lijst_bestanden((map / "missing").string(), ".txt").empty());
   fs::remove_all(map);
 }

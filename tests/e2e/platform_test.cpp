@@ -36,14 +36,17 @@ TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
 }
 
 // Names with accents, in a page's file name and in the players' names that name the
-// partnership file, are found again when the batch lists its folders.
+// partnership file, are found again when the batch lists its folders. The page's file name
+// is printed as the listing gives it: on Windows in the ANSI code page (Windows-1252 under
+// Wine), the bytes that the narrow file functions give it.
 TEST(Platform, NamesWithAccentsAreFoundAgain) {
   std::string pagina = lees_bestand(bron_pad("tests/e2e/fixtures/toernooi_paren.txt"));
   const std::string eigenaar = "jan.b";
   pagina.replace(pagina.find(eigenaar), eigenaar.size(), "H\xc3\xa9l\xc3\xa8ne");
   E2eResult r = run_kaartlens({{"caf\xc3\xa9.txt", pagina}}, "b\n\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" +
-                       "Bestand caf\xc3\xa9.txt  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
+  const std::string gelijst = kOpWindows ? "caf\xe9.txt" : "caf\xc3\xa9.txt";
+  EXPECT_EQ(r.out, menu_scherm() + "\n" + "Bestand " + gelijst +
+                       "  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
                        "H\xc3\xa9l\xc3\xa8ne-piet (paren)\n" +
                        batch_samenvatting(1, 2) + kAfsluiten);
   EXPECT_EQ(r.status, 0);

@@ -107,9 +107,9 @@ E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const s
   fs::create_directory(werkmap);
   for (const auto& [naam, bytes] : files) {
     if (!naam.empty() && naam.back() == '/') {
-      fs::create_directories(werkmap / fs::path(naam.substr(0, naam.size() - 1)));
+      fs::create_directories(werkmap / naam_als_pad(naam.substr(0, naam.size() - 1)));
     } else {
-      schrijf(werkmap / fs::path(naam), bytes);
+      schrijf(werkmap / naam_als_pad(naam), bytes);
     }
   }
   // Typed lines end as the console delivers them: CR LF on Windows.
@@ -121,7 +121,7 @@ E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const s
   r.err = van_schijf(lees_pad(root / "stderr"));
   for (const auto& e : fs::recursive_directory_iterator(werkmap)) {
     if (!e.is_regular_file()) continue;
-    const std::string naam = fs::relative(e.path(), werkmap).generic_string();
+    const std::string naam = pad_als_naam(fs::relative(e.path(), werkmap));
     std::string bytes = lees_pad(e.path());
     r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
     r.bytes[naam] = std::move(bytes);

@@ -10,18 +10,19 @@
 struct E2eResult {
   std::string out, err;  // standard output and standard error, decoded
   int status = -1;
-  // Every file left in the working folder, relative path with '/' -> its text (decoded),
-  // or its bytes for the binary partnership files data/*.dat.
+  // Every file left in the working folder, relative path with '/' (pad_als_naam in
+  // support/platform.h) -> its text (decoded), or its bytes for the binary partnership files
+  // data/*.dat.
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> bytes;  // the same files, their bytes on disk
 };
 
 // Creates a fresh temporary working folder, writes `files` (relative path -> bytes; may
-// include subfolders; a path ending in '/' makes an empty folder), runs the built program
-// (KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when set) there with `input`
-// as standard input (typed lines: every LF reaches the program as the platform's line end),
-// and returns what the run left behind (above), the input files included. The folder is
-// removed afterwards.
+// include subfolders; a path ending in '/' makes an empty folder; names read by
+// naam_als_pad in support/platform.h), runs the built program (KAARTLENS_BIN, or the
+// environment variable KAARTLENS_E2E_BIN when set) there with `input` as standard input (typed
+// lines: every LF reaches the program as the platform's line end), and returns what the run
+// left behind (above), the input files included. The folder is removed afterwards.
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input);
 
 // The whole file, binary. Throws std::runtime_error when it cannot be read.

@@ -1,0 +1,27 @@
+// The platform seam: how the program's texts name files. base/platform_posix.cpp and
+// base/platform_windows.cpp implement it; everything else in the program is the same on both.
+//
+// The program keeps every path as a text (std::string) and turns it into a file-system path
+// only here, through pad_van, for every open, create, rename, remove and exists. On Linux a
+// path is its bytes. On Windows the text is read by the rule of base/unicode.h (UTF-8 where
+// the bytes are well-formed UTF-8, the ANSI code page elsewhere) and the file functions get
+// UTF-16, so "René" names the file René whether a page wrote it in UTF-8 or in Windows-1252.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The file-system path that the program's text `tekst` names.
+std::filesystem::path pad_van(std::string_view tekst);
+
+// The program's text for a file name found in a folder, chosen so that pad_van gives that
+// same name again. On Linux the bytes. On Windows the name in the ANSI code page when that
+// code page holds every character and those bytes read back as the same name, so that a
+// name printed to a redirected console keeps the bytes that narrow file functions would
+// have given (René is "Ren\xE9" under Windows-1252); otherwise the name in UTF-8 (a name
+// with characters outside the code page, or one whose ANSI bytes happen to be well-formed
+// UTF-8, such as "Ã©", which would read back as "é"). A name holding a surrogate that is not
+// part of a pair has no text that opens it again: it comes in the ANSI code page with its
+// replacement characters.
+std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);

@@ -1,0 +1,60 @@
+// The platform seam on Windows: texts read as UTF-8 or ANSI to UTF-16 for the wide file
+// functions (base/platform.h).
+#ifdef _WIN32
+
+#include <string>
+
+#include "base/platform.h"
+#include "base/unicode.h"
+#include "base/windows_api.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows texts are UTF-16");
+
+namespace {
+
+void lees_ansi(std::string_view bytes, std::u16string& uit) {
+  const int lengte = static_cast<int>(bytes.size());
+  const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), lengte, nullptr, 0);
+  if (n <= 0) return;
+  const std::size_t begin = uit.size();
+  uit.resize(begin + static_cast<std::size_t>(n));
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), lengte, reinterpret_cast<wchar_t*>(&uit[begin]), n);
+}
+
+std::wstring breed(std::string_view tekst) {
+  const std::u16string u = als_utf16(tekst, lees_ansi);
+  return std::wstring(u.begin(), u.end());
+}
+
+// `breed` in the ANSI code page; `volledig` tells whether every character was in it.
+std::string als_ansi(const std::wstring& breed, bool& volledig) {
+  BOOL vervangen = FALSE;
+  const int lengte = static_cast<int>(breed.size());
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, breed.data(), lengte, nullptr, 0,
+                                    nullptr, &vervangen);
+  std::string tekst(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, breed.data(), lengte, tekst.data(), n,
+                        nullptr, &vervangen);
+  volledig = n > 0 && !vervangen;
+  return tekst;
+}
+
+}  // namespace
+
+std::filesystem::path pad_van(std::string_view tekst) {
+  return std::filesystem::path(breed(tekst));
+}
+
+std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
+  const std::wstring& breed_naam = naam.native();
+  bool volledig = false;
+  std::string ansi = als_ansi(breed_naam, volledig);
+  if (volledig && breed(ansi) == breed_naam) return ansi;
+  std::string utf8;
+  const std::u16string u(breed_naam.begin(), breed_naam.end());
+  if (als_utf8(u, utf8)) return utf8;
+  return ansi;
+}
+
+#endif
