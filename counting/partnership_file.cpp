@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "base/fatal.h"
 #include "base/paths.h"
@@ -51,19 +52,24 @@ float lees_float(const char* p) {
 
 }  // namespace
 
-std::string partnership_bestandsnaam(const Session& sessie) {
+std::string partnership_naam(const Session& sessie) {
   const char* letter = sessie.paren ? "p" : "b";
-  return pad("data", veilige_naam(sessie.naam_1) + "_" + veilige_naam(sessie.naam_2) + "_" +
-                         letter + ".dat");
+  return veilige_naam(sessie.naam_1) + "_" + veilige_naam(sessie.naam_2) + "_" + letter + ".dat";
+}
+
+std::string partnership_bestandsnaam(const Session& sessie) {
+  return pad("data", partnership_naam(sessie));
 }
 
 void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn) {
   print_pbn = 0;
   if (!sessie.totaal_telling) return;
-  std::string naam = partnership_bestandsnaam(sessie);
-  if (naam == tal.file_stat) return;
-  tal.file_stat = naam;
-  if (!lees_tallies(naam, tal.stat_tot)) {
+  const std::string naam = partnership_naam(sessie);
+  std::string pad_naam = pad("data", naam);
+  if (pad_naam == tal.file_stat) return;
+  tal.file_stat = std::move(pad_naam);
+  tal.partnership_namen.insert(naam);
+  if (!lees_tallies(tal.file_stat, tal.stat_tot)) {
     for (int n = 0; n <= cat.aant_tellingen; ++n) tal.stat_tot.at(static_cast<size_t>(n)) = Tally{};
   }
 }
