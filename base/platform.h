@@ -1,5 +1,6 @@
-// The platform seam: how the program's texts name files. base/platform_posix.cpp and
-// base/platform_windows.cpp implement it; everything else in the program is the same on both.
+// The platform seam: how the program's texts name files and how a file is replaced in one
+// step. base/platform_posix.cpp and base/platform_windows.cpp implement it; everything else in
+// the program is the same on both.
 //
 // The program keeps every path as a text (std::string) and turns it into a file-system path
 // only here, through pad_van, for every open, create, rename, remove and exists. On Linux a
@@ -25,3 +26,9 @@ std::filesystem::path pad_van(std::string_view tekst);
 // part of a pair has no text that opens it again: it comes in the ANSI code page with its
 // replacement characters.
 std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
+
+// Puts the file `tijdelijk` in the place of `doel` in one step, replacing `doel` when it
+// exists: afterwards `doel` is the old file or the new one, never neither. True when done;
+// on false both files are as they were. POSIX rename; on Windows MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING and MOVEFILE_WRITE_THROUGH, then ReplaceFileW.
+bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);

@@ -1,5 +1,5 @@
 // The platform seam on Windows: texts read as UTF-8 or ANSI to UTF-16 for the wide file
-// functions (base/platform.h).
+// functions, and the one-step replace (base/platform.h).
 #ifdef _WIN32
 
 #include <string>
@@ -55,6 +55,22 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
   const std::u16string u(breed_naam.begin(), breed_naam.end());
   if (als_utf8(u, utf8)) return utf8;
   return ansi;
+}
+
+bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
+  const wchar_t* van = tijdelijk.c_str();
+  const wchar_t* naar = doel.c_str();
+  if (MoveFileExW(van, naar, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  // The second way in, for a target the move refuses; it keeps the target's attributes and
+  // access rights (errors merging them, as on network shares, are ignored) and needs the
+  // target to exist.
+  if (ReplaceFileW(naar, van, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+    return true;
+  // Without a backup name, this failure means the target is gone and the new file still has
+  // its own name: move it into the empty place.
+  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
+    return MoveFileExW(van, naar, MOVEFILE_WRITE_THROUGH) != 0;
+  return false;
 }
 
 #endif

@@ -4,13 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
-#include <system_error>
 #include <utility>
 
-#include "base/fatal.h"
+#include "base/output_file.h"
 #include "base/paths.h"
 #include "base/platform.h"
 #include "page/session.h"
@@ -120,23 +118,5 @@ bool lees_tallies(const std::string& path, TallyTable& t) {
 }
 
 void schrijf_tallies(const std::string& path, const TallyTable& t) {
-  namespace fs = std::filesystem;
-  // Write beside the target and rename over it, so the file is never left half written.
-  const std::string tijdelijk = path + ".tmp";
-  const std::string bytes = tallies_naar_bytes(t);
-  std::ofstream f(pad_van(tijdelijk), std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  std::error_code fout;
-  if (f) {
-    fs::rename(pad_van(tijdelijk), pad_van(path), fout);
-    if (fout) {  // a platform whose rename does not replace: make way and try once more
-      fs::remove(pad_van(path), fout);
-      fs::rename(pad_van(tijdelijk), pad_van(path), fout);
-    }
-  }
-  if (!f || fout) {
-    fs::remove(pad_van(tijdelijk), fout);
-    fatal(40);
-  }
+  vervang_bestand(path, tallies_naar_bytes(t));
 }

@@ -30,5 +30,6 @@ TallyTable tallies_uit_bytes(std::string_view bytes);
 
 // Reads a partnership file into `t`; false when it cannot be opened (t is left alone).
 bool lees_tallies(const std::string& path, TallyTable& t);
-// Replaces a partnership file atomically; stops with 40 when it cannot be written.
+// Replaces a partnership file in one step (vervang_bestand in base/output_file.h): the old
+// file stays whole until the new one is in place; stops with 40 when it cannot be written.
 void schrijf_tallies(const std::string& path, const TallyTable& t);
