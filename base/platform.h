@@ -1,6 +1,6 @@
-// The platform seam: how the program's texts name files and how a file is replaced in one
-// step. base/platform_posix.cpp and base/platform_windows.cpp implement it; everything else in
-// the program is the same on both.
+// The platform seam: how the program's texts name files, how a file is replaced in one step,
+// and how text reaches a console window. base/platform_posix.cpp and base/platform_windows.cpp
+// implement it; everything else in the program is the same on both.
 //
 // The program keeps every path as a text (std::string) and turns it into a file-system path
 // only here, through pad_van, for every open, create, rename, remove and exists. On Linux a
@@ -10,6 +10,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -32,3 +34,19 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
 // on false both files are as they were. POSIX rename; on Windows MoveFileExW with
 // MOVEFILE_REPLACE_EXISTING and MOVEFILE_WRITE_THROUGH, then ReplaceFileW.
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
+
+// While it lives, text written to std::cout that goes to a Windows console window shows as
+// written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in UTF-8
+// and in the ANSI code page both show right whatever the console's code page. Standard output
+// redirected to a file or a pipe, and every other platform, keep their bytes untouched.
+class ConsoleWeergave {
+ public:
+  ConsoleWeergave();
+  ~ConsoleWeergave();
+  ConsoleWeergave(const ConsoleWeergave&) = delete;
+  ConsoleWeergave& operator=(const ConsoleWeergave&) = delete;
+
+ private:
+  std::unique_ptr<std::streambuf> buffer_;
+  std::streambuf* vorige_ = nullptr;
+};

@@ -19,4 +19,7 @@ bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem
   return !fout;
 }
 
+ConsoleWeergave::ConsoleWeergave() = default;
+ConsoleWeergave::~ConsoleWeergave() = default;
+
 #endif

@@ -1,9 +1,11 @@
 // The platform seam on Windows: texts read as UTF-8 or ANSI to UTF-16 for the wide file
-// functions, and the one-step replace (base/platform.h).
+// functions and the console (base/platform.h).
 #ifdef _WIN32
 
+#include <iostream>
 #include <string>
 
+#include "base/console.h"
 #include "base/platform.h"
 #include "base/unicode.h"
 #include "base/windows_api.h"
@@ -40,6 +42,18 @@ std::string als_ansi(const std::wstring& breed, bool& volledig) {
   return tekst;
 }
 
+void schrijf_naar_console(HANDLE console, std::u16string_view tekst) {
+  const auto* p = reinterpret_cast<const wchar_t*>(tekst.data());
+  std::size_t over = tekst.size();
+  while (over > 0) {
+    DWORD geschreven = 0;
+    const DWORD stuk = static_cast<DWORD>(over < 16384 ? over : 16384);
+    if (!WriteConsoleW(console, p, stuk, &geschreven, nullptr) || geschreven == 0) return;
+    p += geschreven;
+    over -= geschreven;
+  }
+}
+
 }  // namespace
 
 std::filesystem::path pad_van(std::string_view tekst) {
@@ -71,6 +85,22 @@ bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem
   if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
     return MoveFileExW(van, naar, MOVEFILE_WRITE_THROUGH) != 0;
   return false;
+}
+
+ConsoleWeergave::ConsoleWeergave() {
+  HANDLE uit = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD modus = 0;
+  if (uit == nullptr || uit == INVALID_HANDLE_VALUE || !GetConsoleMode(uit, &modus)) return;
+  std::cout.flush();
+  buffer_ = std::make_unique<Utf16Buffer>(
+      lees_ansi, [uit](std::u16string_view tekst) { schrijf_naar_console(uit, tekst); });
+  vorige_ = std::cout.rdbuf(buffer_.get());
+}
+
+ConsoleWeergave::~ConsoleWeergave() {
+  if (!buffer_) return;
+  std::cout.flush();
+  std::cout.rdbuf(vorige_);
 }
 
 #endif
