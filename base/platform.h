@@ -47,6 +47,7 @@ class ConsoleWeergave {
   ConsoleWeergave& operator=(const ConsoleWeergave&) = delete;
 
  private:
+  // On Windows with a console: the console's buffer, and std::cout's own, put back at the end.
   std::unique_ptr<std::streambuf> buffer_;
-  std::streambuf* vorige_ = nullptr;
+  [[maybe_unused]] std::streambuf* vorige_ = nullptr;
 };
