@@ -30,9 +30,11 @@ std::filesystem::path pad_van(std::string_view tekst);
 std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
 
 // Puts the file `tijdelijk` in the place of `doel` in one step, replacing `doel` when it
-// exists: afterwards `doel` is the old file or the new one, never neither. True when done;
-// on false both files are as they were. POSIX rename; on Windows MoveFileExW with
-// MOVEFILE_REPLACE_EXISTING and MOVEFILE_WRITE_THROUGH, then ReplaceFileW.
+// exists: afterwards `doel` is the old file or the new one. True when done; on false both
+// files are as they were. POSIX rename; on Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING
+// and MOVEFILE_WRITE_THROUGH, then ReplaceFileW. One failure of ReplaceFileW takes the old
+// file away while the new one keeps its name; a plain move then puts the new one in the empty
+// place, and only when that fails too is `doel` gone.
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
 
 // While it lives, text written to std::cout that goes to a Windows console window shows as
