@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#ifdef _WIN32
-#include "base/windows_api.h"
-#endif
+#include "base/platform.h"
 
 namespace {
 
@@ -34,30 +32,10 @@ bool lijst_volgorde(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
-#ifdef _WIN32
-  // path::string() gives UTF-8 here, while a stream opened by a narrow name reads it in the
-  // ANSI code page: a name with an accent would not be found again.
-  const std::wstring breed = naam.wstring();
-  if (breed.empty()) return "";
-  const int lengte = static_cast<int>(breed.size());
-  int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, breed.data(), lengte, nullptr, 0,
-                              nullptr, nullptr);
-  std::string tekst(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0)
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, breed.data(), lengte, tekst.data(), n,
-                        nullptr, nullptr);
-  return tekst;
-#else
-  return naam.string();
-#endif
-}
-
-std::vector<std::string> lijst_bestanden(const std::filesystem::path& map,
-                                         std::string_view extensie) {
+std::vector<std::string> lijst_bestanden(std::string_view map, std::string_view extensie) {
   std::vector<std::string> namen;
   std::error_code ec;
-  std::filesystem::directory_iterator it(map, ec), einde;
+  std::filesystem::directory_iterator it(pad_van(map), ec), einde;
   for (; !ec && it != einde; it.increment(ec)) {
     std::error_code ec2;
     if (!it->is_regular_file(ec2)) continue;

@@ -11,6 +11,7 @@
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/settings_file.h"
 
@@ -33,7 +34,7 @@ std::string opgevulde_titel(std::string_view titel) {
 }
 
 void schrijf_standaard_instellingen() {
-  std::ofstream f(kInstellingenBestand);
+  std::ofstream f(pad_van(kInstellingenBestand));
   s0150_print_lijst('p', f);
   f.close();
   if (!f) fatal(40);
@@ -41,7 +42,7 @@ void schrijf_standaard_instellingen() {
 
 // The file's bytes, or false when it cannot be opened.
 bool lees_bestand(const char* naam, std::string& inhoud) {
-  std::ifstream f(naam, std::ios::binary);
+  std::ifstream f(pad_van(naam), std::ios::binary);
   if (!f) return false;
   inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   return true;
@@ -71,8 +72,8 @@ constinit const std::array<std::string_view, kTallyRecords> Catalogue::stat_type
 void s0090_initialiseer(Catalogue& cat, Console& con) {
   namespace fs = std::filesystem;
   std::error_code genegeerd;
-  fs::create_directory("output", genegeerd);
-  fs::create_directory("data", genegeerd);
+  fs::create_directory(pad_van("output"), genegeerd);
+  fs::create_directory(pad_van("data"), genegeerd);
 
   std::string inhoud;
   if (!lees_bestand(kInstellingenBestand, inhoud)) {
@@ -81,8 +82,8 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
     // Keep the user's own file before it is replaced by the defaults. The old backup goes
     // first: copy_file cannot overwrite on every platform's library.
     const std::string backup = std::string(kInstellingenBestand) + ".bak";
-    fs::remove(backup, genegeerd);
-    fs::copy_file(kInstellingenBestand, backup, genegeerd);
+    fs::remove(pad_van(backup), genegeerd);
+    fs::copy_file(pad_van(kInstellingenBestand), pad_van(backup), genegeerd);
     schrijf_standaard_instellingen();
     toon_herbouw_melding(con);
   }

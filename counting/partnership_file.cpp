@@ -4,13 +4,13 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
-#include <system_error>
+#include <utility>
 
-#include "base/fatal.h"
+#include "base/output_file.h"
 #include "base/paths.h"
+#include "base/platform.h"
 #include "page/session.h"
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
@@ -50,19 +50,24 @@ float lees_float(const char* p) {
 
 }  // namespace
 
-std::string partnership_bestandsnaam(const Session& sessie) {
+std::string partnership_naam(const Session& sessie) {
   const char* letter = sessie.paren ? "p" : "b";
-  return pad("data", veilige_naam(sessie.naam_1) + "_" + veilige_naam(sessie.naam_2) + "_" +
-                         letter + ".dat");
+  return veilige_naam(sessie.naam_1) + "_" + veilige_naam(sessie.naam_2) + "_" + letter + ".dat";
+}
+
+std::string partnership_bestandsnaam(const Session& sessie) {
+  return pad("data", partnership_naam(sessie));
 }
 
 void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn) {
   print_pbn = 0;
   if (!sessie.totaal_telling) return;
-  std::string naam = partnership_bestandsnaam(sessie);
-  if (naam == tal.file_stat) return;
-  tal.file_stat = naam;
-  if (!lees_tallies(naam, tal.stat_tot)) {
+  const std::string naam = partnership_naam(sessie);
+  std::string pad_naam = pad("data", naam);
+  if (pad_naam == tal.file_stat) return;
+  tal.file_stat = std::move(pad_naam);
+  tal.partnership_namen.insert(naam);
+  if (!lees_tallies(tal.file_stat, tal.stat_tot)) {
     for (int n = 0; n <= cat.aant_tellingen; ++n) tal.stat_tot.at(static_cast<size_t>(n)) = Tally{};
   }
 }
@@ -103,7 +108,7 @@ TallyTable tallies_uit_bytes(std::string_view bytes) {
 }
 
 bool lees_tallies(const std::string& path, TallyTable& t) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(pad_van(path), std::ios::binary);
   if (!f) return false;
   std::string bytes(kPartnershipFileSize, '\0');
   f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -113,23 +118,5 @@ bool lees_tallies(const std::string& path, TallyTable& t) {
 }
 
 void schrijf_tallies(const std::string& path, const TallyTable& t) {
-  namespace fs = std::filesystem;
-  // Write beside the target and rename over it, so the file is never left half written.
-  const std::string tijdelijk = path + ".tmp";
-  const std::string bytes = tallies_naar_bytes(t);
-  std::ofstream f(tijdelijk, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  std::error_code fout;
-  if (f) {
-    fs::rename(tijdelijk, path, fout);
-    if (fout) {  // a platform whose rename does not replace: make way and try once more
-      fs::remove(path, fout);
-      fs::rename(tijdelijk, path, fout);
-    }
-  }
-  if (!f || fout) {
-    fs::remove(tijdelijk, fout);
-    fatal(40);
-  }
+  vervang_bestand(path, tallies_naar_bytes(t));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "counting/catalogue.h"
@@ -26,6 +27,9 @@ struct Tallies {
   TallyTable stat{};      // the session's tallies (the totals run reuses it)
   TallyTable stat_tot{};  // the current partnership's tallies, a copy of its file
   std::string file_stat;  // path of the partnership file whose tallies are in stat_tot
+  // The bare names of the partnership files this run counted into, as made from the pages'
+  // names; the totals name the files by them (see reports/totals.h).
+  std::set<std::string> partnership_namen;
 };
 
 // Clears the session tallies.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/fatal.h"
+#include "base/platform.h"
 #include "page/board.h"
 #include "page/session.h"
 
@@ -45,7 +46,7 @@ void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel,
 void s0300_sessie_lees_regels(const std::string& file_in, std::ostream& con, LineTable& regels,
                               Session& sessie, Board& spel) {
   // Binary, so that pages with CR LF line ends read the same on every platform.
-  std::ifstream fp(file_in, std::ios::binary);
+  std::ifstream fp(pad_van(file_in), std::ios::binary);
   if (!fp.is_open()) {
     con << "Error bestand niet gevonden\n";
     fatal(0);

@@ -1,12 +1,17 @@
 #include "reports/totals.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/fatal.h"
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/paths.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
 #include "counting/partnership_file.h"
@@ -16,12 +21,29 @@
 
 namespace {
 
+// The bare names of the partnership files in data, in listing order. A file that this run
+// counted into is named by the text its name was made from, so that the list and the blocks
+// show the names as the pages wrote them: on Windows the listing alone cannot tell whether
+// the file René_... came from a page in UTF-8 or from one in Windows-1252. Any other file
+// keeps the listing's name.
+std::vector<std::string> partnership_bestanden(const Tallies& tal) {
+  std::map<std::filesystem::path, std::string> eigen;
+  for (const std::string& naam : tal.partnership_namen) eigen.emplace(pad_van(naam), naam);
+  std::vector<std::string> namen = lijst_bestanden("data", ".dat");
+  for (std::string& naam : namen) {
+    const auto gevonden = eigen.find(pad_van(naam));
+    if (gevonden != eigen.end()) naam = gevonden->second;
+  }
+  std::sort(namen.begin(), namen.end(), lijst_volgorde);
+  return namen;
+}
+
 // Writes data/dir.lst afresh with the bare names of the partnership files, one per line.
 // A list that cannot be created is reported when it is read; one cut short stops with 40.
-void schrijf_namenlijst(const std::string& lijst) {
-  std::ofstream fb(lijst);
+void schrijf_namenlijst(const std::string& lijst, const Tallies& tal) {
+  std::ofstream fb(pad_van(lijst));
   if (!fb.is_open()) return;
-  for (const std::string& naam : lijst_bestanden("data", ".dat")) fb << naam << '\n';
+  for (const std::string& naam : partnership_bestanden(tal)) fb << naam << '\n';
   sluit_uitvoer(fb);
 }
 
@@ -63,12 +85,12 @@ void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& 
                                  const Catalogue& cat, Tallies& tal) {
   sluit_uitvoer(fh);
   fh.clear();
-  fh.open(pad("output", "overzicht.txt"));
+  fh.open(pad_van(pad("output", "overzicht.txt")));
   if (!fh.is_open()) fatal(40);
 
   const std::string lijst = pad("data", "dir.lst");
-  schrijf_namenlijst(lijst);
-  std::ifstream fb(lijst);
+  schrijf_namenlijst(lijst, tal);
+  std::ifstream fb(pad_van(lijst));
   if (!fb.is_open()) {
     con << "Geen data gevonden";
     fatal(1);

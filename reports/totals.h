@@ -1,5 +1,7 @@
 // The partnership totals at the end of a batch: output/overzicht.txt with one overview block
-// per partnership file whose total count reaches minimum_partnership.
+// per partnership file whose total count reaches minimum_partnership. The files are those
+// listed in data; each block names its pair as the pages of this run wrote the names (the
+// file's name as the listing gives it for a file this run did not count into).
 #pragma once
 
 #include <fstream>

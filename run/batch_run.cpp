@@ -10,6 +10,7 @@
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/paths.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "reports/totals.h"
 #include "run/page_loop.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Opens one batch-wide output file; a batch cannot run without it.
 void open_uitvoer(std::ofstream& bestand, std::ostream*& stroom, const char* naam) {
-  bestand.open(pad("output", naam));
+  bestand.open(pad_van(pad("output", naam)));
   if (!bestand.is_open()) fatal(40);
   stroom = &bestand;
 }
@@ -28,13 +29,13 @@ void open_uitvoer(std::ofstream& bestand, std::ostream*& stroom, const char* naa
 void verwijder_partnershipbestanden() {
   for (const std::string& naam : lijst_bestanden("data", ".dat")) {
     std::error_code ec;
-    std::filesystem::remove(pad("data", naam), ec);
+    std::filesystem::remove(pad_van(pad("data", naam)), ec);
   }
 }
 
 std::vector<std::string> lees_paginalijst() {
   std::vector<std::string> namen;
-  std::ifstream fb(paginalijst_pad());
+  std::ifstream fb(pad_van(paginalijst_pad()));
   std::string regel;
   while (std::getline(fb, regel)) {
     trim_rechts_behalve_eerste(regel);
@@ -66,7 +67,7 @@ std::string paginalijst_pad() {
 }
 
 bool schrijf_paginalijst() {
-  std::ofstream fb(paginalijst_pad());
+  std::ofstream fb(pad_van(paginalijst_pad()));
   if (!fb.is_open()) return false;
   for (const std::string& naam : lijst_bestanden(".", ".txt")) fb << naam << '\n';
   fb.close();

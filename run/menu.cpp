@@ -9,6 +9,7 @@
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/paths.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
 #include "run/batch_run.h"
@@ -61,7 +62,7 @@ std::string verwerk_invoer(RunState& run, std::string regel) {
 
 void toon_lijst(Programma& prog) {
   RunState& run = prog.run;
-  std::ofstream fl(pad("output", "lijst.txt"));
+  std::ofstream fl(pad_van(pad("output", "lijst.txt")));
   s0150_print_lijst('l', fl);
   if (!fl.is_open()) fatal(40);
   sluit_uitvoer(fl);
@@ -72,7 +73,7 @@ void toon_lijst(Programma& prog) {
 
 // Prepares the batch run: the page list must be written and readable.
 int kies_batch(RunState& run) {
-  if (!schrijf_paginalijst() || !std::ifstream(paginalijst_pad())) {
+  if (!schrijf_paginalijst() || !std::ifstream(pad_van(paginalijst_pad()))) {
     *run.con.out << "Bestand 'dir.lst' niet gevonden";
     return 0;
   }
@@ -115,16 +116,16 @@ int s0100_input(Programma& prog) {
 
 std::string zoek_paginabestand(const std::string& naam) {
   if (naam.empty()) return "";
-  if (std::ifstream(naam)) return naam;
+  if (std::ifstream(pad_van(naam))) return naam;
   std::string gezocht = naam;
   lcase(gezocht);
   std::error_code ec;
-  std::filesystem::directory_iterator it(".", ec), einde;
+  std::filesystem::directory_iterator it(pad_van("."), ec), einde;
   for (; !ec && it != einde; it.increment(ec)) {
     std::string kandidaat = bestandsnaam_als_tekst(it->path().filename());
     std::string klein = kandidaat;
     lcase(klein);
-    if (klein == gezocht && std::ifstream(kandidaat)) return kandidaat;
+    if (klein == gezocht && std::ifstream(pad_van(kandidaat))) return kandidaat;
   }
   return "";
 }

@@ -5,6 +5,7 @@
 
 #include "base/fatal.h"
 #include "base/output_file.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "page/board_parser.h"
 #include "page/header.h"
@@ -40,7 +41,7 @@ void s0400_sessie_header(Programma& prog) {
   if (prog.sessie.skip_bestand) return;
   run.fh.close();
   run.fh.clear();
-  run.fh.open(run.file_out);
+  run.fh.open(pad_van(run.file_out));
   if (!run.fh.is_open()) fatal(40);
 }
 
@@ -112,7 +113,7 @@ void s0200_sessie(Programma& prog) {
   sluit_uitvoer(run.fh);
   zet_extensie(run.file_out, "txt");
   run.fh.clear();
-  run.fh.open(run.file_out);
+  run.fh.open(pad_van(run.file_out));
   if (!run.fh.is_open()) fatal(40);
   schrijf_sessie_overzicht(prog, run.fh);
   sluit_uitvoer(run.fh);

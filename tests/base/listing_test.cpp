@@ -13,8 +13,8 @@ TEST(Listing, SortsByUpperCaseThenBytesAndFiltersTheEnding) {
   for (const char* naam : {"b.txt", "C.TXT", "a.txt", "_x.txt", "c.txt.bak", "Zeta.Txt", "txt"})
     map.schrijf(naam, "x");
   std::vector<std::string> verwacht = {"a.txt", "b.txt", "C.TXT", "Zeta.Txt", "_x.txt"};
-  EXPECT_EQ(lijst_bestanden(map.map(), ".txt"), verwacht);
-  EXPECT_TRUE(lijst_bestanden(map.pad("missing"), ".txt").empty());
+  EXPECT_EQ(lijst_bestanden(map.map().string(), ".txt"), verwacht);
+  EXPECT_TRUE(lijst_bestanden(map.pad("missing").string(), ".txt").empty());
 }
 
 TEST(Listing, NamesThatBeginOtherNames) {
@@ -26,5 +26,5 @@ TEST(Listing, NamesThatBeginOtherNames) {
     map.schrijf(naam, "x");
   const std::vector<std::string> verwacht = {"a.txt",     "ab.txt",     "spel.txt",  "SPEL.TXT.TXT",
                                              "spel1.txt", "SPEL10.TXT", "Spel1a.txt"};
-  EXPECT_EQ(lijst_bestanden(map.map(), ".txt"), verwacht);
+  EXPECT_EQ(lijst_bestanden(map.map().string(), ".txt"), verwacht);
 }

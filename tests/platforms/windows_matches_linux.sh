@@ -9,7 +9,8 @@
 # Each run is a batch ("b") and a batch with the trace ("t"), typed as a console sends it.
 #
 # Usage: windows_matches_linux.sh LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]
-# The pages are SOURCE_DIR/examples when it holds pages, else SOURCE_DIR/tests/e2e/fixtures.
+# The pages are SOURCE_DIR/examples when it holds pages, else SOURCE_DIR/tests/e2e/fixtures;
+# the environment variable PAGINAS names another folder (pages and any other starting files).
 set -euo pipefail
 
 if (($# < 3)); then
@@ -27,8 +28,10 @@ if [ ! -x "$linux_prog" ]; then
   exit 1
 fi
 
-paginas="$bron/examples"
-if ! compgen -G "$paginas/*.txt" >/dev/null; then paginas="$bron/tests/e2e/fixtures"; fi
+paginas="${PAGINAS:-$bron/examples}"
+if [ -z "${PAGINAS:-}" ] && ! compgen -G "$paginas/*.txt" >/dev/null; then
+  paginas="$bron/tests/e2e/fixtures"
+fi
 echo "pages: $paginas" >&2
 
 werk=$(mktemp -d)

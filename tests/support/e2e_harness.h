@@ -14,8 +14,9 @@
 struct E2eResult {
   std::string out, err;  // standard output and standard error, decoded
   int status = -1;       // exit status; 124 when the time limit ended the run
-  // Every file left in the working folder (links not followed), relative path with '/' ->
-  // its text (decoded), or its bytes for the binary partnership files data/*.dat.
+  // Every file left in the working folder (links not followed), relative path with '/'
+  // (pad_als_naam in support/platform.h) -> its text (decoded), or its bytes for the binary
+  // partnership files data/*.dat.
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> bytes;  // the same files, their bytes on disk
 };
@@ -29,7 +30,8 @@ E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& 
                           int seconden = 60);
 
 // start_programma in a fresh working folder that holds `files` (relative path -> bytes; may
-// include subfolders; a path ending in '/' makes an empty folder). The folder is removed
+// include subfolders; a path ending in '/' makes an empty folder; names read by naam_als_pad
+// in support/platform.h). The folder is removed
 // afterwards.
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input);
 

@@ -35,3 +35,14 @@ std::string gevonden_paginanaam(std::string_view getypt_klein, std::string_view 
 std::string gedrukt_pad(std::string_view map, std::string_view naam) {
   return std::string(map) + (kOpWindows ? "\\" : "/") + std::string(naam);
 }
+
+std::filesystem::path naam_als_pad(const std::string& naam) {
+  if (!kOpWindows) return std::filesystem::path(naam);
+  return std::filesystem::path(std::u8string(naam.begin(), naam.end()));
+}
+
+std::string pad_als_naam(const std::filesystem::path& pad) {
+  if (!kOpWindows) return pad.generic_string();
+  const std::u8string utf8 = pad.generic_u8string();
+  return std::string(utf8.begin(), utf8.end());
+}

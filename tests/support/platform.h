@@ -3,6 +3,7 @@
 // texts (LF line ends) and ask here for the platform's form.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ inline constexpr int kFoutStatus = kOpWindows ? -1 : 255;
 // A path in the working folder as the program prints it: "output/x.pbn" on Linux,
 // "output\x.pbn" on Windows. Spelled out here, not taken from the program's own pad().
 std::string gedrukt_pad(std::string_view map, std::string_view naam);
+
+// A file name as the tests spell it, relative, with '/', as a path. Tests spell names in UTF-8,
+// the form in which Wine shows Windows names on the Linux side: on Windows the text is read
+// as UTF-8 (so "Ren\xc3\xa9.txt" is the file René.txt), on Linux it is the bytes.
+std::filesystem::path naam_als_pad(const std::string& naam);
+
+// The inverse, for a file found in a folder: its relative path with '/', on Windows in UTF-8,
+// on Linux its bytes.
+std::string pad_als_naam(const std::filesystem::path& pad);
 
 // The bytes that a text written in text mode leaves on disk (or on a redirected console):
 // the text itself on Linux, every LF as CR LF on Windows.

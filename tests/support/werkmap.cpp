@@ -70,7 +70,7 @@ std::map<std::string, std::string> Werkmap::bestanden() const {
   std::map<std::string, std::string> uit;
   for (const auto& e : fs::recursive_directory_iterator(werk_)) {
     if (e.is_symlink() || !e.is_regular_file()) continue;
-    uit[fs::relative(e.path(), werk_).generic_string()] = lees_bestand(e.path());
+    uit[pad_als_naam(fs::relative(e.path(), werk_))] = lees_bestand(e.path());
   }
   return uit;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/platform.h"
+
 class Werkmap {
  public:
   Werkmap();
@@ -18,7 +20,8 @@ class Werkmap {
 
   // The working folder itself, and a path in it.
   const std::filesystem::path& map() const { return werk_; }
-  std::filesystem::path pad(const std::string& rel) const { return werk_ / rel; }
+  // A path in the working folder; `rel` as naam_als_pad in support/platform.h reads it.
+  std::filesystem::path pad(const std::string& rel) const { return werk_ / naam_als_pad(rel); }
 
   // The folder above a/b/werk, for what a test keeps beside the working folder.
   const std::filesystem::path& root() const { return root_; }

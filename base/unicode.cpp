@@ -1,0 +1,118 @@
+#include "base/unicode.h"
+
+namespace {
+
+struct Leider {
+  std::size_t lengte;  // bytes of the whole sequence, 0 for a byte that starts none
+  int laag, hoog;      // the range of the second byte
+};
+
+// What a first byte promises: Unicode's table of well-formed UTF-8 byte sequences, whose
+// narrowed second-byte ranges exclude overlong forms (E0, F0), surrogates (ED) and code points
+// past U+10FFFF (F4).
+Leider leider(unsigned char b) {
+  if (b < 0x80) return {1, 0, 0};
+  if (b < 0xc2) return {0, 0, 0};
+  if (b < 0xe0) return {2, 0x80, 0xbf};
+  if (b < 0xf0) return {3, b == 0xe0 ? 0xa0 : 0x80, b == 0xed ? 0x9f : 0xbf};
+  if (b < 0xf5) return {4, b == 0xf0 ? 0x90 : 0x80, b == 0xf4 ? 0x8f : 0xbf};
+  return {0, 0, 0};
+}
+
+// Whether bytes 1 to s.size()-1 of `s` continue the sequence that `l` starts.
+bool vervolg_klopt(std::string_view s, const Leider& l) {
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int laag = i == 1 ? l.laag : 0x80, hoog = i == 1 ? l.hoog : 0xbf;
+    if (b < laag || b > hoog) return false;
+  }
+  return true;
+}
+
+void voeg_toe(char32_t c, std::u16string& uit) {
+  if (c < 0x10000) {
+    uit += static_cast<char16_t>(c);
+  } else {
+    c -= 0x10000;
+    uit += static_cast<char16_t>(0xd800 + (c >> 10));
+    uit += static_cast<char16_t>(0xdc00 + (c & 0x3ff));
+  }
+}
+
+char32_t code_punt(std::string_view reeks) {
+  const auto b0 = static_cast<unsigned char>(reeks[0]);
+  if (reeks.size() == 1) return b0;
+  char32_t c = b0 & (0x7f >> reeks.size());
+  for (std::size_t i = 1; i < reeks.size(); ++i)
+    c = (c << 6) | (static_cast<unsigned char>(reeks[i]) & 0x3f);
+  return c;
+}
+
+}  // namespace
+
+std::size_t utf8_reeks(std::string_view s) {
+  if (s.empty()) return 0;
+  const Leider l = leider(static_cast<unsigned char>(s[0]));
+  if (l.lengte == 0 || s.size() < l.lengte || !vervolg_klopt(s.substr(0, l.lengte), l)) return 0;
+  return l.lengte;
+}
+
+std::size_t afgebroken_utf8_staart(std::string_view s) {
+  for (std::size_t k = 1; k <= 3 && k <= s.size(); ++k) {
+    const std::string_view staart = s.substr(s.size() - k);
+    const Leider l = leider(static_cast<unsigned char>(staart[0]));
+    if (l.lengte > k && vervolg_klopt(staart, l)) return k;
+  }
+  return 0;
+}
+
+std::u16string als_utf16(std::string_view tekst, AnsiLezer ansi) {
+  std::u16string uit;
+  uit.reserve(tekst.size());
+  std::size_t i = 0, ansi_begin = 0;
+  auto ansi_tot = [&](std::size_t einde) {
+    if (einde > ansi_begin) ansi(tekst.substr(ansi_begin, einde - ansi_begin), uit);
+  };
+  while (i < tekst.size()) {
+    const std::size_t n = utf8_reeks(tekst.substr(i));
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    ansi_tot(i);
+    voeg_toe(code_punt(tekst.substr(i, n)), uit);
+    i += n;
+    ansi_begin = i;
+  }
+  ansi_tot(i);
+  return uit;
+}
+
+bool als_utf8(std::u16string_view tekst, std::string& uit) {
+  uit.clear();
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    char32_t c = tekst[i];
+    if (c >= 0xd800 && c <= 0xdfff) {
+      const bool paar =
+          c <= 0xdbff && i + 1 < tekst.size() && tekst[i + 1] >= 0xdc00 && tekst[i + 1] <= 0xdfff;
+      if (!paar) return false;
+      c = 0x10000 + ((c - 0xd800) << 10) + (tekst[++i] - 0xdc00);
+    }
+    if (c < 0x80) {
+      uit += static_cast<char>(c);
+    } else if (c < 0x800) {
+      uit += static_cast<char>(0xc0 | (c >> 6));
+      uit += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      uit += static_cast<char>(0xe0 | (c >> 12));
+      uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      uit += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+      uit += static_cast<char>(0xf0 | (c >> 18));
+      uit += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+      uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      uit += static_cast<char>(0x80 | (c & 0x3f));
+    }
+  }
+  return true;
+}

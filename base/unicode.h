@@ -1,0 +1,35 @@
+// Names in the program are the bytes a page, the keyboard or a folder listing gave: UTF-8 for
+// pages saved as UTF-8, the ANSI code page (Windows-1252 in Dutch and Belgian settings) for
+// older ones, and often both kinds of bytes in one batch. These helpers read such a text as
+// Unicode by one rule: a byte sequence that is well-formed UTF-8 stands for the character it
+// encodes, every other byte for what the ANSI code page makes of it. A text in either encoding
+// alone is read as its writer meant it, since ANSI text with accents is almost never valid
+// UTF-8. Portable, so that the rule is tested on every platform; Windows applies it to file
+// names and to the console (base/platform.h).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The length of the well-formed UTF-8 sequence at the start of `s` (1 to 4 bytes), or 0 when
+// `s` does not start with one. Well-formed is the shortest encoding of a code point up to
+// U+10FFFF that is not a surrogate (U+D800 to U+DFFF): overlong forms, encoded surrogates,
+// stray continuation bytes, bytes F5 to FF and sequences cut short are not.
+std::size_t utf8_reeks(std::string_view s);
+
+// How many bytes at the end of `s` start a well-formed UTF-8 sequence that `s` cuts short
+// (0 to 3): the part of a text written in pieces that must wait for the next piece.
+std::size_t afgebroken_utf8_staart(std::string_view s);
+
+// Appends to `uit` the UTF-16 form of `bytes`, a run of bytes that are not UTF-8: the ANSI
+// code page's reading on Windows, a stand-in in tests.
+using AnsiLezer = void (*)(std::string_view bytes, std::u16string& uit);
+
+// `tekst` as UTF-16: each well-formed UTF-8 sequence as its character, each maximal run of
+// other bytes as `ansi` reads it.
+std::u16string als_utf16(std::string_view tekst, AnsiLezer ansi);
+
+// `tekst` (UTF-16) as UTF-8 in `uit`; false, with `uit` unspecified, when `tekst` holds a
+// surrogate that is not part of a pair (which no UTF-8 text stands for).
+bool als_utf8(std::u16string_view tekst, std::string& uit);

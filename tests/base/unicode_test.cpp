@@ -1,0 +1,124 @@
+#include "base/unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/console.h"
+
+namespace {
+
+// A stand-in for the ANSI code page that shows where its runs are: Latin-1 in brackets.
+void ansi_in_haken(std::string_view bytes, std::u16string& uit) {
+  uit += u'[';
+  for (char c : bytes) uit += static_cast<char16_t>(static_cast<unsigned char>(c));
+  uit += u']';
+}
+
+std::string zichtbaar(std::u16string_view tekst) {
+  std::string uit;
+  for (char16_t c : tekst) {
+    if (c >= 0x20 && c < 0x7f) {
+      uit += static_cast<char>(c);
+    } else {
+      char code[8];
+      std::snprintf(code, sizeof code, "<%04X>", static_cast<unsigned>(c));
+      uit += code;
+    }
+  }
+  return uit;
+}
+
+}  // namespace
+
+TEST(Unicode, WellFormedUtf8IsReadAsUtf8AndEveryOtherByteAsAnsi) {
+  const struct {
+    const char* naam;
+    std::string tekst;
+    std::u16string verwacht;
+  } gevallen[] = {
+      {"ascii", "Jansen_Pietersen_p.dat", u"Jansen_Pietersen_p.dat"},
+      {"utf-8", "Ren\xc3\xa9 Mi\xc3\xabke", u"Ren\u00e9 Mi\u00ebke"},
+      {"windows-1252", "Ren\xe9 Mi\xebke", u"Ren[\u00e9] Mi[\u00eb]ke"},
+      {"both in one text", "Ren\xc3\xa9-Ren\xe9", u"Ren\u00e9-Ren[\u00e9]"},
+      {"adjacent other bytes form one run", "\xe9\xeb\xc3\xa9", u"[\u00e9\u00eb]\u00e9"},
+      {"lead byte before ascii", "\xc3x", u"[\u00c3]x"},
+      {"cut short at the end", "Ren\xc3", u"Ren[\u00c3]"},
+      {"three-byte cut short", "\xe2\x82", u"[\u00e2\u0082]"},
+      {"stray continuation byte", "a\x80", u"a[\u0080]"},
+      {"overlong two bytes", "\xc0\xaf", u"[\u00c0\u00af]"},
+      {"overlong two bytes C1", "\xc1\xbf", u"[\u00c1\u00bf]"},
+      {"overlong three bytes", "\xe0\x80\xaf", u"[\u00e0\u0080\u00af]"},
+      {"overlong four bytes", "\xf0\x8f\xbf\xbf", u"[\u00f0\u008f\u00bf\u00bf]"},
+      {"encoded surrogate", "\xed\xa0\x80", u"[\u00ed\u00a0\u0080]"},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", u"[\u00f4\u0090\u0080\u0080]"},
+      {"bytes F5 to FF", "\xf5\x80\x80\x80\xff", u"[\u00f5\u0080\u0080\u0080\u00ff]"},
+      {"smallest two bytes", "\xc2\x80", u"\u0080"},
+      {"smallest three bytes", "\xe0\xa0\x80", u"\u0800"},
+      {"last before surrogates", "\xed\x9f\xbf", u"\ud7ff"},
+      {"first after surrogates", "\xee\x80\x80", u"\ue000"},
+      {"four bytes as a pair", "\xf0\x9f\x82\xa1", u"\U0001F0A1"},
+      {"largest code point", "\xf4\x8f\xbf\xbf", u"\U0010FFFF"},
+      {"empty", "", u""},
+  };
+  for (const auto& g : gevallen)
+    EXPECT_EQ(zichtbaar(als_utf16(g.tekst, ansi_in_haken)), zichtbaar(g.verwacht)) << g.naam;
+}
+
+TEST(Unicode, CutShortTailIsWhatAWellFormedSequenceStartsWith) {
+  const struct {
+    std::string tekst;
+    std::size_t staart;
+  } gevallen[] = {
+      {"", 0},          {"abc", 0},           {"Ren\xc3\xa9", 0},   {"Ren\xc3", 1},
+      {"\xe2\x82", 2},  {"a\xf0\x9f\x82", 3}, {"a\xe2\x82\xac", 0},  // complete
+      {"a\xed\xa0", 0},  // a surrogate never becomes well-formed
+      {"a\xe0\x80", 0},  // nor an overlong form
+      {"a\xf4\x90", 0},  // nor a code point past U+10FFFF
+      {"a\x80", 0},     {"\xf5", 0},          {"\xe2\xc3", 1},  // the second lead byte starts anew
+  };
+  for (const auto& g : gevallen)
+    EXPECT_EQ(afgebroken_utf8_staart(g.tekst), g.staart)
+        << zichtbaar(als_utf16(g.tekst, ansi_in_haken));
+}
+
+TEST(Unicode, Utf16ToUtf8RoundTripsAndRefusesLoneSurrogates) {
+  for (std::u16string tekst :
+       {std::u16string(u"Ren\u00e9_Mi\u00ebke_p.dat"), std::u16string(u"\u0080\u07ff\u0800\uffff"),
+        std::u16string(u"\U0001F0A1 \U0010FFFF"), std::u16string()}) {
+    std::string utf8;
+    ASSERT_TRUE(als_utf8(tekst, utf8)) << zichtbaar(tekst);
+    EXPECT_EQ(als_utf16(utf8, ansi_in_haken), tekst) << zichtbaar(tekst);
+  }
+  std::string utf8;
+  EXPECT_TRUE(als_utf8(u"Ren\u00e9", utf8));
+  EXPECT_EQ(utf8, "Ren\xc3\xa9");
+  for (std::u16string los :
+       {std::u16string(u"a") + char16_t(0xd800), std::u16string(1, char16_t(0xdc00)) + u"a",
+        std::u16string(1, char16_t(0xd800)) + char16_t(0xd800)})
+    EXPECT_FALSE(als_utf8(los, utf8)) << zichtbaar(los);
+}
+
+TEST(Utf16Buffer, HandsOnEveryWriteAndJoinsASequenceCutBetweenWrites) {
+  std::vector<std::u16string> stukken;
+  {
+    Utf16Buffer buffer(ansi_in_haken, [&](std::u16string_view t) { stukken.emplace_back(t); });
+    std::ostream uit(&buffer);
+    uit << "Bestand Ren\xc3";
+    uit << "\xa9 en Ren\xe9\n";
+    uit.put('\xc3').put('\xa9');  // one byte per write
+    uit << "\xc3"
+        << "x";  // a lead byte that the next write does not continue
+    uit << "\xe2\x82" << std::flush;
+    EXPECT_EQ(stukken.back(), u"[\u00c3]x") << "a flush leaves a cut sequence waiting";
+  }
+  const std::vector<std::u16string> verwacht = {
+      u"Bestand Ren",    u"\u00e9 en Ren[\u00e9]\n", u"\u00e9", u"[\u00c3]x",
+      u"[\u00e2\u0082]",  // the destructor hands on the rest
+  };
+  ASSERT_EQ(stukken.size(), verwacht.size());
+  for (std::size_t i = 0; i < verwacht.size(); ++i)
+    EXPECT_EQ(zichtbaar(stukken[i]), zichtbaar(verwacht[i])) << i;
+}
