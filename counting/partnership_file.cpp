@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/fatal.h"
+#include "base/output_file.h"
 #include "base/paths.h"
 #include "page/session.h"
 
@@ -113,23 +114,16 @@ bool lees_tallies(const std::string& path, TallyTable& t) {
 }
 
 void schrijf_tallies(const std::string& path, const TallyTable& t) {
-  namespace fs = std::filesystem;
   // Write beside the target and rename over it, so the file is never left half written.
   const std::string tijdelijk = path + ".tmp";
   const std::string bytes = tallies_naar_bytes(t);
   std::ofstream f(tijdelijk, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   f.close();
-  std::error_code fout;
-  if (f) {
-    fs::rename(tijdelijk, path, fout);
-    if (fout) {  // a platform whose rename does not replace: make way and try once more
-      fs::remove(path, fout);
-      fs::rename(tijdelijk, path, fout);
-    }
-  }
-  if (!f || fout) {
-    fs::remove(tijdelijk, fout);
+  if (!f) {
+    std::error_code fout;
+    std::filesystem::remove(tijdelijk, fout);
     fatal(40);
   }
+  if (!vervang_bestand(tijdelijk, path)) fatal(40);
 }
