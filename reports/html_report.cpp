@@ -330,13 +330,15 @@ void HtmlRapport::spel(const Session& sessie, const Board& spel, const Tellingen
   spel_naar_json(regel_, spel, tellingen, paar);
   schrijf(regel_);
 
-  // Situation 0 ("Totaal") counts every board that was played: its average per
-  // partnership is the session's point on that partnership's chart.
+  // The partnerships of the page's boards; situation 0 ("Totaal") counts every board that
+  // was played, and its average per partnership is the session's point on that
+  // partnership's chart.
+  if (paar < 0) return;
+  auto deel = std::find_if(huidige_.delen.begin(), huidige_.delen.end(),
+                           [paar](const Sessie::Deel& d) { return d.paar == paar; });
+  if (deel == huidige_.delen.end()) deel = huidige_.delen.insert(deel, {paar, 0, 0});
   for (const Telling& t : tellingen) {
-    if (t.index != 0 || paar < 0) continue;
-    auto deel = std::find_if(huidige_.delen.begin(), huidige_.delen.end(),
-                             [paar](const Sessie::Deel& d) { return d.paar == paar; });
-    if (deel == huidige_.delen.end()) deel = huidige_.delen.insert(deel, {paar, 0, 0});
+    if (t.index != 0) continue;
     deel->count += 1.0f;
     deel->score_sum += spel.iscoreMP_IMP;
   }
@@ -448,13 +450,17 @@ void HtmlRapport::sluit() {
   }
   uit += "</tbody>\n</table>\n</section>\n";
 
-  // The sessions and partnerships for the script, in the order the board data numbers them.
+  // The sessions and partnerships for the script, in the order the board data numbers them
+  // (their fields: reports/html/overzicht.js).
   uit += "<script type=\"application/json\" id=\"sessie-gegevens\">[";
   for (std::size_t i = 0; i < sessies_.size(); ++i) {
     const Sessie& s = sessies_[i];
     uit += (i ? ",\n[" : "\n[") + json(s.dag) + ',' + json(s.maand) + ',' + json(s.jaar) + ',' +
            json(s.event) + ',' + (s.paren ? "true" : "false") + ',' + json(s.naam_1) + ',' +
-           json(s.naam_2) + ',' + std::to_string(s.spellen) + ']';
+           json(s.naam_2) + ',' + std::to_string(s.spellen) + ",[";
+    for (std::size_t d = 0; d < s.delen.size(); ++d)
+      uit += (d ? "," : "") + std::to_string(s.delen[d].paar);
+    uit += "]]";
   }
   uit += "\n]</script>\n<script type=\"application/json\" id=\"paar-gegevens\">[";
   for (std::size_t i = 0; i < paren_.size(); ++i) {

@@ -65,8 +65,8 @@ class HtmlRapport {
     std::string naam_1, naam_2;
     bool paren = true;
   };
-  // One session: what the sessions table shows, and per partnership of its boards the
-  // "Totaal" count and score sum of those boards, for the line charts.
+  // One session: what the sessions table shows, and the partnerships of its boards with
+  // the "Totaal" count and score sum of each one's boards, for the line charts.
   struct Sessie {
     std::string dag, maand, jaar, event, naam_1, naam_2;
     bool paren = true;

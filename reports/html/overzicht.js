@@ -32,19 +32,23 @@
     const blok = document.getElementById(id);
     return blok ? JSON.parse(blok.textContent) : [];
   }
+  // Sessions in batch order: [day, month, year, event, pairs (true) or butler, owner,
+  // partner, boards, the partnerships of its boards]. Partnerships: [file name, first name,
+  // second name, pairs or butler].
   const sessies = json('sessie-gegevens');
   const paren = json('paar-gegevens');
 
-  // Per partnership, per situation: the boards counted in it, made when first asked for.
-  let perPaar = null;
+  // Per partnership, per situation: the boards counted in it, made when the partnership is
+  // first asked for, from the blocks of the sessions it played in.
+  const perPaar = new Map();
   function spellenVan(paar, n) {
-    if (!perPaar) {
-      perPaar = new Map();
+    if (!perPaar.has(paar)) {
+      const lijsten = new Map();
       for (const blok of document.querySelectorAll('script.spellen')) {
         const sessie = Number(blok.getAttribute('data-sessie'));
+        if (!sessies[sessie] || sessies[sessie][8].indexOf(paar) < 0) continue;
         for (const spel of JSON.parse(blok.textContent)) {
-          let lijsten = perPaar.get(spel[SPEL.paar]);
-          if (!lijsten) perPaar.set(spel[SPEL.paar], (lijsten = new Map()));
+          if (spel[SPEL.paar] !== paar) continue;
           const sit = spel[SPEL.situaties];
           for (let i = 0; i + 1 < sit.length; i += 2) {
             if (!lijsten.has(sit[i])) lijsten.set(sit[i], []);
@@ -54,19 +58,17 @@
       }
       // In date order, then by board number.
       const sleutel = function (s) { return s[2] + s[1] + s[0]; };
-      for (const lijsten of perPaar.values()) {
-        for (const lijst of lijsten.values()) {
-          lijst.sort(function (a, b) {
-            const x = sleutel(sessies[a.sessie]), y = sleutel(sessies[b.sessie]);
-            if (x !== y) return x < y ? -1 : 1;
-            if (a.sessie !== b.sessie) return a.sessie - b.sessie;
-            return a.spel[SPEL.nummer] - b.spel[SPEL.nummer];
-          });
-        }
+      for (const lijst of lijsten.values()) {
+        lijst.sort(function (a, b) {
+          const x = sleutel(sessies[a.sessie]), y = sleutel(sessies[b.sessie]);
+          if (x !== y) return x < y ? -1 : 1;
+          if (a.sessie !== b.sessie) return a.sessie - b.sessie;
+          return a.spel[SPEL.nummer] - b.spel[SPEL.nummer];
+        });
       }
+      perPaar.set(paar, lijsten);
     }
-    const lijsten = perPaar.get(paar);
-    return (lijsten && lijsten.get(n)) || [];
+    return perPaar.get(paar).get(n) || [];
   }
 
   function maak(tag, klasse, tekst) {
