@@ -173,6 +173,14 @@ std::string gemiddelde_tekst(const CelTeksten& cel, bool paren) {
   return cel.gemiddelde + (paren ? "%" : "");
 }
 
+// A score cell's text: at pairs the average, at butler the sum and the average in brackets,
+// as in overzicht.txt.
+std::string score_tekst(const CelTeksten& cel, bool paren) {
+  if (paren) return "<span class=\"gem\">" + gemiddelde_tekst(cel, paren) + "</span>";
+  return "<span class=\"som\">" + cel.som + "</span> <span class=\"gem\">(" + cel.gemiddelde +
+         ")</span>";
+}
+
 // One cell pair of a row (count, score), with the overview's numbers in data attributes.
 void schrijf_cel(std::string& uit, const CelTeksten& cel, float count, float totaal, bool paren) {
   uit += "<td class=\"aantal\" data-aantal=\"" + cel.aantal + "\">" + cel.aantal;
@@ -180,10 +188,8 @@ void schrijf_cel(std::string& uit, const CelTeksten& cel, float count, float tot
   uit += "</td><td class=\"score\"";
   if (cel.heeft_score) {
     if (!paren) uit += " data-som=\"" + cel.som + "\"";
-    uit += " data-gemiddelde=\"" + cel.gemiddelde + "\">";
-    if (!paren) uit += "<span class=\"som\">" + cel.som + "</span> ";
-    uit += "<span class=\"gem\">" + gemiddelde_tekst(cel, paren) + "</span>";
-    uit += score_balk(cel.waarde, paren);
+    uit += " data-gemiddelde=\"" + cel.gemiddelde + "\">" + score_tekst(cel, paren) +
+           score_balk(cel.waarde, paren);
   } else {
     uit += '>';
   }
@@ -440,9 +446,7 @@ void HtmlRapport::sluit() {
            "\"";
     if (cel.heeft_score) {
       if (!s.paren) uit += " data-som=\"" + cel.som + "\"";
-      uit += " data-gemiddelde=\"" + cel.gemiddelde + "\">" +
-             (s.paren ? "" : "<span class=\"som\">" + cel.som + "</span> ") +
-             "<span class=\"gem\">" + gemiddelde_tekst(cel, s.paren) + "</span>";
+      uit += " data-gemiddelde=\"" + cel.gemiddelde + "\">" + score_tekst(cel, s.paren);
     } else {
       uit += '>';
     }
