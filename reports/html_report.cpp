@@ -451,6 +451,8 @@ void HtmlRapport::sluit() {
       uit += '>';
     }
     uit += "</td></tr>\n";
+    schrijf(uit);  // row by row, so that no text of the batch's size is built
+    uit.clear();
   }
   uit += "</tbody>\n</table>\n</section>\n";
 
@@ -465,12 +467,16 @@ void HtmlRapport::sluit() {
     for (std::size_t d = 0; d < s.delen.size(); ++d)
       uit += (d ? "," : "") + std::to_string(s.delen[d].paar);
     uit += "]]";
+    schrijf(uit);
+    uit.clear();
   }
   uit += "\n]</script>\n<script type=\"application/json\" id=\"paar-gegevens\">[";
   for (std::size_t i = 0; i < paren_.size(); ++i) {
     const Paar& p = paren_[i];
     uit += (i ? ",\n[" : "\n[") + json(p.bestand) + ',' + json(p.naam_1) + ',' + json(p.naam_2) +
            ',' + (p.paren ? "true" : "false") + ']';
+    schrijf(uit);
+    uit.clear();
   }
   uit += "\n]</script>\n";
   uit += skelet_deel(Deel::na_sessies);
