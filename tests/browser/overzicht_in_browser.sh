@@ -52,24 +52,24 @@ batch() {
   (cd "$map" && printf 'b\n\n' | "$programma" >/dev/null)
 }
 
-# The page at URL fragment $2 after its script ran, into $3; the console log into $3.log.
+# Chromium's sandbox cannot run as root.
 sandbox=()
 if [ "$(id -u)" -eq 0 ]; then sandbox=(--no-sandbox); fi
-dom() {  # page, fragment, output
+# Chromium in a fresh profile of its own, with the arguments given.
+chromium_kaal() {
   local profiel
   profiel=$(mktemp -d "$werk/profiel.XXXXXX")
   HOME=$profiel XDG_CONFIG_HOME=$profiel XDG_CACHE_HOME=$profiel \
     chromium --headless --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$profiel" \
-    --enable-logging=stderr --v=0 --dump-dom "file://$1$2" >"$3" 2>"$3.log"
+    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$profiel" "$@"
 }
-screenshot() {  # page, fragment, png
-  local profiel
-  profiel=$(mktemp -d "$werk/profiel.XXXXXX")
-  HOME=$profiel XDG_CONFIG_HOME=$profiel XDG_CACHE_HOME=$profiel \
-    chromium --headless --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$profiel" \
-    --hide-scrollbars --window-size=1280,1400 --screenshot="$3" "file://$1$2" \
+# The page at URL fragment $2 after its script ran, into $3; the console log into $3.log.
+dom() {
+  chromium_kaal --enable-logging=stderr --v=0 --dump-dom "file://$1$2" >"$3" 2>"$3.log"
+}
+# A screenshot of the page at URL fragment $2 into $3.
+screenshot() {
+  chromium_kaal --hide-scrollbars --window-size=1280,1400 --screenshot="$3" "file://$1$2" \
     >/dev/null 2>"$werk/screenshot.log"
 }
 

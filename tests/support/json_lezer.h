@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
+
 struct JsonWaarde {
   enum class Soort { null, boolean, getal, tekst, lijst, object } soort = Soort::null;
   bool waar = false;
@@ -24,24 +26,6 @@ struct JsonWaarde {
 };
 
 namespace json_detail {
-
-inline void utf8(std::string& uit, unsigned long c) {
-  if (c < 0x80) {
-    uit += static_cast<char>(c);
-  } else if (c < 0x800) {
-    uit += static_cast<char>(0xC0 | (c >> 6));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    uit += static_cast<char>(0xE0 | (c >> 12));
-    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    uit += static_cast<char>(0xF0 | (c >> 18));
-    uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 class Lezer {
  public:
@@ -130,7 +114,7 @@ class Lezer {
             const unsigned long c2 = hex4();
             c1 = 0x10000 + ((c1 - 0xD800) << 10) + (c2 - 0xDC00);
           }
-          utf8(uit, c1);
+          voeg_utf8_toe(uit, static_cast<char32_t>(c1));
           break;
         }
         default:
