@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -375,14 +374,11 @@ void HtmlRapport::partnership(const std::string& partnership_bestand, const Tall
   if (!is_open()) return;
   if (paren_getoond_++ == 0) bestand_ << skelet_deel(Deel::na_spellen);
   const bool paren = is_paren(namen_en_vorm);
-  const auto gevonden = paar_van_bestand_.find(partnership_bestand);
-  const int paar = gevonden == paar_van_bestand_.end() ? -1 : gevonden->second;
-  // The names as the player wrote them on the page; from the file name when no board of
-  // this batch was counted for it.
-  const std::string& naam_1 =
-      paar < 0 ? namen_en_vorm.naam_1 : paren_[static_cast<std::size_t>(paar)].naam_1;
-  const std::string& naam_2 =
-      paar < 0 ? namen_en_vorm.naam_2 : paren_[static_cast<std::size_t>(paar)].naam_2;
+  // The names as the player wrote them on the page; those from the file name for a
+  // partnership file that no board of this batch was counted for.
+  const int paar = paar_nummer(namen_en_vorm, partnership_bestand);
+  const std::string naam_1 = paren_[static_cast<std::size_t>(paar)].naam_1;
+  const std::string naam_2 = paren_[static_cast<std::size_t>(paar)].naam_2;
 
   std::string uit =
       "<section class=\"paar\" id=\"p" + std::to_string(paar) + "\" data-paar=\"" +
