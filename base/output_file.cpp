@@ -14,14 +14,23 @@ void sluit_uitvoer(std::ofstream& f) {
   if (!alles_geschreven || f.fail()) fatal(40);
 }
 
+void zet_op_plaats_of_stop(const std::string& tijdelijk, const std::string& doel) {
+  if (zet_op_plaats(pad_van(tijdelijk), pad_van(doel))) return;
+  std::error_code genegeerd;
+  std::filesystem::remove(pad_van(tijdelijk), genegeerd);
+  fatal(40);
+}
+
 void vervang_bestand(std::string_view doel, std::string_view inhoud) {
-  const std::filesystem::path tijdelijk = pad_van(std::string(doel) + ".tmp");
-  std::ofstream f(tijdelijk, std::ios::binary | std::ios::trunc);
+  const std::string tijdelijk = std::string(doel) + ".tmp";
+  std::ofstream f(pad_van(tijdelijk), std::ios::binary | std::ios::trunc);
   if (!f.is_open()) fatal(40);  // nothing was made, so nothing is removed
   f.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
   f.close();
-  if (!f.fail() && zet_op_plaats(tijdelijk, pad_van(doel))) return;
-  std::error_code genegeerd;
-  std::filesystem::remove(tijdelijk, genegeerd);
-  fatal(40);
+  if (f.fail()) {
+    std::error_code genegeerd;
+    std::filesystem::remove(pad_van(tijdelijk), genegeerd);
+    fatal(40);
+  }
+  zet_op_plaats_of_stop(tijdelijk, std::string(doel));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <string>
 #include <string_view>
 
 // Closes `f` when it is open. Stops with 40 when a write to it had failed or the close could
@@ -17,3 +18,8 @@ void sluit_uitvoer(std::ofstream& f);
 // removed first. When anything fails the temporary file is removed, `doel` stays as it was
 // and the run stops with 40.
 void vervang_bestand(std::string_view doel, std::string_view inhoud);
+
+// Puts the complete file named by the text `tijdelijk`, written and closed beside `doel`, in
+// the place of `doel` in one step (zet_op_plaats in base/platform.h). When that fails,
+// `tijdelijk` is removed, `doel` stays as it was and the run stops with 40.
+void zet_op_plaats_of_stop(const std::string& tijdelijk, const std::string& doel);

@@ -2,6 +2,13 @@
 
 namespace {
 
+// Characters of the bytes 80 to 9F in Windows-1252; the rest of the code page equals Latin-1.
+constexpr char16_t kWindows1252Hoog[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
 struct Leider {
   std::size_t lengte;  // bytes of the whole sequence, 0 for a byte that starts none
   int laag, hoog;      // the range of the second byte
@@ -39,7 +46,9 @@ void voeg_toe(char32_t c, std::u16string& uit) {
   }
 }
 
-char32_t code_punt(std::string_view reeks) {
+}  // namespace
+
+char32_t utf8_teken(std::string_view reeks) {
   const auto b0 = static_cast<unsigned char>(reeks[0]);
   if (reeks.size() == 1) return b0;
   char32_t c = b0 & (0x7f >> reeks.size());
@@ -48,7 +57,45 @@ char32_t code_punt(std::string_view reeks) {
   return c;
 }
 
-}  // namespace
+void voeg_utf8_toe(std::string& uit, char32_t teken) {
+  const auto c = static_cast<unsigned long>(teken);
+  if (c < 0x80) {
+    uit += static_cast<char>(c);
+  } else if (c < 0x800) {
+    uit += static_cast<char>(0xc0 | (c >> 6));
+    uit += static_cast<char>(0x80 | (c & 0x3f));
+  } else if (c < 0x10000) {
+    uit += static_cast<char>(0xe0 | (c >> 12));
+    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    uit += static_cast<char>(0x80 | (c & 0x3f));
+  } else {
+    uit += static_cast<char>(0xf0 | (c >> 18));
+    uit += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    uit += static_cast<char>(0x80 | (c & 0x3f));
+  }
+}
+
+char32_t windows1252_teken(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9f) return kWindows1252Hoog[byte - 0x80];
+  return byte;
+}
+
+std::string naar_utf8(std::string_view bytes) {
+  std::string uit;
+  uit.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t lengte = utf8_reeks(bytes.substr(i));
+    if (lengte > 0) {
+      uit.append(bytes, i, lengte);
+      i += lengte;
+    } else {
+      voeg_utf8_toe(uit, windows1252_teken(static_cast<unsigned char>(bytes[i])));
+      ++i;
+    }
+  }
+  return uit;
+}
 
 std::size_t utf8_reeks(std::string_view s) {
   if (s.empty()) return 0;
@@ -80,7 +127,7 @@ std::u16string als_utf16(std::string_view tekst, AnsiLezer ansi) {
       continue;
     }
     ansi_tot(i);
-    voeg_toe(code_punt(tekst.substr(i, n)), uit);
+    voeg_toe(utf8_teken(tekst.substr(i, n)), uit);
     i += n;
     ansi_begin = i;
   }
@@ -98,21 +145,7 @@ bool als_utf8(std::u16string_view tekst, std::string& uit) {
       if (!paar) return false;
       c = 0x10000 + ((c - 0xd800) << 10) + (tekst[++i] - 0xdc00);
     }
-    if (c < 0x80) {
-      uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-      uit += static_cast<char>(0xc0 | (c >> 6));
-      uit += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-      uit += static_cast<char>(0xe0 | (c >> 12));
-      uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-      uit += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-      uit += static_cast<char>(0xf0 | (c >> 18));
-      uit += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-      uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-      uit += static_cast<char>(0x80 | (c & 0x3f));
-    }
+    voeg_utf8_toe(uit, c);
   }
   return true;
 }

@@ -18,6 +18,21 @@
 // stray continuation bytes, bytes F5 to FF and sequences cut short are not.
 std::size_t utf8_reeks(std::string_view s);
 
+// The character of one well-formed UTF-8 sequence (as utf8_reeks measures it).
+char32_t utf8_teken(std::string_view reeks);
+
+// Appends the UTF-8 form of `teken` (at most U+10FFFF) to `uit`.
+void voeg_utf8_toe(std::string& uit, char32_t teken);
+
+// The Unicode character of a Windows-1252 byte. The five bytes that code page leaves unused
+// (81, 8D, 8F, 90, 9D) give the control characters of the same number.
+char32_t windows1252_teken(unsigned char byte);
+
+// `bytes` as UTF-8 by the rule above with Windows-1252 as the code page, the same on every
+// platform (for reports that are read elsewhere): every well-formed UTF-8 sequence is kept as
+// it is, every other byte is read as a Windows-1252 character.
+std::string naar_utf8(std::string_view bytes);
+
 // How many bytes at the end of `s` start a well-formed UTF-8 sequence that `s` cuts short
 // (0 to 3): the part of a text written in pieces that must wait for the next piece.
 std::size_t afgebroken_utf8_staart(std::string_view s);

@@ -1,5 +1,6 @@
 #include "reports/overview.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,9 @@ std::string kopregel(const Session& sessie) {
   return regel;
 }
 
-// An empty line and the heading padded to 51, at each group that has one.
-void schrijf_groepskop(std::ostream& fh, int n) {
-  const Groepskop* kop = groepskop_bij(n);
-  if (!kop) return;
-  std::string regel(kop->kop);
+// An empty line and the heading padded to 51.
+void schrijf_groepskop(std::ostream& fh, std::string_view kop) {
+  std::string regel(kop);
   vul_aan(regel, 51);
   fh << '\n' << regel << '\n';
 }
@@ -66,32 +65,59 @@ void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& sp
                   spel.spel.jaar.c_str());
 }
 
-void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catalogue& cat,
-                           const Session& sessie) {
-  fh << kopregel(sessie);
+void doorloop_overzicht(const TallyTable& stat, const Catalogue& cat,
+                        const std::function<void(std::string_view kop)>& kop,
+                        const std::function<void(int n)>& rij) {
   for (int n = 0; n <= Catalogue::aant_tellingen; ++n) {
-    schrijf_groepskop(fh, n);
+    if (const Groepskop* g = groepskop_bij(n)) kop(g->kop);
     const Tally& t = stat[static_cast<std::size_t>(n)];
     if (cat.sel_print[static_cast<std::size_t>(n)] &&
         t.count >= static_cast<float>(cat.minimum_situatie))
-      schrijf_rij(fh, t, sessie, n);
+      rij(n);
   }
+}
+
+void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catalogue& cat,
+                           const Session& sessie) {
+  fh << kopregel(sessie);
+  doorloop_overzicht(
+      stat, cat, [&fh](std::string_view kop) { schrijf_groepskop(fh, kop); },
+      [&](int n) { schrijf_rij(fh, stat[static_cast<std::size_t>(n)], sessie, n); });
   fh << "\n\f\n";
+}
+
+CelTeksten cel_teksten(int index, float score_sum, float count, bool paren) {
+  CelTeksten cel;
+  cel.aantal = strprintf("%.0f", static_cast<double>(count));
+  cel.heeft_score =
+      count > 0 && (!paren || rij_soort(index) != RijSoort::partnership_zonder_percentage);
+  if (!cel.heeft_score) return cel;
+  cel.waarde = score_sum / count;
+  if (paren) {
+    cel.gemiddelde = strprintf("%.2f", static_cast<double>(cel.waarde));
+  } else {
+    cel.som = strprintf("%+.0f", static_cast<double>(score_sum));
+    cel.gemiddelde = strprintf("%+.2f", static_cast<double>(cel.waarde));
+  }
+  return cel;
 }
 
 void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
                      const Session& sessie) {
-  fh << strprintf("%5.0f ", static_cast<double>(count));
-  const float gemiddelde = count > 0 ? score_sum / count : 0.0f;
+  // "%5.0f " of the count; pairs "(%5.2f%%)" right-aligned in 9; butler the sum in "%+.0f"
+  // right-aligned in 6, a space and "(%+2.2f)" left-aligned in 8. A width applied to the
+  // unpadded text gives the same bytes as the width in the conversion.
+  const CelTeksten cel = cel_teksten(index, score_sum, count, sessie.paren != 0);
+  fh << strprintf("%5s ", cel.aantal.c_str());
   if (sessie.paren) {
-    if (count > 0 && rij_soort(index) != RijSoort::partnership_zonder_percentage)
-      fh << strprintf("%9s", strprintf("(%5.2f%%)", static_cast<double>(gemiddelde)).c_str());
+    if (cel.heeft_score)
+      fh << strprintf("%9s", strprintf("(%5s%%)", cel.gemiddelde.c_str()).c_str());
     else
       fh << std::string(9, ' ');
   } else {
-    if (count > 0)
-      fh << strprintf("%6s", strprintf("%+.0f", static_cast<double>(score_sum)).c_str()) << ' '
-         << strprintf("%-8s", strprintf("(%+2.2f)", static_cast<double>(gemiddelde)).c_str());
+    if (cel.heeft_score)
+      fh << strprintf("%6s", cel.som.c_str()) << ' '
+         << strprintf("%-8s", ("(" + cel.gemiddelde + ")").c_str());
     else
       fh << std::string(15, ' ');
   }

@@ -17,6 +17,7 @@
 #include "counting/partnership_file.h"
 #include "counting/tallies.h"
 #include "page/session.h"
+#include "reports/html_report.h"
 #include "reports/overview.h"
 
 namespace {
@@ -82,7 +83,7 @@ void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
 }  // namespace
 
 void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
-                                 const Catalogue& cat, Tallies& tal) {
+                                 const Catalogue& cat, Tallies& tal, HtmlRapport* html) {
   sluit_uitvoer(fh);
   fh.clear();
   fh.open(pad_van(pad("output", "overzicht.txt")));
@@ -109,6 +110,7 @@ void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& 
     if (tal.stat[0].count >= static_cast<float>(cat.minimum_partnership)) {
       s0650_print_overzicht(fh, tal.stat, cat, sessie);
       fh.flush();  // blocks already written survive a later stop
+      if (html) html->partnership(bestand, tal.stat, cat, sessie);
     }
   }
 }

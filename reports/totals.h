@@ -10,9 +10,11 @@
 struct Session;
 struct Catalogue;
 struct Tallies;
+class HtmlRapport;
 
 // Closes `fh` (stop 40 when it did not get all its bytes), makes it output/overzicht.txt (stop
 // 40 when that cannot be created) and writes the blocks to it; it stays open for the caller
-// to close. `con` is the console for the run's own messages.
+// to close. `con` is the console for the run's own messages. Every block also goes to `html`
+// as a partnership section, when there is one.
 void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
-                                 const Catalogue& cat, Tallies& tal);
+                                 const Catalogue& cat, Tallies& tal, HtmlRapport* html = nullptr);

@@ -57,7 +57,9 @@ void schrijf_samenvatting(RunState& run) {
          "- Cijfermatig overzicht van spellen en scores en de frequentie van "
          "bijzonderheden -> 'overzicht.txt'.\n"
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
-         "spelnummer -> 'details.txt' en 'details.csv'.\n\n";
+         "spelnummer -> 'details.txt' en 'details.csv'.\n"
+         "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
+         "telling -> 'overzicht.html'.\n\n";
 }
 
 }  // namespace
@@ -80,6 +82,7 @@ void s0110_start(Programma& prog) {
   open_uitvoer(run.fl_file, run.details.txt, "details.txt");
   open_uitvoer(run.fc_file, run.details.csv, "details.csv");
   open_uitvoer(run.fsel_file, run.fsel, "selectie.pbn");
+  run.html.open();
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
 
@@ -90,7 +93,8 @@ void batch_run(Programma& prog) {
     run.file_in = naam;
     s0200_sessie(prog);
   }
-  s0600_alle_totalen_per_paar(*run.con.out, run.fh, prog.sessie, prog.cat, prog.tal);
+  s0600_alle_totalen_per_paar(*run.con.out, run.fh, prog.sessie, prog.cat, prog.tal, &run.html);
+  run.html.sluit();
   // All batch files are complete before the summary reports success.
   run.details.txt = run.details.csv = run.fsel = nullptr;
   sluit_uitvoer(run.fh);

@@ -12,8 +12,8 @@ std::string paginalijst_pad();
 // file. False when the file cannot be written.
 bool schrijf_paginalijst();
 
-// Batch run only: opens output/details.txt, output/details.csv (with its header line) and
-// output/selectie.pbn.
+// Batch run only: opens output/details.txt, output/details.csv (with its header line),
+// output/selectie.pbn and the page output/overzicht.html.
 void s0110_start(Programma& prog);
 
 // From the first page to the summary (the closing wait excluded).

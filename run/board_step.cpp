@@ -22,11 +22,13 @@ void s0420_spel_tellingen(RunState& run, Session& sessie, Board& spel, Facts& f,
   if (run.test) s0010_TestPrint(con, run.file_out, sessie, spel, f);
 
   CountContext ctx{sessie, spel, cat, tal, run.details, run.print_pbn};
-  for (const Telling& t : alle_tellingen(spel, f)) {
+  const Tellingen tellingen = alle_tellingen(spel, f);
+  for (const Telling& t : tellingen) {
     if (run.test) trace_situatie_begin(con, t.index);
     f_add_stat(ctx, t.index, t.type);
     if (run.test) trace_situatie_eind(con, tal, t.index);
   }
+  run.html.spel(sessie, spel, tellingen, tal.file_stat);
 
   partnership_opslaan(sessie, tal);
   if (run.test) trace_pauze(run.con);

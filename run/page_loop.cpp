@@ -83,6 +83,7 @@ bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   ++run.totaal_bestand;
   verwerk_spellen(prog, pbn);
   if (run.batch) schrijf_batchregel(prog);
+  run.html.sessie(prog.sessie, prog.spel.spel, run.aant_spellen, prog.tal.stat[0]);
   return true;
 }
 

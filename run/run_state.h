@@ -8,6 +8,7 @@
 
 #include "base/console.h"
 #include "counting/details_log.h"
+#include "reports/html_report.h"
 
 struct RunState {
   std::string invoer;    // the menu line, lower-cased and trimmed
@@ -31,6 +32,7 @@ struct RunState {
   std::ofstream fl_file, fc_file, fsel_file;
   DetailsUitvoer details;
   std::ostream* fsel = nullptr;
+  HtmlRapport html;  // output/overzicht.html, open during a batch
 
   // Scratch text for the PBN games: each is built here and written in one piece; the buffer
   // keeps its storage, so no board allocates for it.

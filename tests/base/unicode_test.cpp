@@ -101,6 +101,46 @@ TEST(Unicode, Utf16ToUtf8RoundTripsAndRefusesLoneSurrogates) {
     EXPECT_FALSE(als_utf8(los, utf8)) << zichtbaar(los);
 }
 
+TEST(Unicode, BytesThatAreNoUtf8AreReadAsWindows1252) {
+  struct Geval {
+    std::string bytes, utf8;
+  } gevallen[] = {
+      {"Jos\xC3\xA9", "Jos\xC3\xA9"},                                        // UTF-8 stays
+      {"Jos\xE9", "Jos\xC3\xA9"},                                            // é in Windows-1252
+      {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},                                // € and Ÿ
+      {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // unused bytes
+      {"Ren\xE9\xC3\xA9", "Ren\xC3\xA9\xC3\xA9"},                            // both in one name
+      {"\xC3", "\xC3\x83"},                              // a lead byte at the end: Ã
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate's bytes one by one
+      {std::string("a\0b", 3), std::string("a\0b", 3)},  // control characters are kept
+      {"", ""},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(naar_utf8(g.bytes), g.utf8) << g.bytes;
+  // Every byte value gives well-formed UTF-8 of one character.
+  for (int b = 0; b < 256; ++b) {
+    const std::string uit = naar_utf8(std::string(1, static_cast<char>(b)));
+    EXPECT_EQ(utf8_reeks(uit), uit.size()) << b;
+  }
+}
+
+TEST(Unicode, EncodesEveryLength) {
+  struct Geval {
+    char32_t teken;
+    std::string utf8;
+  } gevallen[] = {{U'A', "A"},
+                  {U'\u00E9', "\xC3\xA9"},
+                  {U'\u07FF', "\xDF\xBF"},
+                  {U'\u0800', "\xE0\xA0\x80"},
+                  {U'\uFFFD', "\xEF\xBF\xBD"},
+                  {U'\U00010000', "\xF0\x90\x80\x80"},
+                  {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
+  for (const Geval& g : gevallen) {
+    std::string uit;
+    voeg_utf8_toe(uit, g.teken);
+    EXPECT_EQ(uit, g.utf8);
+  }
+}
+
 TEST(Utf16Buffer, HandsOnEveryWriteAndJoinsASequenceCutBetweenWrites) {
   std::vector<std::u16string> stukken;
   {

@@ -55,6 +55,7 @@ TEST(Examples, BatchWritesEveryOutputFile) {
                        "output/Zondag_middag_toernooi_A20210207_jan_b.txt",
                        "output/details.csv",
                        "output/details.txt",
+                       "output/overzicht.html",
                        "output/overzicht.txt",
                        "output/selectie.pbn",
                    }));

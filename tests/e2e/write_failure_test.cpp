@@ -64,6 +64,7 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
       {batch, "output/details.csv", "", kBatchRegel},
       {batch, "output/selectie.pbn", "", kBatchRegel},
       {batch, "output/overzicht.txt", kBatchRegel, kBatchRegel},
+      {batch, "output/overzicht.html.tmp", "", kBatchRegel},
       {"l\n\ne\n", "output/lijst.txt", "", ""},
   };
   for (const Geval& g : gevallen) {
@@ -80,6 +81,18 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
       verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_vol, "disk full at " + g.pad);
     }
   }
+}
+
+// The page overzicht.html is written beside its place and put there at the end of the batch:
+// when that fails, the batch stops and leaves neither the page nor its temporary file.
+TEST(WriteFailure, OverviewPageThatCannotBePutInPlaceStopsWith40) {
+  Werkmap w;
+  vul(w);
+  w.schrijf("output/overzicht.html/bezet.txt", "een map op de plek van de pagina\n");
+  verwacht_stop_40(start_programma(w, "b\n\n"), kBatchRegel, "folder holding a file at overzicht.html");
+  const auto bestanden = w.bestanden();
+  EXPECT_EQ(bestanden.count("output/overzicht.html.tmp"), 0u);
+  EXPECT_EQ(bestanden.at("output/overzicht.html/bezet.txt"), "een map op de plek van de pagina\n");
 }
 
 TEST(WriteFailure, OutputThatIsAFileStopsBothRunModes) {

@@ -123,5 +123,7 @@ std::string batch_samenvatting(int bestanden, int spellen) {
          "'overzicht.txt'.\n"
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
+         "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
+         "telling -> 'overzicht.html'.\n"
          "\n";
 }

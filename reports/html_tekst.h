@@ -1,0 +1,20 @@
+// Page texts (names, events, dates, calls) inside an HTML page: decoded as the player wrote
+// them and escaped, so that no text can change the page's structure.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text of page bytes as it is shown: UTF-8 where the bytes are valid UTF-8, Windows-1252
+// for every other byte (base/unicode.h), with every control character but the tab (C0, DEL, C1)
+// shown as the replacement character U+FFFD.
+std::string weergave_tekst(std::string_view bytes);
+
+// Appends the shown text of `bytes` as HTML text or attribute value: & < > " ' as character
+// references.
+void voeg_html_toe(std::string& uit, std::string_view bytes);
+
+// Appends the shown text of `bytes` as a JSON string, quotes included, fit to stand inside a
+// <script> element: besides the JSON escapes, < > & and the line separators U+2028 and
+// U+2029 are written as \u escapes, so that neither "</script" nor "<!--" can come out.
+void voeg_json_toe(std::string& uit, std::string_view bytes);
