@@ -52,7 +52,7 @@ struct Werkbank {
     lees_instellingen(standaard.str(), cat, console);
 
     run.con.out = &console;
-    run.batch = 1;
+    run.batch = true;
     run.details.txt = &details_txt;
     run.details.csv = &details_csv;
     for (const genpage::PlannedPage& p : genpage::plan_pages(7, 8, 30)) {
@@ -115,7 +115,7 @@ void parse(Werkbank& w, Pagina& pagina, int spelnummer) {
 
 void tel(Werkbank& w, Pagina& pagina, int spelnummer) {
   w.run.spelnummer = spelnummer;
-  w.run.print_pbn = 0;
+  w.run.print_pbn = false;
   analyseer_spel(pagina.spel, pagina.sessie, w.feiten, spelnummer);
   CountContext ctx{pagina.sessie, pagina.spel, w.cat, w.tal, w.run.details, w.run.print_pbn};
   for (const Telling& t : alle_tellingen(pagina.spel, w.feiten)) f_add_stat(ctx, t.index, t.type);

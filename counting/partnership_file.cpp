@@ -51,13 +51,13 @@ float lees_float(const char* p) {
 }  // namespace
 
 std::string partnership_bestandsnaam(const Session& sessie) {
-  const char* letter = sessie.paren ? "p" : "b";
+  const char* letter = sessie.scoring == Scoring::paren ? "p" : "b";
   return pad("data", veilige_naam(sessie.naam_1) + "_" + veilige_naam(sessie.naam_2) + "_" +
                          letter + ".dat");
 }
 
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn) {
-  print_pbn = 0;
+void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, bool& print_pbn) {
+  print_pbn = false;
   if (!sessie.totaal_telling) return;
   std::string naam = partnership_bestandsnaam(sessie);
   if (naam == tal.file_stat) return;

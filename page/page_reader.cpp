@@ -31,7 +31,7 @@ void nieuwe_pagina(Session& sessie, Board& spel) {
   spel.biedingen = 0;
   sessie.naam_1.clear();
   sessie.naam_2.clear();
-  sessie.totaal_telling = 0;
+  sessie.totaal_telling = false;
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
   Plek plek{i + 1, 0};
   std::string_view score = regel_of_stop(regels, plek.regel, kOpmaak);
   plek.pos = sla_wit_over(score, blank_of_stop(score, 0, kOpmaak));
-  if (sessie.paren)
+  if (sessie.scoring == Scoring::paren)
     lees_percentage(score, plek.pos, spel);
   else
     plek.pos = lees_imps(score, plek.pos, spel);

@@ -17,7 +17,7 @@ void vul_aan(std::string& s, std::size_t breedte) {
 // The header line: names and scoring form, then "score" above the total cell and the two
 // names above the player cells. Butler cells are wider, so its columns start further right.
 std::string kopregel(const Session& sessie) {
-  const bool butler = sessie.paren == 0;
+  const bool butler = sessie.scoring == Scoring::butler;
   std::string regel = "Totalen " + sessie.naam_1 + " - " + sessie.naam_2;
   regel += butler ? " (butler) " : " (paren)   ";
   vul_aan(regel, butler ? 55 : 51);
@@ -80,7 +80,7 @@ void schrijf_rij(std::ostream& fh, const Tally& t, const Catalogue& cat, const S
 }  // namespace
 
 void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& spel) {
-  if (sessie.competitie)
+  if (sessie.soort == PageKind::competitie)
     fh << "Overzicht competitieresultaten " << sessie.naam_1 << '\n';
   else
     fh << "Overzicht resultaten toernooi " << spel.spel.event << '\n';
@@ -106,7 +106,7 @@ void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
                      const Session& sessie) {
   fh << strprintf("%5.0f ", static_cast<double>(count));
   const float gemiddelde = count > 0 ? score_sum / count : 0.0f;
-  if (sessie.paren) {
+  if (sessie.scoring == Scoring::paren) {
     if (count > 0 && index != 4)
       fh << strprintf("%9s", strprintf("(%5.2f%%)", static_cast<double>(gemiddelde)).c_str());
     else

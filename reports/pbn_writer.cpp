@@ -196,7 +196,7 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   uit += "[Deal \"";
   pbn_deal(uit, spel);
   uit += "\"]\n";
-  tag(uit, "Scoring", sessie.scoring);
+  tag(uit, "Scoring", sessie.scoring == Scoring::paren ? "MP" : "IMP");
   tag(uit, "Declarer", std::string_view(&spel.declarer, 1));
   uit += "[Contract \"";
   pbn_contract(uit, s.contract);
@@ -215,7 +215,7 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   uit += " = ";
   uit += spel.scoreMP_IMP;
   uit += '}';
-  if (sessie.butler) {
+  if (sessie.scoring == Scoring::butler) {
     uit += "{ (datumscore ";
     uit += spel.datumscore;
     uit += ")\n}";

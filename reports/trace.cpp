@@ -82,7 +82,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
                      const Board& spel, const Facts& f) {
   con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.board,
                    sessie.naam_1.c_str(), sessie.naam_2.c_str())
-      << (sessie.paren ? "paren" : "butler") << '\n';
+      << scoring_woord(sessie.scoring) << '\n';
   con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", spel.rondpas, spel.stilzit,
                    spel.arbitrage);
   con << strprintf(
@@ -112,7 +112,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
                    uitkomst.c_str());
   con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.spel.resultaat.c_str(),
                    spel.slagen_gemaakt, spel.score.c_str(), static_cast<double>(spel.iscoreMP_IMP))
-      << (sessie.paren ? "%" : "") << "\n\n";
+      << (sessie.scoring == Scoring::paren ? "%" : "") << "\n\n";
   con << "                                                    aantal\n"
          "   nr omschrijving                              sessie     totaal\n";
 }

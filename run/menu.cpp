@@ -74,7 +74,7 @@ int kies_batch(RunState& run) {
     *run.con.out << "Bestand 'dir.lst' niet gevonden";
     return 0;
   }
-  run.batch = 1;
+  run.batch = true;
   return 1;
 }
 
@@ -97,10 +97,10 @@ int s0100_input(Programma& prog) {
     }
     if (vgl(run.invoer, "b")) return kies_batch(run);
     if (vgl(run.invoer, "t")) {
-      run.test = 1;
+      run.test = true;
       return kies_batch(run);
     }
-    run.batch = 0;
+    run.batch = false;
     std::string gevonden = zoek_paginabestand(run.invoer);
     if (gevonden.empty()) {
       *run.con.out << "Bestand " << run.invoer << " niet gevonden";

@@ -29,7 +29,7 @@ void nieuwe_pagina(RunState& run) {
 
 void parseer_kop(Programma& prog) {
   RunState& run = prog.run;
-  parseer_header(PaginaBron{*run.con.out, run.file_in, run.batch != 0}, prog.regels, prog.sessie,
+  parseer_header(PaginaBron{*run.con.out, run.file_in, run.batch}, prog.regels, prog.sessie,
                  prog.spel, run.file_out);
 }
 
@@ -69,7 +69,7 @@ void schrijf_batchregel(const Programma& prog) {
   const SpelRecord& r = prog.spel.spel;
   *run.con.out << "Bestand " << run.file_in << "  " << r.event << " - " << r.dag << '-' << r.maand
                << '-' << r.jaar << ", " << run.aant_spellen << " spellen  " << s.naam_1 << '-'
-               << s.naam_2 << ' ' << (s.paren ? "(paren)" : "(butler)") << '\n';
+               << s.naam_2 << " (" << scoring_woord(s.scoring) << ")\n";
 }
 
 // The steps after the header that do not depend on where the files go: the session

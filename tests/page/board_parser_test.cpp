@@ -68,16 +68,13 @@ constexpr int kNaarBoven = 34;
 Session paren() {
   Session s;
   s.naam_1 = "Kees";
-  s.scoring = "MP";
-  s.paren = 1;
+  s.scoring = Scoring::paren;
   return s;
 }
 
 Session butler() {
   Session s = paren();
-  s.scoring = "IMP";
-  s.paren = 0;
-  s.butler = 1;
+  s.scoring = Scoring::butler;
   return s;
 }
 

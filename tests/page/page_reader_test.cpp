@@ -63,7 +63,7 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
   Pagina p;
   p.file_in = pad.string();
   p.spel.biedingen = 12;
-  p.sessie = {"oud", "partner", "MP", 1, 0, 1, 0, 0, 1};
+  p.sessie = {"oud", "partner", PageKind::toernooi, Scoring::paren, false, true};
   s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
   std::filesystem::remove(pad);
 

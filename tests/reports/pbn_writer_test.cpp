@@ -84,9 +84,8 @@ Session paren_sessie() {
   Session s;
   s.naam_1 = "Zuid";
   s.naam_2 = "Noord";
-  s.scoring = "MP";
-  s.paren = 1;
-  s.toernooi = 1;
+  s.scoring = Scoring::paren;
+  s.soort = PageKind::toernooi;
   return s;
 }
 
@@ -94,9 +93,7 @@ Session butler_sessie() {
   Session s = paren_sessie();
   s.naam_1 = "Oost";
   s.naam_2 = "West";
-  s.scoring = "IMP";
-  s.paren = 0;
-  s.butler = 1;
+  s.scoring = Scoring::butler;
   return s;
 }
 

@@ -28,7 +28,7 @@ struct TraceBoard {
     file_out = "output/Zomerdrive20240611_Jan.pbn";
     sessie.naam_1 = "Jan";
     sessie.naam_2 = "Piet";
-    sessie.paren = 1;
+    sessie.scoring = Scoring::paren;
     spel.board = 7;
     spel.speler_1 = 2;
     spel.speler_2 = 0;
@@ -128,8 +128,7 @@ TEST(TraceBoard, RolesOfDealerOpenerAndDeclarer) {
 // the analysis leaves (North).
 TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   TraceBoard b;
-  b.sessie.paren = 0;
-  b.sessie.butler = 1;
+  b.sessie.scoring = Scoring::butler;
   b.spel.bod = {"pas", "pas", "pas", "pas"};
   b.spel.biedingen = 4;
   b.spel.rondpas = 1;
