@@ -60,7 +60,7 @@ struct Werkbank {
       lees_regels_uit_tekst(pagina.regels, genpage::generate_page(p.options));
       parseer_header(PaginaBron{console, run.file_in, true}, pagina.regels, pagina.sessie,
                      pagina.spel, run.file_out);
-      for (int i = pagina.regels.lnum; i < pagina.regels.regelnum; ++i) {
+      for (int i = pagina.regels.lnum; i < pagina.regels.regelnum(); ++i) {
         const std::string& r = pagina.regels.line[static_cast<std::size_t>(i)];
         if (r.find("Spel ") != std::string::npos && r.find("up <#begin>") != std::string::npos)
           pagina.markers.push_back(i);

@@ -34,7 +34,6 @@ struct Board {
 
   std::vector<std::string> bod;      // calls from the dealer on: pas, dbl, rdbl, 1C .. 7NT
   std::vector<std::string> bod_pbn;  // the same calls in PBN notation with note references
-  int biedingen = 0;                 // number of calls
   int notes = 0;                     // number of alerted calls
   int rondpas = 0;                   // passed out
   int stilzit = 0;                   // not played at this table
@@ -48,8 +47,12 @@ struct Board {
   float iscoreMP_IMP = 0;          // its value, the number the tallies add up
   std::string datumscore;          // butler pages: the datum score text
   std::vector<std::string> kaart;  // played cards in page order: suit letter + rank
-  int aant_kaarten = 0;
-  int slag_tot = 0;  // number of trick lines read
+  int slag_tot = 0;                // number of trick lines read
+
+  // Number of calls.
+  int biedingen() const { return static_cast<int>(bod.size()); }
+  // Number of played cards.
+  int aant_kaarten() const { return static_cast<int>(kaart.size()); }
 
   // The call at position i, or "" past the last call (the auction's empty entry).
   const std::string& call(int i) const {

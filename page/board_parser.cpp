@@ -34,7 +34,6 @@ void nieuw_spel(Board& spel) {
   spel.card.fill(-1);
   spel.bod.clear();
   spel.bod_pbn.clear();
-  spel.biedingen = 0;
   spel.notes = 0;
   spel.rondpas = 0;
   spel.stilzit = 0;
@@ -48,7 +47,6 @@ void nieuw_spel(Board& spel) {
   spel.iscoreMP_IMP = 0;
   spel.datumscore.clear();
   spel.kaart.clear();
-  spel.aant_kaarten = 0;
   spel.slag_tot = 0;
 }
 
@@ -60,7 +58,7 @@ void sa_wordt_nt(std::string& tekst) {
 }  // namespace
 
 void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  if (regels.lnum < 0 || regels.lnum >= regels_in_tabel(regels)) fatal(3);
+  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(3);
   nieuw_spel(spel);
   int marker = regels.lnum;
   lees_diagram(regels, marker, spel);

@@ -44,7 +44,7 @@ std::string deel_van(string_view r, std::size_t pos, std::size_t n) {
 // Moves lnum to the next significant line. A page that ends first stops with `code`: the
 // code of the header line that was expected there.
 string_view volgende_regel(LineTable& regels, std::ostream& console, int code) {
-  while (++regels.lnum < regels.regelnum)
+  while (++regels.lnum < regels.regelnum())
     if (lees_regel(regels, regels.lnum, console))
       return regels.line[static_cast<std::size_t>(regels.lnum)];
   fatal(code);
@@ -145,7 +145,7 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
   std::ostream& con = bron.con;
   regels.lnum = -1;
   bool eigenaar_gevonden = false;
-  while (++regels.lnum < regels.regelnum) {
+  while (++regels.lnum < regels.regelnum()) {
     if (lees_regel(regels, regels.lnum, con)) {
       eigenaar_gevonden = true;
       break;

@@ -9,8 +9,10 @@
 
 struct LineTable {
   std::vector<std::string> line;  // the page's lines in file order, without line ends
-  int regelnum = 0;               // number of lines
   int lnum = 0;                   // index of the current line
+
+  // Number of lines.
+  int regelnum() const { return static_cast<int>(line.size()); }
 };
 
 // 1 when line `index` is significant (not page furniture), else 0. A line that begins with

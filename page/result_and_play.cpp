@@ -124,7 +124,7 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
 
   if (plek.pos >= score.size()) {
     // Nothing follows on the score line: go on at the next non-empty line.
-    int n = regels_in_tabel(regels);
+    int n = regels.regelnum();
     do ++plek.regel;
     while (plek.regel < n && regels.line[static_cast<std::size_t>(plek.regel)].empty());
     plek.pos = 0;
@@ -133,7 +133,7 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
 }
 
 int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
-  int n = regels_in_tabel(regels);
+  int n = regels.regelnum();
   int i = start.regel;
   std::size_t vanaf = start.pos;
   for (;; ++i, vanaf = 0) {
@@ -168,6 +168,5 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       kaart[1] = rang;
     }
   }
-  spel.aant_kaarten = static_cast<int>(spel.kaart.size());
   return i;
 }

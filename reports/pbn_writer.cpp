@@ -63,9 +63,9 @@ void pbn_contract(std::string& uit, const std::string& contract) {
 // Calls separated by blanks, with a line feed after the third, seventh, eleventh ... call
 // unless it is the last; the last call is followed by a blank, then the auction's line feed.
 void schrijf_biedingen(std::string& uit, const Board& spel) {
-  const int aantal = std::min(spel.biedingen, static_cast<int>(spel.bod_pbn.size()));
-  for (int i = 0; i < aantal; ++i) {
-    uit += spel.bod_pbn[static_cast<size_t>(i)];
+  const std::size_t aantal = spel.bod_pbn.size();
+  for (std::size_t i = 0; i < aantal; ++i) {
+    uit += spel.bod_pbn[i];
     uit += (i % 4 == 2 && i != aantal - 1) ? '\n' : ' ';
   }
   uit += '\n';
@@ -122,7 +122,7 @@ void schrijf_kolommen(std::string& uit, const std::string* const (&kaarten)[4], 
 // One line per trick; column k holds the card of seat (leader + k), found among the four
 // cards of the trick line whatever their page order, or " - " when the seat has none there.
 void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
-  const int gespeeld = std::min(spel.aant_kaarten, static_cast<int>(spel.kaart.size()));
+  const int gespeeld = spel.aant_kaarten();
   for (int t = 1; t <= spel.slag_tot; ++t) {
     const int eerste = (t - 1) * 4;
     // The seat of each card of the trick, looked up when first needed (-2: not yet), so a

@@ -98,7 +98,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
   con << strprintf("openaar=%c ", zit_letter(f.openaar))
       << rol_met_naam(rol_van(spel, f.openaar), sessie)
       << strprintf(", opening=%s (%.0f p)\n", f.opening.c_str(), punten(f, f.openaar));
-  con << strprintf("Aantal biedingen=%d\n", spel.biedingen);
+  con << strprintf("Aantal biedingen=%d\n", spel.biedingen());
   schrijf_biedingen(con, spel);
   con << strprintf("leider=%c ", zit_letter(spel.leider))
       << rol_met_naam(rol_van(spel, spel.leider), sessie) << " \n";

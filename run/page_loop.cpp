@@ -49,7 +49,7 @@ void s0400_sessie_header(Programma& prog) {
 void verwerk_spellen(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
   LineTable& regels = prog.regels;
-  for (; regels.lnum < regels.regelnum; ++regels.lnum) {
+  for (; regels.lnum < regels.regelnum(); ++regels.lnum) {
     if (is_spelmarkering(regels.line[static_cast<std::size_t>(regels.lnum)])) {
       ++run.totaal_spel;
       ++run.spelnummer;

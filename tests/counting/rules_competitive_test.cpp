@@ -31,7 +31,6 @@ Tellingen tel(const Geval& g) {
   spel.rho = RHO;
   spel.dealer = g.gever;
   spel.bod = g.bod;
-  spel.biedingen = static_cast<int>(g.bod.size());
 
   Facts f;
   int nr = 0;

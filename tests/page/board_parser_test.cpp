@@ -81,7 +81,6 @@ Session butler() {
 LineTable tabel(Regels regels) {
   LineTable t;
   t.line = std::move(regels);
-  t.regelnum = static_cast<int>(t.line.size());
   return t;
 }
 
@@ -161,7 +160,7 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
                               "pas", "pas", "pas"}));
   EXPECT_EQ(spel.bod_pbn, (Regels{"1H", "pass", "pass", "X=1=", "2H", "pass", "pass",
                                   "2NT=2=", "pass", "3NT", "pass", "pass", "pass"}));
-  EXPECT_EQ(spel.biedingen, 13);
+  EXPECT_EQ(spel.biedingen(), 13);
   EXPECT_EQ(spel.notes, 2);
   EXPECT_EQ(spel.call(13), "");
 
@@ -179,7 +178,7 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
 
   EXPECT_EQ(spel.kaart,
             (Regels{"CQ", "C4", "CA", "C6", "C3", "CK", "C2", "C8", "DA", "D5", "D2", "DJ"}));
-  EXPECT_EQ(spel.aant_kaarten, 12);
+  EXPECT_EQ(spel.aant_kaarten(), 12);
   EXPECT_EQ(spel.slag_tot, 3);
 
   EXPECT_EQ(t.lnum, kNaarBoven);
@@ -261,7 +260,7 @@ TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
   }
 
   LineTable t = tabel(pagina);
-  t.lnum = t.regelnum;
+  t.lnum = t.regelnum();
   Session sessie = paren();
   Board spel;
   std::ostringstream console;
@@ -359,7 +358,7 @@ TEST(BoardParser, AuctionCallsInPageAndPbnNotation) {
     Board spel = geldig(f.regels());
     EXPECT_EQ(spel.bod, g.bod) << testing::PrintToString(g.bieding);
     EXPECT_EQ(spel.bod_pbn, g.bod_pbn) << testing::PrintToString(g.bieding);
-    EXPECT_EQ(spel.biedingen, static_cast<int>(g.bod.size()));
+    EXPECT_EQ(spel.biedingen(), static_cast<int>(g.bod.size()));
   }
 }
 
@@ -395,7 +394,7 @@ TEST(BoardParser, TheFourKindsOfResultLine) {
     EXPECT_EQ(spel.slagen_geboden, g.geboden) << g.regel;
     EXPECT_EQ(spel.slagen_gemaakt, g.gemaakt) << g.regel;
     EXPECT_EQ(spel.score, g.score) << g.regel;
-    EXPECT_EQ(spel.aant_kaarten, g.kaarten) << g.regel;
+    EXPECT_EQ(spel.aant_kaarten(), g.kaarten) << g.regel;
     EXPECT_EQ(spel.scoreMP_IMP, "56.25%") << g.regel;
   }
 }
@@ -447,7 +446,7 @@ TEST(BoardParser, OwnersScoreOnPairsAndButlerPages) {
     EXPECT_EQ(spel.scoreMP_IMP, g.tekst) << g.regel;
     EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, g.waarde) << g.regel;
     EXPECT_EQ(spel.datumscore, g.datum) << g.regel;
-    EXPECT_EQ(spel.aant_kaarten, 12) << g.regel;
+    EXPECT_EQ(spel.aant_kaarten(), 12) << g.regel;
   }
 }
 
@@ -485,7 +484,7 @@ TEST(BoardParser, ResultScoreAndPlayFaultsStop) {
   }
   Fixture f;
   f.slagen = vol_spel;
-  EXPECT_EQ(geldig(f.regels()).aant_kaarten, 52);
+  EXPECT_EQ(geldig(f.regels()).aant_kaarten(), 52);
 }
 
 TEST(BoardParser, TrickLinesAddNoCardForTrailingWhiteSpace) {
@@ -504,6 +503,6 @@ TEST(BoardParser, BoardAtTheEndOfThePageLeavesTheLineNumberAtTheEnd) {
   Board spel;
   std::ostringstream console;
   ASSERT_EQ(parseer(t, sessie, spel, console), -1);
-  EXPECT_EQ(spel.aant_kaarten, 12);
-  EXPECT_EQ(t.lnum, t.regelnum);
+  EXPECT_EQ(spel.aant_kaarten(), 12);
+  EXPECT_EQ(t.lnum, t.regelnum());
 }

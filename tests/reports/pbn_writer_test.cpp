@@ -39,12 +39,10 @@ void deel(Board& b, const std::string& handen) {
 
 void bied(Board& b, const std::string& calls) {
   b.bod_pbn = woorden(calls);
-  b.biedingen = static_cast<int>(b.bod_pbn.size());
 }
 
 void speel(Board& b, const std::string& kaarten, int slagen) {
   b.kaart = woorden(kaarten);
-  b.aant_kaarten = static_cast<int>(b.kaart.size());
   b.slag_tot = slagen;
 }
 

@@ -36,7 +36,6 @@ struct TraceBoard {
     spel.rho = 1;
     spel.dealer = 3;
     spel.bod = {"pas", "1H", "pas", "4H", "pas"};
-    spel.biedingen = 5;
     spel.leider = 2;
     spel.spel.contract = "4H";
     spel.slagen_geboden = 10;
@@ -130,7 +129,6 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   TraceBoard b;
   b.sessie.scoring = Scoring::butler;
   b.spel.bod = {"pas", "pas", "pas", "pas"};
-  b.spel.biedingen = 4;
   b.spel.rondpas = 1;
   b.spel.leider = -1;
   b.spel.spel.contract.clear();
@@ -162,7 +160,6 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
 TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
   TraceBoard b;
   b.spel.bod.clear();
-  b.spel.biedingen = 0;
   const std::vector<std::string> r = regels(b.trace());
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r[6], "Aantal biedingen=0");

@@ -48,7 +48,6 @@ void bieding(Board& b, int dealer, const std::vector<std::string>& calls) {
   b.spel.gever = "NESW"[dealer];
   b.bod = calls;
   b.bod_pbn = calls;
-  b.biedingen = static_cast<int>(calls.size());
 }
 
 void contract(Board& b, const std::string& contract, int leider, const std::string& resultaat) {
@@ -63,8 +62,7 @@ void contract(Board& b, const std::string& contract, int leider, const std::stri
 
 void kaarten(Board& b, const std::vector<std::string>& kaarten) {
   b.kaart = kaarten;
-  b.aant_kaarten = static_cast<int>(kaarten.size());
-  b.slag_tot = (b.aant_kaarten + 3) / 4;
+  b.slag_tot = (b.aant_kaarten() + 3) / 4;
 }
 
 }  // namespace testbord
