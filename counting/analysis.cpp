@@ -123,7 +123,7 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   f.speelsoort = spel.spel.contract.size() >= 2 ? spel.spel.contract[1] : 0;
 
   wis_vlaggen(f);
-  if (spel.rondpas || spel.stilzit || spel.arbitrage) {
+  if (spel.afloop != Afloop::gespeeld) {
     f.openaar = 0;
     f.opening.clear();
     spel.leider = -1;

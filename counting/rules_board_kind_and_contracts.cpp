@@ -45,7 +45,7 @@ char uitkomst_kleur(const Board& spel) {
 }  // namespace
 
 void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
-  if (!spel.stilzit) uit.push_back({0, 0});
+  if (spel.afloop != Afloop::stilzit) uit.push_back({0, 0});
 
   if (f.play && spel.leider == spel.speler_1) {
     uit.push_back({1, 1});
@@ -55,15 +55,15 @@ void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
     uit.push_back({2, 1});
   } else if (f.defense && f.lead_2) {
     uit.push_back({2, 2});
-  } else if (spel.rondpas && spel.dealer == spel.lho) {
+  } else if (spel.afloop == Afloop::rondpas && spel.dealer == spel.lho) {
     uit.push_back({3, 1});  // speler_1 makes the fourth pass
-  } else if (spel.rondpas && spel.dealer == spel.rho) {
+  } else if (spel.afloop == Afloop::rondpas && spel.dealer == spel.rho) {
     uit.push_back({3, 2});  // speler_2 makes the fourth pass
-  } else if (spel.rondpas) {
+  } else if (spel.afloop == Afloop::rondpas) {
     uit.push_back({3, 0});
-  } else if (spel.stilzit) {
+  } else if (spel.afloop == Afloop::stilzit) {
     uit.push_back({4, 0});
-  } else if (spel.arbitrage) {
+  } else if (spel.afloop == Afloop::arbitrage) {
     uit.push_back({5, 0});
   }
 }

@@ -20,6 +20,14 @@ struct SpelRecord {
   std::string resultaat;  // "=", "+1", "-2"; empty when not played
 };
 
+// How the board ended at the owner's table: played, or one of the three ends without play.
+enum class Afloop {
+  gespeeld,
+  rondpas,    // passed out
+  stilzit,    // not played at this table
+  arbitrage,  // artificial score
+};
+
 struct Board {
   int board = 0;
   int dealer = 0;  // seat number
@@ -35,12 +43,10 @@ struct Board {
   std::vector<std::string> bod;      // calls from the dealer on: pas, dbl, rdbl, 1C .. 7NT
   std::vector<std::string> bod_pbn;  // the same calls in PBN notation with note references
   int notes = 0;                     // number of alerted calls
-  int rondpas = 0;                   // passed out
-  int stilzit = 0;                   // not played at this table
-  int arbitrage = 0;                 // artificial score
-  char declarer = ' ';               // N, E, S, W; blank when not played
-  int leider = -1;                   // declarer's seat; -1 when not played
-  int slagen_geboden = 0;            // level + 6; 0 when not played
+  Afloop afloop = Afloop::gespeeld;
+  char declarer = ' ';     // N, E, S, W; blank when not played
+  int leider = -1;         // declarer's seat; -1 when not played
+  int slagen_geboden = 0;  // level + 6; 0 when not played
   int slagen_gemaakt = 0;
   std::string score;               // the board's score text
   std::string scoreMP_IMP;         // the owner's score text: "56.25%" or "-3 IMP"

@@ -35,9 +35,7 @@ void nieuw_spel(Board& spel) {
   spel.bod.clear();
   spel.bod_pbn.clear();
   spel.notes = 0;
-  spel.rondpas = 0;
-  spel.stilzit = 0;
-  spel.arbitrage = 0;
+  spel.afloop = Afloop::gespeeld;
   spel.declarer = ' ';
   spel.leider = -1;
   spel.slagen_geboden = 0;
@@ -68,7 +66,8 @@ void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& c
   maak_pbn_biedingen(spel);
   Plek na_score = lees_resultaat_en_score(regels, einde_bieding, sessie, spel, console);
   // A passed-out board has no play; it ends where the score was read.
-  int laatste = spel.rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
+  int laatste =
+      spel.afloop == Afloop::rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
   sa_wordt_nt(spel.spel.contract);
 
   if (spel.spel.gever == 'O') spel.spel.gever = 'E';

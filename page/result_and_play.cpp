@@ -23,8 +23,8 @@ bool bevat(std::string_view r, std::string_view tekst) {
   return r.find(tekst) != kGeen;
 }
 
-void niet_gespeeld(Board& spel, int& vlag) {
-  vlag = 1;
+void niet_gespeeld(Board& spel, Afloop afloop) {
+  spel.afloop = afloop;
   spel.spel.contract.clear();
   spel.spel.resultaat.clear();
   spel.score.clear();
@@ -54,6 +54,7 @@ int som_begrensd(int a, int b) {
 
 // A played board: contract, result, one word passed, declarer letter, score.
 void lees_gespeeld(std::string_view r, Board& spel) {
+  spel.afloop = Afloop::gespeeld;
   if (r.size() <= kVoorResultaat) fatal(kOpmaak);
   std::size_t pos = woord_met_blank(r, kVoorResultaat, spel.spel.contract);
   spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.spel.contract), 6);
@@ -104,13 +105,12 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
   int i = volgende_significante_regel(regels, vanaf, console);
   std::string_view r = regel_of_stop(regels, i, kOpmaak);
   if (!bevat(r, "*Resultaat")) fatal(kOpmaak);
-  spel.rondpas = spel.stilzit = spel.arbitrage = 0;
   if (bevat(r, "Rondpas"))
-    niet_gespeeld(spel, spel.rondpas);
+    niet_gespeeld(spel, Afloop::rondpas);
   else if (bevat(r, "Spel niet gespeeld"))
-    niet_gespeeld(spel, spel.stilzit);
+    niet_gespeeld(spel, Afloop::stilzit);
   else if (bevat(r, "Kunstmatige score"))
-    niet_gespeeld(spel, spel.arbitrage);
+    niet_gespeeld(spel, Afloop::arbitrage);
   else
     lees_gespeeld(r, spel);
 

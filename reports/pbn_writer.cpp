@@ -201,7 +201,7 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   uit += "[Contract \"";
   pbn_contract(uit, s.contract);
   uit += "\"]\n";
-  if (!spel.rondpas) {
+  if (spel.afloop != Afloop::rondpas) {
     uit += "[Result \"";
     getal(uit, spel.slagen_gemaakt);
     uit += "\"]\n";
@@ -227,7 +227,7 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   tag(uit, "Auction", std::string_view(&s.gever, 1));
   schrijf_biedingen(uit, spel);
 
-  if (spel.rondpas || spel.stilzit || spel.arbitrage) {
+  if (spel.afloop != Afloop::gespeeld) {
     uit += '\n';
     return;
   }

@@ -83,8 +83,9 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
   con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.board,
                    sessie.naam_1.c_str(), sessie.naam_2.c_str())
       << scoring_woord(sessie.scoring) << '\n';
-  con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", spel.rondpas, spel.stilzit,
-                   spel.arbitrage);
+  const auto vlag = [&spel](Afloop afloop) { return spel.afloop == afloop ? 1 : 0; };
+  con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", vlag(Afloop::rondpas),
+                   vlag(Afloop::stilzit), vlag(Afloop::arbitrage));
   con << strprintf(
       "speler_1=%c (%.0f hcp), speler_2=%c (%.0f hcp), rho=%c (%.0f p), lho=%c (%.0f p)\n",
       zit_letter(spel.speler_1), punten(f, spel.speler_1), zit_letter(spel.speler_2),

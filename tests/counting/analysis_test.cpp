@@ -54,7 +54,7 @@ int stopcode(Board b) {
 
 TEST(Analysis, PartnerNameIsTakenOnTheFirstBoardOnly) {
   Board b = testbord::spel(2);
-  b.stilzit = 1;
+  b.afloop = Afloop::stilzit;
   b.naam = {"Anna", "Bert", "Carla", "Dirk"};
   Session sessie;
   sessie.naam_2 = "vorige";
@@ -67,7 +67,7 @@ TEST(Analysis, PartnerNameIsTakenOnTheFirstBoardOnly) {
 
 TEST(Analysis, SuitLengthsAndHighCardPoints) {
   Board b = testbord::spel(0, {"AKJ.Q32.T98.7654", "-.AKQJ.AKQJ.AKQJT", "", "T98765432...2"});
-  b.stilzit = 1;
+  b.afloop = Afloop::stilzit;
   Facts f = analyseer(b);
   EXPECT_EQ((std::array<int, 4>{f.sch[0], f.har[0], f.rui[0], f.kla[0]}),
             (std::array<int, 4>{3, 3, 3, 4}));
@@ -82,22 +82,22 @@ TEST(Analysis, OpeningIsTheFirstCallThatIsNotAPass) {
   struct Geval {
     int dealer;
     std::vector<std::string> calls;
-    bool rondpas;
+    Afloop afloop;
     std::string opening;
     int opening_nr;
     int openaar;
   };
   const std::vector<Geval> gevallen = {
-      {1, {"pas", "pas", "1H", "pas", "2H", "pas", "pas", "pas"}, false, "1H", 2, 3},
-      {2, {"1NT", "pas", "3NT", "pas", "pas", "pas"}, false, "1NT", 0, 2},
-      {3, {"pas", "2S", "pas", "pas", "pas"}, false, "2S", 1, 0},  // wraps round to North
-      {3, {"pas", "pas", "pas", "pas"}, true, "", 4, 0},
-      {1, {}, true, "", 0, 0},
+      {1, {"pas", "pas", "1H", "pas", "2H", "pas", "pas", "pas"}, Afloop::gespeeld, "1H", 2, 3},
+      {2, {"1NT", "pas", "3NT", "pas", "pas", "pas"}, Afloop::gespeeld, "1NT", 0, 2},
+      {3, {"pas", "2S", "pas", "pas", "pas"}, Afloop::gespeeld, "2S", 1, 0},  // wraps round
+      {3, {"pas", "pas", "pas", "pas"}, Afloop::rondpas, "", 4, 0},
+      {1, {}, Afloop::rondpas, "", 0, 0},
   };
   for (const Geval& g : gevallen) {
     Board b = gespeeld();
     testbord::bieding(b, g.dealer, g.calls);
-    b.rondpas = g.rondpas;
+    b.afloop = g.afloop;
     Facts f = analyseer(b);
     EXPECT_EQ(f.opening, g.opening) << g.dealer << " " << g.calls.size();
     EXPECT_EQ(f.opening_nr, g.opening_nr) << g.opening;
@@ -118,7 +118,7 @@ TEST(Analysis, VulnerabilityIsSeenFromOurSide) {
   };
   for (const Geval& g : gevallen) {
     Board b = testbord::spel(g.speler_1);
-    b.stilzit = 1;
+    b.afloop = Afloop::stilzit;
     b.spel.kwetsbaar = g.woord;
     EXPECT_EQ(analyseer(b).kwetsbaarheid, g.code) << g.woord << " " << g.speler_1;
   }
@@ -128,7 +128,7 @@ TEST(Analysis, UnknownVulnerabilityKeepsThePreviousBoardsCode) {
   Session sessie;
   Facts f;
   Board b = testbord::spel(1);
-  b.stilzit = 1;
+  b.afloop = Afloop::stilzit;
   b.spel.kwetsbaar = "OW";
   analyseer_spel(b, sessie, f, 1);
   b.spel.kwetsbaar = "Onbekend";
@@ -222,7 +222,7 @@ TEST(Analysis, Muiderberg) {
 }
 
 TEST(Analysis, BoardsWithoutPlayClearTheContractAndEveryFlag) {
-  for (int soort = 0; soort < 3; ++soort) {
+  for (Afloop soort : {Afloop::rondpas, Afloop::stilzit, Afloop::arbitrage}) {
     Session sessie;
     Facts f;
     // A previous board leaves flags set that must not carry over.
@@ -232,9 +232,7 @@ TEST(Analysis, BoardsWithoutPlayClearTheContractAndEveryFlag) {
 
     Board b = gespeeld("4Sx", S1, "=");
     testbord::bieding(b, 1, {"pas", "1H", "pas", "pas", "pas"});
-    b.rondpas = soort == 0;
-    b.stilzit = soort == 1;
-    b.arbitrage = soort == 2;
+    b.afloop = soort;
     analyseer_spel(b, sessie, f, 2);
     EXPECT_EQ(vlaggen(f), (std::array<int, 12>{})) << soort;
     EXPECT_EQ(f.opening, "") << soort;

@@ -96,12 +96,10 @@ TEST(TheirOpenings, NothingWithoutAnOpening) {
   // North) is rho: only the cleared opening keeps these boards out.
   const std::vector<std::string> rondpas = {"pas", "pas", "pas", "pas"};
   const std::vector<std::string> rho_opent = {"1H", "pas", "pas", "pas"};
-  for (int soort = 0; soort < 3; ++soort) {
+  for (Afloop soort : {Afloop::rondpas, Afloop::stilzit, Afloop::arbitrage}) {
     Board b = testbord::spel(1);
-    testbord::bieding(b, 0, soort == 0 ? rondpas : rho_opent);
-    b.rondpas = soort == 0;
-    b.stilzit = soort == 1;
-    b.arbitrage = soort == 2;
+    testbord::bieding(b, 0, soort == Afloop::rondpas ? rondpas : rho_opent);
+    b.afloop = soort;
     Session sessie;
     Facts f;
     analyseer_spel(b, sessie, f, 2);

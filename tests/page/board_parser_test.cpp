@@ -164,7 +164,7 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   EXPECT_EQ(spel.notes, 2);
   EXPECT_EQ(spel.call(13), "");
 
-  EXPECT_EQ(spel.rondpas + spel.stilzit + spel.arbitrage, 0);
+  EXPECT_EQ(spel.afloop, Afloop::gespeeld);
   EXPECT_EQ(spel.spel.contract, "3NT");
   EXPECT_EQ(spel.spel.resultaat, "+1");
   EXPECT_EQ(spel.declarer, 'N');
@@ -365,7 +365,7 @@ TEST(BoardParser, AuctionCallsInPageAndPbnNotation) {
 TEST(BoardParser, TheFourKindsOfResultLine) {
   struct Geval {
     std::string regel;
-    int rondpas, stilzit, arbitrage;
+    Afloop afloop;
     std::string contract, resultaat;
     char declarer;
     int leider, geboden, gemaakt;
@@ -373,20 +373,21 @@ TEST(BoardParser, TheFourKindsOfResultLine) {
     int kaarten;
   };
   const Geval gevallen[] = {
-      {"*Resultaat : 4Hx  -2   door   O   -500", 0, 0, 0, "4Hx", "-2", 'E', 1, 10, 8, "-500", 12},
-      {"*Resultaat : 2S   =    door   Z   110", 0, 0, 0, "2S", "=", 'S', 2, 8, 8, "110", 12},
-      {"*Resultaat : 1SA  +2   door   W   -150", 0, 0, 0, "1NT", "+2", 'W', 3, 7, 9, "-150", 12},
-      {"*Resultaat : Rondpas", 1, 0, 0, "", "", ' ', -1, 0, 0, "", 0},
-      {"*Resultaat : Spel niet gespeeld", 0, 1, 0, "", "", ' ', -1, 0, 0, "", 12},
-      {"*Resultaat : Kunstmatige score", 0, 0, 1, "", "", ' ', -1, 0, 0, "", 12},
+      {"*Resultaat : 4Hx  -2   door   O   -500", Afloop::gespeeld, "4Hx", "-2", 'E', 1, 10, 8,
+       "-500", 12},
+      {"*Resultaat : 2S   =    door   Z   110", Afloop::gespeeld, "2S", "=", 'S', 2, 8, 8, "110",
+       12},
+      {"*Resultaat : 1SA  +2   door   W   -150", Afloop::gespeeld, "1NT", "+2", 'W', 3, 7, 9,
+       "-150", 12},
+      {"*Resultaat : Rondpas", Afloop::rondpas, "", "", ' ', -1, 0, 0, "", 0},
+      {"*Resultaat : Spel niet gespeeld", Afloop::stilzit, "", "", ' ', -1, 0, 0, "", 12},
+      {"*Resultaat : Kunstmatige score", Afloop::arbitrage, "", "", ' ', -1, 0, 0, "", 12},
   };
   for (const Geval& g : gevallen) {
     Fixture f;
     f.resultaat = g.regel;
     Board spel = geldig(f.regels());
-    EXPECT_EQ(spel.rondpas, g.rondpas) << g.regel;
-    EXPECT_EQ(spel.stilzit, g.stilzit) << g.regel;
-    EXPECT_EQ(spel.arbitrage, g.arbitrage) << g.regel;
+    EXPECT_EQ(spel.afloop, g.afloop) << g.regel;
     EXPECT_EQ(spel.spel.contract, g.contract) << g.regel;
     EXPECT_EQ(spel.spel.resultaat, g.resultaat) << g.regel;
     EXPECT_EQ(spel.declarer, g.declarer) << g.regel;

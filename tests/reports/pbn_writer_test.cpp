@@ -173,7 +173,7 @@ TEST(PbnWriter, PassedOutBoardDealerEast) {
   b.spel.kwetsbaar = "NZ";
   b.spel.contract = "";
   b.spel.resultaat = "";
-  b.rondpas = 1;
+  b.afloop = Afloop::rondpas;
   b.declarer = ' ';
   b.leider = -1;
   b.slagen_geboden = b.slagen_gemaakt = 0;
@@ -204,10 +204,9 @@ TEST(PbnWriter, PassedOutBoardDealerEast) {
 TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
   // Not played and artificial score: Result 0, and the tricks read from the page are not
   // written; without calls the Auction tag is followed by two empty lines.
-  for (int stilzit : {1, 0}) {
+  for (Afloop afloop : {Afloop::stilzit, Afloop::arbitrage}) {
     Board b = voorbeeld();
-    b.stilzit = stilzit;
-    b.arbitrage = 1 - stilzit;
+    b.afloop = afloop;
     b.spel.kwetsbaar = "Allen";
     b.spel.contract = "";
     b.declarer = ' ';

@@ -129,7 +129,7 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   TraceBoard b;
   b.sessie.scoring = Scoring::butler;
   b.spel.bod = {"pas", "pas", "pas", "pas"};
-  b.spel.rondpas = 1;
+  b.spel.afloop = Afloop::rondpas;
   b.spel.leider = -1;
   b.spel.spel.contract.clear();
   b.spel.spel.resultaat.clear();

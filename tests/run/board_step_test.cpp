@@ -25,7 +25,7 @@ TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
   sessie.scoring = Scoring::paren;
   sessie.totaal_telling = true;
   Board spel;
-  spel.rondpas = 1;
+  spel.afloop = Afloop::rondpas;
   spel.speler_1 = 3;
   spel.speler_2 = 1;
   spel.naam[1] = "Pietersen";

@@ -16,6 +16,12 @@ inline void PrintTo(const Telling& t, std::ostream* os) {
   *os << t.index << "/" << t.type;
 }
 
+// Shows how a board ended by its name in failure messages.
+inline std::ostream& operator<<(std::ostream& os, Afloop afloop) {
+  static const char* const kNamen[] = {"gespeeld", "rondpas", "stilzit", "arbitrage"};
+  return os << kNamen[static_cast<int>(afloop)];
+}
+
 namespace testbord {
 
 // The four roles in clockwise order from the page owner.
