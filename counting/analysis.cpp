@@ -25,8 +25,8 @@ int kaart_punten(char rang) {
 }
 
 // The vulnerability word seen from our side; 0 for a word that is none of the four.
-char kwetsbaarheid_wij(const std::string& woord, int speler_1) {
-  const bool wij_nz = speler_1 == 0 || speler_1 == 2;
+char kwetsbaarheid_wij(const std::string& woord, Zetel speler_1) {
+  const bool wij_nz = noord_zuid(speler_1);
   if (woord == "Niemand") return 'n';
   if (woord == "Allen") return 'a';
   if (woord == "NZ") return wij_nz ? 'w' : 'z';
@@ -79,7 +79,7 @@ void soort_contract(const Board& spel, Facts& f) {
 // 11 points.
 int is_muiderberg(const Facts& f) {
   const std::string kop = f.opening.substr(0, 2);
-  const int o = f.openaar;
+  const Zetel o = f.openaar;
   const bool vijf_in_hoog = (kop == "2H" && f.har[o] == 5) || (kop == "2S" && f.sch[o] == 5);
   const bool lage_vierkaart = f.kla[o] >= 4 || f.rui[o] >= 4;
   return vijf_in_hoog && lage_vierkaart && f.hcp[o] <= 11 ? 1 : 0;
@@ -88,9 +88,9 @@ int is_muiderberg(const Facts& f) {
 }  // namespace
 
 void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
-  if (spelnummer == 1) sessie.naam_2 = spel.naam[static_cast<size_t>(spel.speler_2)];
+  if (spelnummer == 1) sessie.naam_2 = spel.naam[spel.speler_2];
 
-  for (size_t zetel = 0; zetel < 4; ++zetel) {
+  for (Zetel zetel : kZetels) {
     const auto& hand = spel.hand[zetel];
     f.sch[zetel] = static_cast<int>(hand[0].size());
     f.har[zetel] = static_cast<int>(hand[1].size());
@@ -104,11 +104,11 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   while (spel.call(positie) == "pas") ++positie;
   f.opening = spel.call(positie);
   f.opening_nr = positie;
-  f.openaar = (spel.dealer + positie) % 4;
+  f.openaar = na(spel.dealer, positie);
 
   // Summed as whole numbers, which single precision holds exactly: the same value as a
   // float sum, without a chain of floating-point additions for every card.
-  for (size_t zetel = 0; zetel < 4; ++zetel) {
+  for (Zetel zetel : kZetels) {
     int punten = 0;
     for (const std::string& kleur : spel.hand[zetel]) {
       for (char rang : kleur) punten += kaart_punten(rang);
@@ -124,9 +124,9 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
 
   wis_vlaggen(f);
   if (spel.afloop != Afloop::gespeeld) {
-    f.openaar = 0;
+    f.openaar = Zetel::N;
     f.opening.clear();
-    spel.leider = -1;
+    spel.leider.reset();
     spel.spel.contract.clear();
     spel.spel.resultaat.clear();
     spel.slagen_geboden = 0;

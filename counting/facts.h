@@ -3,15 +3,16 @@
 // keeps the previous board's code when a board's vulnerability word is unknown.
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "page/seats.h"
+
 struct Facts {
-  std::array<int, 4> sch{}, har{}, rui{}, kla{};  // suit lengths per seat
-  std::array<float, 4> hcp{};                     // high-card points per seat
-  std::string opening;                            // e.g. "1C", "1NT"; empty when nobody opened
-  int opening_nr = 0;                             // position of the opening in the auction
-  int openaar = 0;                                // seat of the opener
+  PerZetel<int> sch{}, har{}, rui{}, kla{};  // suit lengths per seat
+  PerZetel<float> hcp{};                     // high-card points per seat
+  std::string opening;                       // e.g. "1C", "1NT"; empty when nobody opened
+  int opening_nr = 0;                        // position of the opening in the auction
+  Zetel openaar = Zetel::N;                  // seat of the opener
   char kwetsbaarheid = 0;  // 'n', 'z' (only they), 'w' (only we), 'a'; 0 before any board
   char speelsoort = 0;     // strain: 'C', 'D', 'H', 'S', 'N'
   int play = 0;            // one of us declares

@@ -21,8 +21,8 @@ bool down(const Board& spel) {
 
 // Counts `index` with type 1 when the declarer is `eerste`, else type 2 when it is
 // `tweede`, provided the condition holds.
-void tel_voor_leider(Tellingen& uit, const Board& spel, int index, bool conditie, int eerste,
-                     int tweede) {
+void tel_voor_leider(Tellingen& uit, const Board& spel, int index, bool conditie, Zetel eerste,
+                     Zetel tweede) {
   if (!conditie) return;
   if (spel.leider == eerste) {
     uit.push_back({index, 1});
@@ -31,8 +31,8 @@ void tel_voor_leider(Tellingen& uit, const Board& spel, int index, bool conditie
   }
 }
 
-int lengte(const Board& spel, int zetel, size_t kleur) {
-  return static_cast<int>(spel.hand[static_cast<size_t>(zetel)][kleur].size());
+int lengte(const Board& spel, Zetel zetel, size_t kleur) {
+  return static_cast<int>(spel.hand[zetel][kleur].size());
 }
 
 // The lead is the second card listed for the first trick; a play record of fewer than

@@ -127,7 +127,7 @@ const Regel wij_na_1sa[] = {
 };
 
 // The seat to the left of `seat`; clockwise the roles are speler_1, lho, speler_2, rho.
-int links_van(const Board& spel, int seat) {
+Zetel links_van(const Board& spel, Zetel seat) {
   if (seat == spel.speler_1) return spel.lho;
   if (seat == spel.lho) return spel.speler_2;
   if (seat == spel.speler_2) return spel.rho;
@@ -139,7 +139,7 @@ int links_van(const Board& spel, int seat) {
 template <size_t NK, size_t NS>
 void tel(Tellingen& uit, const Board& spel, const Facts& f, int type, const Regel (&na_kleur)[NK],
          const Regel (&na_1sa)[NS]) {
-  const auto bieder = static_cast<size_t>(links_van(spel, f.openaar));
+  const Zetel bieder = links_van(spel, f.openaar);
   const Volgbod v{kleur(f.opening), spel.call(f.opening_nr + 1), spel.call(f.opening_nr + 2),
                   f.sch[bieder], f.har[bieder]};
   auto voeg_toe = [&](const auto& regels) {

@@ -126,7 +126,7 @@ void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
     type = 2;
   else
     return;
-  const auto o = static_cast<size_t>(f.openaar);
+  const Zetel o = f.openaar;
   const Opener opener{f.opening, f.hcp[o], f.sch[o],        f.har[o],
                       f.rui[o],  f.kla[o], f.kwetsbaarheid, f.muiderberg != 0};
   for (const Regel& r : regels)

@@ -30,7 +30,7 @@ void tel_zij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
   }
 
   const std::string& o = f.opening;
-  const float h = f.hcp[static_cast<size_t>(f.openaar)];
+  const float h = f.hcp[f.openaar];
   const auto tel = [&](int index, bool conditie) {
     if (conditie) uit.push_back({index, type});
   };

@@ -19,25 +19,20 @@ namespace {
 // instead of allocating anew.
 void nieuw_spel(Board& spel) {
   spel.board = 0;
-  spel.dealer = 0;
+  spel.dealer = Zetel::N;
   spel.spel.kwetsbaar.clear();
-  spel.spel.gever = ' ';
   spel.spel.contract.clear();
   spel.spel.resultaat.clear();
   for (std::string& naam : spel.naam) naam.clear();
-  spel.speler_1 = 0;
-  spel.speler_2 = 0;
-  spel.lho = 0;
-  spel.rho = 0;
+  spel.speler_1 = spel.speler_2 = spel.lho = spel.rho = Zetel::N;
   for (auto& hand : spel.hand)
     for (std::string& kleur : hand) kleur.clear();
-  spel.card.fill(-1);
+  spel.card.fill(std::nullopt);
   spel.bod.clear();
   spel.bod_pbn.clear();
   spel.notes = 0;
   spel.afloop = Afloop::gespeeld;
-  spel.declarer = ' ';
-  spel.leider = -1;
+  spel.leider.reset();
   spel.slagen_geboden = 0;
   spel.slagen_gemaakt = 0;
   spel.score.clear();
@@ -69,8 +64,5 @@ void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& c
   int laatste =
       spel.afloop == Afloop::rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
   sa_wordt_nt(spel.spel.contract);
-
-  if (spel.spel.gever == 'O') spel.spel.gever = 'E';
-  if (spel.spel.gever == 'Z') spel.spel.gever = 'S';
   regels.lnum = volgende_significante_regel(regels, laatste + 1, console);
 }

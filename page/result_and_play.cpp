@@ -30,8 +30,7 @@ void niet_gespeeld(Board& spel, Afloop afloop) {
   spel.score.clear();
   spel.slagen_geboden = 0;
   spel.slagen_gemaakt = 0;
-  spel.declarer = ' ';
-  spel.leider = -1;
+  spel.leider.reset();
 }
 
 // Copies the word at `pos` (after white space) into `woord`; returns the blank after it,
@@ -67,7 +66,6 @@ void lees_gespeeld(std::string_view r, Board& spel) {
   pos = woord_met_blank(r, pos, woord);
   pos = woord_met_blank(r, pos, woord);
   spel.leider = seat2number(woord[0]);
-  spel.declarer = "NESW"[spel.leider];
   LeesItem(spel.score, r, sla_wit_over(r, pos));
 }
 

@@ -1,5 +1,6 @@
 #include "reports/trace.h"
 
+#include <optional>
 #include <string>
 
 #include "base/console.h"
@@ -12,24 +13,18 @@
 
 namespace {
 
-bool is_zitplaats(int zit) {
-  return zit >= 0 && zit < 4;
+// The seat's letter; a board without declarer shows '-'.
+char zit_letter(std::optional<Zetel> zit) {
+  return zit ? letter(*zit) : '-';
 }
 
-// The seat's letter; a board without declarer (-1) shows '-'.
-char zit_letter(int zit) {
-  return is_zitplaats(zit) ? "NESW"[zit] : '-';
-}
-
-double punten(const Facts& f, int zit) {
-  return is_zitplaats(zit) ? static_cast<double>(f.hcp[static_cast<std::size_t>(zit)]) : 0.0;
+double punten(const Facts& f, Zetel zit) {
+  return static_cast<double>(f.hcp[zit]);
 }
 
 // The role of a seat as the trace labels it. Any seat that is not speler_1, lho or rho,
 // a missing declarer included, gets the partner's label.
-enum class Rol { speler_1, lho, rho, speler_2 };
-
-Rol rol_van(const Board& spel, int zit) {
+Rol rol_van(const Board& spel, std::optional<Zetel> zit) {
   if (zit == spel.speler_1) return Rol::speler_1;
   if (zit == spel.lho) return Rol::lho;
   if (zit == spel.rho) return Rol::rho;

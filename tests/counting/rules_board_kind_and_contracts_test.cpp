@@ -12,7 +12,6 @@
 
 using testbord::LHO;
 using testbord::RHO;
-using testbord::Rol;
 using testbord::S1;
 using testbord::S2;
 using testbord::zetel;
@@ -20,11 +19,11 @@ using testbord::zetel;
 namespace {
 
 // speler_1 sits East, so no role falls on its default diagram seat.
-constexpr int kEigenaar = 1;
+constexpr Zetel kEigenaar = Zetel::E;
 
 Board gespeeld(const std::string& contract, Rol leider, const std::string& resultaat) {
   Board b = testbord::spel(kEigenaar);
-  testbord::bieding(b, 0, {"1S", "pas", "pas", "pas"});
+  testbord::bieding(b, Zetel::N, {"1S", "pas", "pas", "pas"});
   testbord::contract(b, contract, zetel(b, leider), resultaat);
   return b;
 }
@@ -118,9 +117,9 @@ TEST(Contracts, LongSuitsInOurHandsPerSuit) {
   };
   for (const Geval& g : gevallen) {
     Board b = gespeeld("1C", RHO, "-1");  // a club part score: no contract situations
-    b.hand[static_cast<size_t>(b.speler_1)] = testbord::spel(0, {g.speler_1}).hand[0];
-    b.hand[static_cast<size_t>(b.speler_2)] = testbord::spel(0, {g.speler_2}).hand[0];
-    b.hand[static_cast<size_t>(b.lho)] = testbord::spel(0, {g.tegenstander}).hand[0];
+    b.hand[b.speler_1] = testbord::spel(Zetel::N, {g.speler_1}).hand[Zetel::N];
+    b.hand[b.speler_2] = testbord::spel(Zetel::N, {g.speler_2}).hand[Zetel::N];
+    b.hand[b.lho] = testbord::spel(Zetel::N, {g.tegenstander}).hand[Zetel::N];
     Tellingen verwacht = {{106, 1}, {107, 1}};
     verwacht.insert(verwacht.end(), g.verwacht.begin(), g.verwacht.end());
     EXPECT_EQ(contracten(b), verwacht) << g.speler_1 << " " << g.speler_2;
@@ -129,7 +128,7 @@ TEST(Contracts, LongSuitsInOurHandsPerSuit) {
 
 TEST(Contracts, BoardsWithoutPlayCountOnlyTheirLongSuits) {
   Board b = testbord::spel(kEigenaar, {"", "AKQJ432.32.32.2", "", "2.AKQJ5432.32.2"});
-  testbord::bieding(b, 0, {"pas", "pas", "pas", "pas"});
+  testbord::bieding(b, Zetel::N, {"pas", "pas", "pas", "pas"});
   b.afloop = Afloop::rondpas;
   testbord::kaarten(b, {"C2", "C3"});
   EXPECT_EQ(contracten(b), (Tellingen{{119, 1}, {120, 2}}));

@@ -6,12 +6,14 @@
 #include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
+#include "support/board_builder.h"
 #include "support/tellingen.h"
 
 namespace {
 
-// Seats of the roles in every fixture: the owner sits South.
-enum Rol { WIJ1 = 2, LHO = 3, WIJ2 = 0, RHO = 1 };
+using testbord::LHO;
+using testbord::RHO;
+constexpr Rol WIJ1 = Rol::speler_1, WIJ2 = Rol::speler_2;
 
 struct Geval {
   const char* naam;
@@ -24,24 +26,19 @@ struct Geval {
 // Both competitive groups of one board; their situation ranges do not overlap, so a call
 // that counts in the wrong group shows up too.
 Tellingen tel(const Geval& g) {
-  Board spel;
-  spel.speler_1 = WIJ1;
-  spel.speler_2 = WIJ2;
-  spel.lho = LHO;
-  spel.rho = RHO;
-  spel.dealer = g.gever;
-  spel.bod = g.bod;
+  Board spel = testbord::spel(Zetel::S);  // the owner sits South in every fixture
+  testbord::bieding(spel, testbord::zetel(spel, g.gever), g.bod);
 
   Facts f;
   int nr = 0;
   while (spel.call(nr) == "pas") ++nr;
   f.opening = spel.call(nr);
   f.opening_nr = nr;
-  f.openaar = f.opening.empty() ? 0 : (g.gever + nr) % 4;
+  f.openaar = f.opening.empty() ? Zetel::N : na(spel.dealer, nr);
   // Only the overcaller holds the given majors; every other seat holds five of each, so
   // reading the wrong seat shows up in the cases without situation 85.
-  const int overcaller = (f.openaar + 1) % 4;
-  for (int seat = 0; seat < 4; ++seat) {
+  const Zetel overcaller = na(f.openaar, 1);
+  for (Zetel seat : kZetels) {
     f.sch[seat] = seat == overcaller ? g.sch : 5;
     f.har[seat] = seat == overcaller ? g.har : 5;
   }

@@ -5,12 +5,14 @@
 #include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
+#include "support/board_builder.h"
 #include "support/tellingen.h"
 
 namespace {
 
-// Seats of the roles in every fixture: the owner sits South.
-enum Rol { WIJ1 = 2, LHO = 3, WIJ2 = 0, RHO = 1 };
+using testbord::LHO;
+using testbord::RHO;
+constexpr Rol WIJ1 = Rol::speler_1, WIJ2 = Rol::speler_2;
 
 struct Hand {
   float hcp;
@@ -31,14 +33,11 @@ struct Geval {
 };
 
 Tellingen tel(const Geval& g) {
-  Board spel;
-  spel.speler_1 = WIJ1;
-  spel.speler_2 = WIJ2;
-  spel.lho = LHO;
-  spel.rho = RHO;
+  const Board spel = testbord::spel(Zetel::S);  // the owner sits South in every fixture
+  const Zetel opener = testbord::zetel(spel, g.opener);
   Facts f;
-  for (int seat = 0; seat < 4; ++seat) {
-    const Hand& h = seat == g.opener ? g.hand : ander;
+  for (Zetel seat : kZetels) {
+    const Hand& h = seat == opener ? g.hand : ander;
     f.hcp[seat] = h.hcp;
     f.sch[seat] = h.sch;
     f.har[seat] = h.har;
@@ -46,7 +45,7 @@ Tellingen tel(const Geval& g) {
     f.kla[seat] = h.kla;
   }
   f.opening = g.opening;
-  f.openaar = g.opener;
+  f.openaar = opener;
   f.kwetsbaarheid = g.kw;
   f.muiderberg = g.muiderberg;
   return tel_wij_openen(spel, f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,7 +116,7 @@ Board geldig(const Regels& regels, Session sessie = paren()) {
 // The seat letter of every card, spades A..2, hearts, diamonds, clubs; "-" for no seat.
 std::string eigenaars(const Board& spel) {
   std::string s;
-  for (int seat : spel.card) s += seat < 0 ? '-' : "NESW"[seat];
+  for (const std::optional<Zetel>& seat : spel.card) s += seat ? letter(*seat) : '-';
   return s;
 }
 
@@ -134,16 +135,16 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   ASSERT_EQ(parseer(t, sessie, spel, console), -1);
 
   EXPECT_EQ(spel.board, 7);
-  EXPECT_EQ(spel.dealer, 1);
-  EXPECT_EQ(spel.spel.gever, 'E');
+  EXPECT_EQ(spel.dealer, Zetel::E);
+  EXPECT_EQ(letter(spel.dealer), 'E');
   EXPECT_EQ(spel.spel.kwetsbaar, "NZ");
   EXPECT_EQ(spel.spel.event, "Zondag_middag");
   EXPECT_EQ(spel.spel.jaar + spel.spel.maand + spel.spel.dag, "20210207");
   EXPECT_EQ(spel.naam, (std::array<std::string, 4>{"Anna", "Marie", "Kees", "Piet"}));
-  EXPECT_EQ(spel.speler_1, 2);
-  EXPECT_EQ(spel.speler_2, 0);
-  EXPECT_EQ(spel.lho, 3);
-  EXPECT_EQ(spel.rho, 1);
+  EXPECT_EQ(spel.speler_1, Zetel::S);
+  EXPECT_EQ(spel.speler_2, Zetel::N);
+  EXPECT_EQ(spel.lho, Zetel::W);
+  EXPECT_EQ(spel.rho, Zetel::E);
   EXPECT_EQ(sessie.naam_2, "Anna");
   using Hand = std::array<std::string, 4>;
   EXPECT_EQ(spel.hand[0], (Hand{"AK52", "QJ4", "A973", "K6"}));
@@ -167,8 +168,7 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   EXPECT_EQ(spel.afloop, Afloop::gespeeld);
   EXPECT_EQ(spel.spel.contract, "3NT");
   EXPECT_EQ(spel.spel.resultaat, "+1");
-  EXPECT_EQ(spel.declarer, 'N');
-  EXPECT_EQ(spel.leider, 0);
+  EXPECT_EQ(spel.leider, Zetel::N);
   EXPECT_EQ(spel.slagen_geboden, 9);
   EXPECT_EQ(spel.slagen_gemaakt, 10);
   EXPECT_EQ(spel.score, "630");
@@ -290,7 +290,7 @@ TEST(BoardParser, OpponentsWithoutANameGetAnEmptyName) {
     EXPECT_EQ(spel.naam[3], g.links) << g.regel;
     EXPECT_EQ(spel.naam[1], g.rechts) << g.regel;
     EXPECT_EQ(spel.hand[0][3], "K6") << g.regel;
-    EXPECT_EQ(spel.rho, 1) << g.regel;
+    EXPECT_EQ(spel.rho, Zetel::E) << g.regel;
   }
 }
 
@@ -301,8 +301,8 @@ TEST(BoardParser, DealerZAndVoidsAndDutchRanks) {
   f.diagram[6] = "S AHVBT9           S 876";
   f.diagram[8] = "D HVB              D 65";  // West keeps thirteen cards
   Board spel = geldig(f.regels());
-  EXPECT_EQ(spel.dealer, 2);
-  EXPECT_EQ(spel.spel.gever, 'S');
+  EXPECT_EQ(spel.dealer, Zetel::S);
+  EXPECT_EQ(letter(spel.dealer), 'S');
   EXPECT_EQ(spel.spel.kwetsbaar, "Allen");
   EXPECT_EQ(spel.hand[0][0], "");
   EXPECT_EQ(spel.hand[3][0], "AKQJT9");
@@ -367,21 +367,21 @@ TEST(BoardParser, TheFourKindsOfResultLine) {
     std::string regel;
     Afloop afloop;
     std::string contract, resultaat;
-    char declarer;
-    int leider, geboden, gemaakt;
+    std::optional<Zetel> leider;
+    int geboden, gemaakt;
     std::string score;
     int kaarten;
   };
   const Geval gevallen[] = {
-      {"*Resultaat : 4Hx  -2   door   O   -500", Afloop::gespeeld, "4Hx", "-2", 'E', 1, 10, 8,
+      {"*Resultaat : 4Hx  -2   door   O   -500", Afloop::gespeeld, "4Hx", "-2", Zetel::E, 10, 8,
        "-500", 12},
-      {"*Resultaat : 2S   =    door   Z   110", Afloop::gespeeld, "2S", "=", 'S', 2, 8, 8, "110",
+      {"*Resultaat : 2S   =    door   Z   110", Afloop::gespeeld, "2S", "=", Zetel::S, 8, 8, "110",
        12},
-      {"*Resultaat : 1SA  +2   door   W   -150", Afloop::gespeeld, "1NT", "+2", 'W', 3, 7, 9,
+      {"*Resultaat : 1SA  +2   door   W   -150", Afloop::gespeeld, "1NT", "+2", Zetel::W, 7, 9,
        "-150", 12},
-      {"*Resultaat : Rondpas", Afloop::rondpas, "", "", ' ', -1, 0, 0, "", 0},
-      {"*Resultaat : Spel niet gespeeld", Afloop::stilzit, "", "", ' ', -1, 0, 0, "", 12},
-      {"*Resultaat : Kunstmatige score", Afloop::arbitrage, "", "", ' ', -1, 0, 0, "", 12},
+      {"*Resultaat : Rondpas", Afloop::rondpas, "", "", std::nullopt, 0, 0, "", 0},
+      {"*Resultaat : Spel niet gespeeld", Afloop::stilzit, "", "", std::nullopt, 0, 0, "", 12},
+      {"*Resultaat : Kunstmatige score", Afloop::arbitrage, "", "", std::nullopt, 0, 0, "", 12},
   };
   for (const Geval& g : gevallen) {
     Fixture f;
@@ -390,7 +390,6 @@ TEST(BoardParser, TheFourKindsOfResultLine) {
     EXPECT_EQ(spel.afloop, g.afloop) << g.regel;
     EXPECT_EQ(spel.spel.contract, g.contract) << g.regel;
     EXPECT_EQ(spel.spel.resultaat, g.resultaat) << g.regel;
-    EXPECT_EQ(spel.declarer, g.declarer) << g.regel;
     EXPECT_EQ(spel.leider, g.leider) << g.regel;
     EXPECT_EQ(spel.slagen_geboden, g.geboden) << g.regel;
     EXPECT_EQ(spel.slagen_gemaakt, g.gemaakt) << g.regel;

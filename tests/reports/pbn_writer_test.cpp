@@ -24,9 +24,9 @@ std::vector<std::string> woorden(const std::string& tekst) {
 
 // Deals the hands N, E, S, W given as "spades.hearts.diamonds.clubs" each.
 void deel(Board& b, const std::string& handen) {
-  b.card.fill(-1);
+  b.card.fill(std::nullopt);
   const std::vector<std::string> h = woorden(handen);
-  for (int seat = 0; seat < 4; ++seat) {
+  for (Zetel seat : kZetels) {
     std::istringstream in(h[static_cast<size_t>(seat)]);
     for (int suit = 0; suit < 4; ++suit) {
       std::string kleur;
@@ -51,24 +51,22 @@ void speel(Board& b, const std::string& kaarten, int slagen) {
 Board voorbeeld() {
   Board b;
   b.board = 1;
-  b.dealer = 0;
+  b.dealer = Zetel::N;
   b.spel.event = "Zomerdrive";
   b.spel.jaar = "2020";
   b.spel.maand = "11";
   b.spel.dag = "05";
-  b.spel.gever = 'N';
   b.spel.kwetsbaar = "Niemand";
   b.spel.contract = "4H";
   b.spel.resultaat = "=";
   b.naam = {"Noord", "Oost", "Zuid", "West"};
-  b.speler_1 = 2;
-  b.speler_2 = 0;
-  b.lho = 3;
-  b.rho = 1;
+  b.speler_1 = Zetel::S;
+  b.speler_2 = Zetel::N;
+  b.lho = Zetel::W;
+  b.rho = Zetel::E;
   deel(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
   bied(b, "1S pass 2H pass 3H pass 4H pass pass pass");
-  b.declarer = 'S';
-  b.leider = 2;
+  b.leider = Zetel::S;
   b.slagen_geboden = 10;
   b.slagen_gemaakt = 10;
   b.score = "420";
@@ -156,10 +154,10 @@ TEST(PbnWriter, SessionFileOfTwoBoards) {
 
 TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
   Board b = voorbeeld();
-  b.speler_1 = 1;
-  b.speler_2 = 3;
-  b.lho = 2;
-  b.rho = 0;
+  b.speler_1 = Zetel::E;
+  b.speler_2 = Zetel::W;
+  b.lho = Zetel::S;
+  b.rho = Zetel::N;
   b.scoreMP_IMP = "-3 IMP";
   b.datumscore = "1.50";
   EXPECT_EQ(schrijf(b, butler_sessie()), kKop + voorbeeld_rest_butler());
@@ -168,14 +166,12 @@ TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
 TEST(PbnWriter, PassedOutBoardDealerEast) {
   Board b = voorbeeld();
   b.board = 2;
-  b.dealer = 1;
-  b.spel.gever = 'E';
+  b.dealer = Zetel::E;
   b.spel.kwetsbaar = "NZ";
   b.spel.contract = "";
   b.spel.resultaat = "";
   b.afloop = Afloop::rondpas;
-  b.declarer = ' ';
-  b.leider = -1;
+  b.leider.reset();
   b.slagen_geboden = b.slagen_gemaakt = 0;
   b.score = "";
   b.scoreMP_IMP = "50.00%";
@@ -209,7 +205,7 @@ TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
     b.afloop = afloop;
     b.spel.kwetsbaar = "Allen";
     b.spel.contract = "";
-    b.declarer = ' ';
+    b.leider.reset();
     b.slagen_gemaakt = 0;
     b.score = "";
     b.scoreMP_IMP = "60.00%";
@@ -249,13 +245,16 @@ TEST(PbnWriter, AuctionLineBreaksAfterThirdSeventhEleventhCall) {
 TEST(PbnWriter, ScoreCommentFollowsTheOwnersSeat) {
   // The owner's name from the page header need not stand in the diagram (blanks, case).
   struct Case {
-    int speler_1;
+    Zetel speler_1;
     std::string naam_1, regel;
   } cases[] = {
-      {0, "Noord", "{Score NZ = 56.25%}\n"},       {2, "Zuid", "{Score NZ = 56.25%}\n"},
-      {1, "Oost", "{Score OW = 56.25%}\n"},        {3, "West", "{Score OW = 56.25%}\n"},
-      {2, "Jan de Zuid", "{Score NZ = 56.25%}\n"}, {3, "west", "{Score OW = 56.25%}\n"},
-      {1, "Zuid", "{Score OW = 56.25%}\n"},
+      {Zetel::N, "Noord", "{Score NZ = 56.25%}\n"},
+      {Zetel::S, "Zuid", "{Score NZ = 56.25%}\n"},
+      {Zetel::E, "Oost", "{Score OW = 56.25%}\n"},
+      {Zetel::W, "West", "{Score OW = 56.25%}\n"},
+      {Zetel::S, "Jan de Zuid", "{Score NZ = 56.25%}\n"},
+      {Zetel::W, "west", "{Score OW = 56.25%}\n"},
+      {Zetel::E, "Zuid", "{Score OW = 56.25%}\n"},
   };
   for (const Case& c : cases) {
     Board b = voorbeeld();
@@ -285,23 +284,23 @@ TEST(PbnWriter, ContractWritesDoublingMarksInUpperCase) {
 TEST(PbnWriter, PlayColumnsStartWithTheOpeningLeader) {
   // The same two tricks, on the page in playing order, for each declarer.
   struct Case {
-    char declarer;
+    Zetel leider;
     std::string play;
   } cases[] = {
-      {'S', "[Play \"W\"]\nCQ C4 C7 CA  \nH3 H4 H2 HA  \n"},
-      {'W', "[Play \"N\"]\nC4 C7 CA CQ  \nH4 H2 HA H3  \n"},
-      {'N', "[Play \"E\"]\nC7 CA CQ C4  \nH2 HA H3 H4  \n"},
-      {'E', "[Play \"S\"]\nCA CQ C4 C7  \nHA H3 H4 H2  \n"},
+      {Zetel::S, "[Play \"W\"]\nCQ C4 C7 CA  \nH3 H4 H2 HA  \n"},
+      {Zetel::W, "[Play \"N\"]\nC4 C7 CA CQ  \nH4 H2 HA H3  \n"},
+      {Zetel::N, "[Play \"E\"]\nC7 CA CQ C4  \nH2 HA H3 H4  \n"},
+      {Zetel::E, "[Play \"S\"]\nCA CQ C4 C7  \nHA H3 H4 H2  \n"},
   };
   for (const Case& c : cases) {
     Board b = voorbeeld();
-    b.declarer = c.declarer;
+    b.leider = c.leider;
     EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()),
                           "[Auction \"N\"]\n1S pass 2H\n"
                           "pass 3H pass 4H\npass pass pass \n",
                           ""),
               c.play + "\n\n")
-        << c.declarer;
+        << letter(c.leider);
   }
 }
 
@@ -335,8 +334,8 @@ TEST(PbnWriter, StopsLeaveThePartialTagLine) {
     std::string uit;
   } cases[] = {
       {"vulnerability", [](Board& b) { b.spel.kwetsbaar = "niemand"; }, 31, kKop + tot_vulnerable},
-      {"declarer", [](Board& b) { b.declarer = 'Z'; }, 32,
-       kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \"Z\"]")},
+      {"declarer", [](Board& b) { b.leider.reset(); }, 32,
+       kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
       {"suit of a played card", [](Board& b) { b.kaart[2] = "R7"; }, 1,
        kKop + tot_play + "W\"]\nCQ C4 "},
   };

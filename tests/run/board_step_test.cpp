@@ -26,9 +26,9 @@ TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
   sessie.totaal_telling = true;
   Board spel;
   spel.afloop = Afloop::rondpas;
-  spel.speler_1 = 3;
-  spel.speler_2 = 1;
-  spel.naam[1] = "Pietersen";
+  spel.speler_1 = Zetel::W;
+  spel.speler_2 = Zetel::E;
+  spel.naam[Zetel::E] = "Pietersen";
   Facts f;
   Catalogue cat;
   bouw_catalogus(cat);
