@@ -1,6 +1,7 @@
 // Our openings, situations 6 to 47: the kind of opening one of us made, narrowed down by the
 // opener's strength, suit lengths and the vulnerability. Every condition looks only at the
 // opener, so the type (1 for the page owner, 2 for the partner) is decided once per board.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ struct Opener {
   const std::string& opening;
   float h;  // high-card points
   int sch, har, rui, kla;
-  char kw;  // vulnerability seen from our side
+  std::optional<Kwetsbaarheid> kw;  // vulnerability seen from our side
   bool muiderberg;
 };
 
@@ -30,19 +31,19 @@ bool tussen(float h, float laag, float hoog) {
 }
 
 bool niet_tegen_wel(const Opener& o) {
-  return o.kw == 'z';
+  return o.kw == Kwetsbaarheid::zij;
 }
 bool niemand(const Opener& o) {
-  return o.kw == 'n';
+  return o.kw == Kwetsbaarheid::niemand;
 }
 bool wel_tegen_niet(const Opener& o) {
-  return o.kw == 'w';
+  return o.kw == Kwetsbaarheid::wij;
 }
 bool gelijk(const Opener& o) {
-  return o.kw == 'n' || o.kw == 'a';
+  return o.kw == Kwetsbaarheid::niemand || o.kw == Kwetsbaarheid::allen;
 }
 bool wij_kwetsbaar(const Opener& o) {
-  return o.kw == 'w' || o.kw == 'a';
+  return o.kw == Kwetsbaarheid::wij || o.kw == Kwetsbaarheid::allen;
 }
 
 // A two-level major opening with exactly n cards in that major.
@@ -128,7 +129,7 @@ void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
     return;
   const Zetel o = f.openaar;
   const Opener opener{f.opening, f.hcp[o], f.sch[o],        f.har[o],
-                      f.rui[o],  f.kla[o], f.kwetsbaarheid, f.muiderberg != 0};
+                      f.rui[o],  f.kla[o], f.kwetsbaarheid, f.muiderberg};
   for (const Regel& r : regels)
     if (r.geldt(opener)) uit.push_back({r.index, type});
 }

@@ -90,7 +90,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
       << rol_kort(rol_van(spel, spel.dealer))
       // Unknown before a first board with an unrecognised vulnerability word: shown as "-"
       // rather than a NUL byte.
-      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? f.kwetsbaarheid : '-');
+      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? letter(*f.kwetsbaarheid) : '-');
   con << strprintf("openaar=%c ", zit_letter(f.openaar))
       << rol_met_naam(rol_van(spel, f.openaar), sessie)
       << strprintf(", opening=%s (%.0f p)\n", f.opening.c_str(), punten(f, f.openaar));

@@ -123,7 +123,8 @@ TEST(Analysis, VulnerabilityIsSeenFromOurSide) {
     Board b = testbord::spel(g.speler_1);
     b.afloop = Afloop::stilzit;
     b.spel.kwetsbaar = g.woord;
-    EXPECT_EQ(analyseer(b).kwetsbaarheid, g.code) << g.woord << " " << g.speler_1;
+    EXPECT_EQ(analyseer(b).kwetsbaarheid, testbord::kwetsbaarheid(g.code))
+        << g.woord << " " << g.speler_1;
   }
 }
 
@@ -136,7 +137,7 @@ TEST(Analysis, UnknownVulnerabilityKeepsThePreviousBoardsCode) {
   analyseer_spel(b, sessie, f, 1);
   b.spel.kwetsbaar = "Onbekend";
   analyseer_spel(b, sessie, f, 2);
-  EXPECT_EQ(f.kwetsbaarheid, 'w');
+  EXPECT_EQ(f.kwetsbaarheid, Kwetsbaarheid::wij);
 }
 
 TEST(Analysis, KindOfContractDoublingAndMissedSlam) {

@@ -46,7 +46,7 @@ Tellingen tel(const Geval& g) {
   }
   f.opening = g.opening;
   f.openaar = opener;
-  f.kwetsbaarheid = g.kw;
+  f.kwetsbaarheid = testbord::kwetsbaarheid(g.kw);
   f.muiderberg = g.muiderberg;
   return tel_wij_openen(spel, f);
 }

@@ -45,7 +45,7 @@ struct TraceBoard {
     spel.iscoreMP_IMP = 62.5f;
     spel.kaart = {"CA", "SK", "S2", "S5"};
     f.hcp = {11, 6, 14, 9};
-    f.kwetsbaarheid = 'w';
+    f.kwetsbaarheid = Kwetsbaarheid::wij;
     f.openaar = Zetel::S;
     f.opening = "1H";
     f.speelsoort = 'H';
@@ -172,7 +172,7 @@ TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
 
 TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
   TraceBoard b;
-  b.f.kwetsbaarheid = 0;
+  b.f.kwetsbaarheid.reset();
   EXPECT_EQ(regels(b.trace())[4], "dealer=W (lho), kwetsbaarheid=- ");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "counting/facts.h"
 #include "counting/rules.h"
 #include "page/board.h"
 
@@ -55,5 +56,13 @@ void contract(Board& b, const std::string& contract, std::optional<Zetel> leider
 
 // The play record in page order, e.g. {"SA", "S2", ...}.
 void kaarten(Board& b, const std::vector<std::string>& kaarten);
+
+// The vulnerability by its code n, z, w or a; none for any other character.
+inline std::optional<Kwetsbaarheid> kwetsbaarheid(char code) {
+  for (Kwetsbaarheid k :
+       {Kwetsbaarheid::niemand, Kwetsbaarheid::zij, Kwetsbaarheid::wij, Kwetsbaarheid::allen})
+    if (letter(k) == code) return k;
+  return std::nullopt;
+}
 
 }  // namespace testbord
