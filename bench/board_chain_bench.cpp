@@ -142,7 +142,7 @@ void BM_PbnGame(benchmark::State& state) {
   Werkbank& w = werkbank();
   over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
     const Board& spel = pagina.geteld[static_cast<std::size_t>(nr - 1)];
-    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, 0, spel, pagina.sessie, nr);
+    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, false, spel, pagina.sessie, nr);
   });
 }
 BENCHMARK(BM_PbnGame);
@@ -153,9 +153,9 @@ void BM_BoardChain(benchmark::State& state) {
   over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
     parse(w, pagina, nr);
     tel(w, pagina, nr);
-    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, 0, pagina.spel, pagina.sessie, nr);
+    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, false, pagina.spel, pagina.sessie, nr);
     if (w.run.print_pbn)
-      s0430_print_pbn(w.run.schrijfbuffer, w.pbn, 1, pagina.spel, pagina.sessie, nr);
+      s0430_print_pbn(w.run.schrijfbuffer, w.pbn, true, pagina.spel, pagina.sessie, nr);
   });
 }
 BENCHMARK(BM_BoardChain);

@@ -15,9 +15,9 @@ struct LineTable {
   int regelnum() const { return static_cast<int>(line.size()); }
 };
 
-// 1 when line `index` is significant (not page furniture), else 0. A line that begins with
-// "spel" is furniture and also echoes "stsrtsr ..." on the console stream.
-int lees_regel(const LineTable& regels, int index, std::ostream& console);
+// Whether line `index` is significant (not page furniture). A line that begins with "spel"
+// is furniture and also echoes "stsrtsr ..." on the console stream.
+bool lees_regel(const LineTable& regels, int index, std::ostream& console);
 
 // Copies the word that starts at `pos` of `regel` (up to the next blank, character 32, or
 // the end of the line) into `dest`. Returns the position of that blank, or npos when no

@@ -163,10 +163,10 @@ Zetel opening_leader(const std::optional<Zetel>& leider) {
 }
 
 // The text of one game; a stop leaves in `uit` what came before it.
-void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session& sessie,
+void bouw_spel(std::string& uit, bool selectie, const Board& spel, const Session& sessie,
                int spelnummer) {
   const SpelRecord& s = spel.spel;
-  if (selectie == 0) {
+  if (!selectie) {
     if (spelnummer == 1) {
       tag(uit, "Event", s.event);
       tag(uit, "Date", s.jaar + "." + s.maand + "." + s.dag);
@@ -237,7 +237,7 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
 
 }  // namespace
 
-void s0430_print_pbn(std::string& buffer, std::ostream& file, int selectie, const Board& spel,
+void s0430_print_pbn(std::string& buffer, std::ostream& file, bool selectie, const Board& spel,
                      const Session& sessie, int spelnummer) {
   // The game is built in memory and written in one piece; a stop writes what was built.
   buffer.clear();
@@ -250,7 +250,7 @@ void s0430_print_pbn(std::string& buffer, std::ostream& file, int selectie, cons
   file.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 
-void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel, const Session& sessie,
+void s0430_print_pbn(std::ostream& file, bool selectie, const Board& spel, const Session& sessie,
                      int spelnummer) {
   std::string buffer;
   buffer.reserve(1024);

@@ -69,18 +69,18 @@ void toon_lijst(Programma& prog) {
 }
 
 // Prepares the batch run: the page list must be written and readable.
-int kies_batch(RunState& run) {
+bool kies_batch(RunState& run) {
   if (!schrijf_paginalijst() || !std::ifstream(paginalijst_pad())) {
     *run.con.out << "Bestand 'dir.lst' niet gevonden";
-    return 0;
+    return false;
   }
   run.batch = true;
-  return 1;
+  return true;
 }
 
 }  // namespace
 
-int s0100_input(Programma& prog) {
+bool s0100_input(Programma& prog) {
   RunState& run = prog.run;
   for (;;) {
     wis_scherm(run.con);
@@ -89,7 +89,7 @@ int s0100_input(Programma& prog) {
 
     if (vgl(run.invoer, "e")) {
       *run.con.out << "Programma beeindigd. \n";
-      return 0;
+      return false;
     }
     if (vgl(run.invoer, "l")) {
       toon_lijst(prog);
@@ -104,10 +104,10 @@ int s0100_input(Programma& prog) {
     std::string gevonden = zoek_paginabestand(run.invoer);
     if (gevonden.empty()) {
       *run.con.out << "Bestand " << run.invoer << " niet gevonden";
-      return 0;
+      return false;
     }
     run.file_in = gevonden;
-    return 1;
+    return true;
   }
 }
 

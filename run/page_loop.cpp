@@ -55,9 +55,9 @@ void verwerk_spellen(Programma& prog, std::ostream& pbn) {
       ++run.spelnummer;
       s0410_spel(regels, prog.sessie, prog.spel, *run.con.out);
       s0420_spel_tellingen(run, prog.sessie, prog.spel, prog.feiten, prog.cat, prog.tal);
-      s0430_print_pbn(run.schrijfbuffer, pbn, 0, prog.spel, prog.sessie, run.spelnummer);
+      s0430_print_pbn(run.schrijfbuffer, pbn, false, prog.spel, prog.sessie, run.spelnummer);
       if (run.print_pbn && run.fsel)
-        s0430_print_pbn(run.schrijfbuffer, *run.fsel, 1, prog.spel, prog.sessie, run.spelnummer);
+        s0430_print_pbn(run.schrijfbuffer, *run.fsel, true, prog.spel, prog.sessie, run.spelnummer);
     }
     run.aant_spellen = run.spelnummer;
   }

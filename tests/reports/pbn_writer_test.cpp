@@ -94,7 +94,7 @@ Session butler_sessie() {
 }
 
 // Writes one game and checks that it reads back as well-formed PBN.
-std::string schrijf(const Board& b, const Session& s, int selectie = 0, int spelnummer = 1) {
+std::string schrijf(const Board& b, const Session& s, bool selectie = false, int spelnummer = 1) {
   std::ostringstream out;
   s0430_print_pbn(out, selectie, b, s, spelnummer);
   EXPECT_EQ(pbn_problemen(out.str()), std::vector<std::string>{}) << out.str();
@@ -106,7 +106,7 @@ int stop(const Board& b, const Session& s, std::string& uit) {
   std::ostringstream out;
   int code = -1;
   try {
-    s0430_print_pbn(out, 0, b, s, 1);
+    s0430_print_pbn(out, false, b, s, 1);
   } catch (const FatalError& e) {
     code = e.code;
   }
@@ -127,13 +127,14 @@ std::string deel_tussen(const std::string& tekst, const std::string& van, const 
 
 TEST(PbnWriter, ExampleGameInEachFileForm) {
   struct Case {
-    int selectie, spelnummer;
+    bool selectie;
+    int spelnummer;
     std::string kop;
   } cases[] = {
-      {0, 1, kKop},
-      {0, 2, ""},  // later boards of the session file start at the Board tag
-      {1, 1, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
-      {1, 7, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
+      {false, 1, kKop},
+      {false, 2, ""},  // later boards of the session file start at the Board tag
+      {true, 1, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
+      {true, 7, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(schrijf(voorbeeld(), paren_sessie(), c.selectie, c.spelnummer),
@@ -145,8 +146,8 @@ TEST(PbnWriter, SessionFileOfTwoBoards) {
   Board tweede = voorbeeld();
   tweede.board = 2;
   std::ostringstream out;
-  s0430_print_pbn(out, 0, voorbeeld(), paren_sessie(), 1);
-  s0430_print_pbn(out, 0, tweede, paren_sessie(), 2);
+  s0430_print_pbn(out, false, voorbeeld(), paren_sessie(), 1);
+  s0430_print_pbn(out, false, tweede, paren_sessie(), 2);
   EXPECT_EQ(out.str(),
             kKop + kVoorbeeldRest + vervang(kVoorbeeldRest, "[Board \"1\"]", "[Board \"2\"]"));
   EXPECT_EQ(pbn_problemen(out.str()), std::vector<std::string>{});
