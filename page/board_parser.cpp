@@ -27,7 +27,7 @@ void nieuw_spel(Board& spel) {
   spel.speler_1 = spel.speler_2 = spel.lho = spel.rho = Zetel::N;
   for (auto& hand : spel.hand)
     for (std::string& kleur : hand) kleur.clear();
-  spel.card.fill(std::nullopt);
+  spel.card = {};
   spel.bod.clear();
   spel.bod_pbn.clear();
   spel.notes = 0;
