@@ -88,8 +88,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
       punten(f, spel.lho));
   con << strprintf("dealer=%c ", zit_letter(spel.dealer))
       << rol_kort(rol_van(spel, spel.dealer))
-      // Unknown before a first board with an unrecognised vulnerability word: shown as "-"
-      // rather than a NUL byte.
+      // Unknown until a board with a known vulnerability word: shown as "-".
       << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? letter(*f.kwetsbaarheid) : '-');
   con << strprintf("openaar=%c ", zit_letter(f.openaar))
       << rol_met_naam(rol_van(spel, f.openaar), sessie)
