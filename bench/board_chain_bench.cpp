@@ -51,7 +51,7 @@ struct Werkbank {
     lees_instellingen(standaard.str(), cat, console);
 
     run.con.out = &console;
-    run.batch = 1;
+    run.batch = true;
     run.details.txt = &details_txt;
     run.details.csv = &details_csv;
     for (const genpage::PlannedPage& p : genpage::plan_pages(7, 8, 30)) {
@@ -59,7 +59,7 @@ struct Werkbank {
       lees_regels_uit_tekst(pagina.regels, genpage::generate_page(p.options));
       parseer_header(PaginaBron{console, run.file_in, true}, pagina.regels, pagina.sessie,
                      pagina.spel, run.file_out);
-      for (int i = pagina.regels.lnum; i < pagina.regels.regelnum; ++i) {
+      for (int i = pagina.regels.lnum; i < pagina.regels.regelnum(); ++i) {
         const std::string& r = pagina.regels.line[static_cast<std::size_t>(i)];
         if (r.find("Spel ") != std::string::npos && r.find("up <#begin>") != std::string::npos)
           pagina.markers.push_back(i);
@@ -114,7 +114,7 @@ void parse(Werkbank& w, Pagina& pagina, int spelnummer) {
 
 void tel(Werkbank& w, Pagina& pagina, int spelnummer) {
   w.run.spelnummer = spelnummer;
-  w.run.print_pbn = 0;
+  w.run.print_pbn = false;
   analyseer_spel(pagina.spel, pagina.sessie, w.feiten, spelnummer);
   CountContext ctx{pagina.sessie, pagina.spel, w.cat, w.tal, w.run.details, w.run.print_pbn};
   for (const Telling& t : alle_tellingen(pagina.spel, w.feiten)) f_add_stat(ctx, t.index, t.type);
@@ -141,7 +141,7 @@ void BM_PbnGame(benchmark::State& state) {
   Werkbank& w = werkbank();
   over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
     const Board& spel = pagina.geteld[static_cast<std::size_t>(nr - 1)];
-    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, 0, spel, pagina.sessie, nr);
+    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, false, spel, pagina.sessie, nr);
   });
 }
 BENCHMARK(BM_PbnGame);
@@ -152,9 +152,9 @@ void BM_BoardChain(benchmark::State& state) {
   over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
     parse(w, pagina, nr);
     tel(w, pagina, nr);
-    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, 0, pagina.spel, pagina.sessie, nr);
+    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, false, pagina.spel, pagina.sessie, nr);
     if (w.run.print_pbn)
-      s0430_print_pbn(w.run.schrijfbuffer, w.pbn, 1, pagina.spel, pagina.sessie, nr);
+      s0430_print_pbn(w.run.schrijfbuffer, w.pbn, true, pagina.spel, pagina.sessie, nr);
   });
 }
 BENCHMARK(BM_BoardChain);

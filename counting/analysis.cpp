@@ -1,5 +1,6 @@
 #include "counting/analysis.h"
 
+#include <optional>
 #include <string>
 
 #include "base/fatal.h"
@@ -24,32 +25,32 @@ int kaart_punten(char rang) {
   }
 }
 
-// The vulnerability word seen from our side; 0 for a word that is none of the four.
-char kwetsbaarheid_wij(const std::string& woord, int speler_1) {
-  const bool wij_nz = speler_1 == 0 || speler_1 == 2;
-  if (woord == "Niemand") return 'n';
-  if (woord == "Allen") return 'a';
-  if (woord == "NZ") return wij_nz ? 'w' : 'z';
-  if (woord == "OW") return wij_nz ? 'z' : 'w';
-  return 0;
+// The vulnerability word seen from our side; none for a word that is none of the four.
+std::optional<Kwetsbaarheid> kwetsbaarheid_wij(const std::string& woord, Zetel speler_1) {
+  const bool wij_nz = noord_zuid(speler_1);
+  if (woord == "Niemand") return Kwetsbaarheid::niemand;
+  if (woord == "Allen") return Kwetsbaarheid::allen;
+  if (woord == "NZ") return wij_nz ? Kwetsbaarheid::wij : Kwetsbaarheid::zij;
+  if (woord == "OW") return wij_nz ? Kwetsbaarheid::zij : Kwetsbaarheid::wij;
+  return std::nullopt;
 }
 
 void wis_vlaggen(Facts& f) {
-  f.play = f.defense = f.lead_1 = f.lead_2 = 0;
-  f.gedoubleerd = f.geredoubleerd = 0;
-  f.deelscore = f.manche = f.klein_slem = f.groot_slem = f.gemist_slem = 0;
-  f.muiderberg = 0;
+  f.play = f.defense = f.lead_1 = f.lead_2 = false;
+  f.gedoubleerd = f.geredoubleerd = false;
+  f.deelscore = f.manche = f.klein_slem = f.groot_slem = f.gemist_slem = false;
+  f.muiderberg = false;
 }
 
 void rol_van_leider(const Board& spel, Facts& f) {
   if (spel.leider == spel.speler_1 || spel.leider == spel.speler_2) {
-    f.play = 1;
+    f.play = true;
   } else if (spel.leider == spel.rho) {
-    f.defense = 1;
-    f.lead_1 = 1;
+    f.defense = true;
+    f.lead_1 = true;
   } else if (spel.leider == spel.lho) {
-    f.defense = 1;
-    f.lead_2 = 1;
+    f.defense = true;
+    f.lead_2 = true;
   } else {
     fatal(41);
   }
@@ -59,17 +60,17 @@ void soort_contract(const Board& spel, Facts& f) {
   const int geboden = spel.slagen_geboden;
   const char s = f.speelsoort;
   if (s == 'N' && geboden >= 9 && geboden <= 11) {
-    f.manche = 1;
+    f.manche = true;
   } else if ((s == 'S' || s == 'H') && (geboden == 10 || geboden == 11)) {
-    f.manche = 1;
+    f.manche = true;
   } else if ((s == 'C' || s == 'D') && geboden == 11) {
-    f.manche = 1;
+    f.manche = true;
   } else if (geboden <= 11) {
-    f.deelscore = 1;
+    f.deelscore = true;
   } else if (geboden == 12) {
-    f.klein_slem = 1;
+    f.klein_slem = true;
   } else if (geboden == 13) {
-    f.groot_slem = 1;
+    f.groot_slem = true;
   } else {
     fatal(56);
   }
@@ -77,20 +78,20 @@ void soort_contract(const Board& spel, Facts& f) {
 
 // A weak two in a major with exactly five cards in it, a four-card minor, and at most
 // 11 points.
-int is_muiderberg(const Facts& f) {
+bool is_muiderberg(const Facts& f) {
   const std::string kop = f.opening.substr(0, 2);
-  const int o = f.openaar;
+  const Zetel o = f.openaar;
   const bool vijf_in_hoog = (kop == "2H" && f.har[o] == 5) || (kop == "2S" && f.sch[o] == 5);
   const bool lage_vierkaart = f.kla[o] >= 4 || f.rui[o] >= 4;
-  return vijf_in_hoog && lage_vierkaart && f.hcp[o] <= 11 ? 1 : 0;
+  return vijf_in_hoog && lage_vierkaart && f.hcp[o] <= 11;
 }
 
 }  // namespace
 
 void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
-  if (spelnummer == 1) sessie.naam_2 = spel.naam[static_cast<size_t>(spel.speler_2)];
+  if (spelnummer == 1) sessie.naam_2 = spel.naam[spel.speler_2];
 
-  for (size_t zetel = 0; zetel < 4; ++zetel) {
+  for (Zetel zetel : kZetels) {
     const auto& hand = spel.hand[zetel];
     f.sch[zetel] = static_cast<int>(hand[0].size());
     f.har[zetel] = static_cast<int>(hand[1].size());
@@ -104,11 +105,11 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   while (spel.call(positie) == "pas") ++positie;
   f.opening = spel.call(positie);
   f.opening_nr = positie;
-  f.openaar = (spel.dealer + positie) % 4;
+  f.openaar = na(spel.dealer, positie);
 
   // Summed as whole numbers, which single precision holds exactly: the same value as a
   // float sum, without a chain of floating-point additions for every card.
-  for (size_t zetel = 0; zetel < 4; ++zetel) {
+  for (Zetel zetel : kZetels) {
     int punten = 0;
     for (const std::string& kleur : spel.hand[zetel]) {
       for (char rang : kleur) punten += kaart_punten(rang);
@@ -117,16 +118,16 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   }
 
   // An unknown word keeps the previous board's code.
-  if (char code = kwetsbaarheid_wij(spel.spel.kwetsbaar, spel.speler_1)) f.kwetsbaarheid = code;
+  if (auto wij = kwetsbaarheid_wij(spel.spel.kwetsbaar, spel.speler_1)) f.kwetsbaarheid = wij;
 
   // The strain follows the level digit; a contract too short to hold one has no strain.
   f.speelsoort = spel.spel.contract.size() >= 2 ? spel.spel.contract[1] : 0;
 
   wis_vlaggen(f);
-  if (spel.rondpas || spel.stilzit || spel.arbitrage) {
-    f.openaar = 0;
+  if (spel.afloop != Afloop::gespeeld) {
+    f.openaar = Zetel::N;
     f.opening.clear();
-    spel.leider = -1;
+    spel.leider.reset();
     spel.spel.contract.clear();
     spel.spel.resultaat.clear();
     spel.slagen_geboden = 0;
@@ -137,12 +138,12 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
 
   const std::string& contract = spel.spel.contract;
   if (contract.find("xx") != std::string::npos || contract.find("XX") != std::string::npos) {
-    f.geredoubleerd = 1;
+    f.geredoubleerd = true;
   } else if (contract.find_first_of("xX") != std::string::npos) {
-    f.gedoubleerd = 1;
+    f.gedoubleerd = true;
   }
 
   soort_contract(spel, f);
-  f.gemist_slem = !f.klein_slem && !f.groot_slem && spel.slagen_gemaakt >= 12 ? 1 : 0;
+  f.gemist_slem = !f.klein_slem && !f.groot_slem && spel.slagen_gemaakt >= 12;
   f.muiderberg = is_muiderberg(f);
 }

@@ -63,8 +63,8 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
   tekst(staart, sessie.naam_1);
   staart += " & ";
   tekst(staart, sessie.naam_2);
-  if (sessie.paren) staart += " - paren";
-  if (sessie.butler) staart += " - butler";
+  staart += " - ";
+  staart += scoring_woord(sessie.scoring);
   staart += '\n';
 
   // csv: ";%2s-%2s-%4s;%s;%d;%s;%s;" and the page kind.
@@ -81,8 +81,8 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
   csv += ';';
   tekst(csv, sessie.naam_2);
   csv += ';';
-  if (sessie.paren) csv += "paren;";
-  if (sessie.butler) csv += "butler;";
+  csv += scoring_woord(sessie.scoring);
+  csv += ';';
   csv += '\n';
 }
 

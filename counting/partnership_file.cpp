@@ -51,7 +51,7 @@ float lees_float(const char* p) {
 }  // namespace
 
 std::string partnership_naam(const Session& sessie) {
-  const char* letter = sessie.paren ? "p" : "b";
+  const char* letter = sessie.scoring == Scoring::paren ? "p" : "b";
   return veilige_naam(sessie.naam_1) + "_" + veilige_naam(sessie.naam_2) + "_" + letter + ".dat";
 }
 
@@ -59,8 +59,8 @@ std::string partnership_bestandsnaam(const Session& sessie) {
   return pad("data", partnership_naam(sessie));
 }
 
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn) {
-  print_pbn = 0;
+void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, bool& print_pbn) {
+  print_pbn = false;
   if (!sessie.totaal_telling) return;
   const std::string naam = partnership_naam(sessie);
   std::string pad_naam = pad("data", naam);

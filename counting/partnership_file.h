@@ -19,7 +19,7 @@ std::string partnership_bestandsnaam(const Session& sessie);
 // First step of counting a board: clears `print_pbn` and, when partnership counting is on,
 // loads the partnership's file into stat_tot unless it is already there (a missing file
 // starts from zero) and adds its bare name to partnership_namen.
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn);
+void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, bool& print_pbn);
 
 // Last step of counting a board: when partnership counting is on, rewrites file_stat.
 void partnership_opslaan(const Session& sessie, Tallies& tal);

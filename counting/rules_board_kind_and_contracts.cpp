@@ -1,7 +1,12 @@
-#include <array>
+// The situations that do not look at the auction: the kind of board (0 to 5), the contract
+// by the side that played it and how it ended (90 to 118), our long suits (119, 120) and
+// trump leads (121, 122).
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "counting/facts.h"
+#include "counting/rule_rows.h"
 #include "counting/rules.h"
 #include "page/board.h"
 
@@ -19,20 +24,8 @@ bool down(const Board& spel) {
   return !spel.spel.resultaat.empty() && spel.spel.resultaat[0] == '-';
 }
 
-// Counts `index` with type 1 when the declarer is `eerste`, else type 2 when it is
-// `tweede`, provided the condition holds.
-void tel_voor_leider(Tellingen& uit, const Board& spel, int index, bool conditie, int eerste,
-                     int tweede) {
-  if (!conditie) return;
-  if (spel.leider == eerste) {
-    uit.push_back({index, 1});
-  } else if (spel.leider == tweede) {
-    uit.push_back({index, 2});
-  }
-}
-
-int lengte(const Board& spel, int zetel, size_t kleur) {
-  return static_cast<int>(spel.hand[static_cast<size_t>(zetel)][kleur].size());
+int lengte(const Board& spel, Zetel zetel, std::size_t kleur) {
+  return static_cast<int>(spel.hand[zetel][kleur].size());
 }
 
 // The lead is the second card listed for the first trick; a play record of fewer than
@@ -42,99 +35,102 @@ char uitkomst_kleur(const Board& spel) {
   return spel.kaart[1][0];
 }
 
-}  // namespace
+// Our contracts: type 1 when speler_1 declares, type 2 when speler_2 does.
+void wij_spelen(const Board& spel, const Facts& f, Tellingen& uit) {
+  const std::optional<int> type = type_van(spel.leider, spel.speler_1, spel.speler_2);
+  if (!type) return;
+  const bool sa = f.speelsoort == 'N';
+  Rijen tel{uit, *type};
+  tel(90, f.deelscore);
+  tel(91, f.deelscore && !sa);
+  tel(92, f.deelscore && sa);
+  tel(93, f.deelscore && f.gedoubleerd);
+  tel(94, f.manche && f.gedoubleerd);
+  tel(95, f.geredoubleerd);
+  tel(96, f.manche);
+  tel(97, f.manche && !sa);
+  tel(98, f.manche && sa);
+  tel(99, f.klein_slem);
+  tel(100, f.klein_slem && gehaald(spel));
+  tel(101, f.klein_slem && down(spel));
+  tel(102, f.groot_slem);
+  tel(103, f.groot_slem && precies_gehaald(spel));
+  tel(104, f.groot_slem && down(spel));
+  tel(105, f.gemist_slem);
+}
 
-void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
-  if (!spel.stilzit) uit.push_back({0, 0});
+// Their contracts: type 1 when rho declares (speler_1 leads), type 2 when lho does.
+void zij_spelen(const Board& spel, const Facts& f, Tellingen& uit) {
+  const std::optional<int> type = type_van(spel.leider, spel.rho, spel.lho);
+  if (!type) return;
+  const bool sa = f.speelsoort == 'N';
+  Rijen tel{uit, *type};
+  tel(106, f.deelscore);
+  tel(107, f.deelscore && !sa);
+  tel(108, f.deelscore && sa);
+  tel(109, f.deelscore && f.gedoubleerd);
+  tel(110, f.deelscore && f.gedoubleerd && down(spel));
+  tel(111, f.deelscore && f.gedoubleerd && gehaald(spel));
+  tel(112, f.manche);
+  tel(113, f.manche && !sa);
+  tel(114, f.manche && sa);
+  tel(115, f.manche && f.gedoubleerd);
+  tel(116, f.klein_slem);
+  tel(117, f.groot_slem);
+  tel(118, f.geredoubleerd);
+}
 
-  if (f.play && spel.leider == spel.speler_1) {
-    uit.push_back({1, 1});
-  } else if (f.play && spel.leider == spel.speler_2) {
-    uit.push_back({1, 2});
-  } else if (f.defense && f.lead_1) {
-    uit.push_back({2, 1});
-  } else if (f.defense && f.lead_2) {
-    uit.push_back({2, 2});
-  } else if (spel.rondpas && spel.dealer == spel.lho) {
-    uit.push_back({3, 1});  // speler_1 makes the fourth pass
-  } else if (spel.rondpas && spel.dealer == spel.rho) {
-    uit.push_back({3, 2});  // speler_2 makes the fourth pass
-  } else if (spel.rondpas) {
-    uit.push_back({3, 0});
-  } else if (spel.stilzit) {
-    uit.push_back({4, 0});
-  } else if (spel.arbitrage) {
-    uit.push_back({5, 0});
+// Long suits in our hands, per suit from spades to clubs: type 1 when speler_1 holds one,
+// else type 2 when speler_2 does. The partnership's combined length plays no part.
+void lange_kleuren(const Board& spel, Tellingen& uit) {
+  for (std::size_t kleur = 0; kleur < 4; ++kleur) {
+    EersteRij rij{uit};
+    rij(119, 1, lengte(spel, spel.speler_1, kleur) == 7);
+    rij(119, 2, lengte(spel, spel.speler_2, kleur) == 7);
+  }
+  for (std::size_t kleur = 0; kleur < 4; ++kleur) {
+    EersteRij rij{uit};
+    rij(120, 1, lengte(spel, spel.speler_1, kleur) >= 8);
+    rij(120, 2, lengte(spel, spel.speler_2, kleur) >= 8);
   }
 }
 
-void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit) {
-  const bool sa = f.speelsoort == 'N';
-
-  // Our contracts: type 1 when speler_1 declares, type 2 when speler_2 does.
-  const auto wij = [&](int index, bool conditie) {
-    tel_voor_leider(uit, spel, index, conditie, spel.speler_1, spel.speler_2);
-  };
-  wij(90, f.deelscore);
-  wij(91, f.deelscore && !sa);
-  wij(92, f.deelscore && sa);
-  wij(93, f.deelscore && f.gedoubleerd);
-  wij(94, f.manche && f.gedoubleerd);
-  wij(95, f.geredoubleerd);
-  wij(96, f.manche);
-  wij(97, f.manche && !sa);
-  wij(98, f.manche && sa);
-  wij(99, f.klein_slem);
-  wij(100, f.klein_slem && gehaald(spel));
-  wij(101, f.klein_slem && down(spel));
-  wij(102, f.groot_slem);
-  wij(103, f.groot_slem && precies_gehaald(spel));
-  wij(104, f.groot_slem && down(spel));
-  wij(105, f.gemist_slem);
-
-  // Their contracts: type 1 when rho declares (speler_1 leads), type 2 when lho does.
-  const auto zij = [&](int index, bool conditie) {
-    tel_voor_leider(uit, spel, index, conditie, spel.rho, spel.lho);
-  };
-  zij(106, f.deelscore);
-  zij(107, f.deelscore && !sa);
-  zij(108, f.deelscore && sa);
-  zij(109, f.deelscore && f.gedoubleerd);
-  zij(110, f.deelscore && f.gedoubleerd && down(spel));
-  zij(111, f.deelscore && f.gedoubleerd && gehaald(spel));
-  zij(112, f.manche);
-  zij(113, f.manche && !sa);
-  zij(114, f.manche && sa);
-  zij(115, f.manche && f.gedoubleerd);
-  zij(116, f.klein_slem);
-  zij(117, f.groot_slem);
-  zij(118, f.geredoubleerd);
-
-  // Long suits in our hands, per suit from spades to clubs; the partnership's combined
-  // length plays no part.
-  const auto lange_kleur = [&](int index, auto past) {
-    for (size_t kleur = 0; kleur < 4; ++kleur) {
-      if (past(lengte(spel, spel.speler_1, kleur))) {
-        uit.push_back({index, 1});
-      } else if (past(lengte(spel, spel.speler_2, kleur))) {
-        uit.push_back({index, 2});
-      }
-    }
-  };
-  lange_kleur(119, [](int n) { return n == 7; });
-  lange_kleur(120, [](int n) { return n >= 8; });
-
-  // Trump leads. A card's suit letter is never 'N', so no-trump contracts never count.
+// Trump leads: the lead card's suit is the strain of the contract. A card's suit letter is
+// never 'N', so no-trump contracts never count.
+void troefstart(const Board& spel, const Facts& f, Tellingen& uit) {
   const char uitkomst = uitkomst_kleur(spel);
-  if (uitkomst != 0 && uitkomst == f.speelsoort) {
-    if (spel.leider == spel.rho) {
-      uit.push_back({121, 1});
-    } else if (spel.leider == spel.lho) {
-      uit.push_back({121, 2});
-    } else if (spel.leider == spel.speler_1) {
-      uit.push_back({122, 1});
-    } else if (spel.leider == spel.speler_2) {
-      uit.push_back({122, 2});
-    }
-  }
+  if (uitkomst == 0 || uitkomst != f.speelsoort) return;
+  EersteRij rij{uit};
+  rij(121, 1, spel.leider == spel.rho);  // speler_1 led
+  rij(121, 2, spel.leider == spel.lho);  // speler_2 led
+  rij(122, 1, spel.leider == spel.speler_1);
+  rij(122, 2, spel.leider == spel.speler_2);
+}
+
+}  // namespace
+
+void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
+  // Every board counts in the total, except one not played at this table.
+  Rijen totaal{uit, 0};
+  totaal(0, spel.afloop != Afloop::stilzit);
+
+  // Then the first of these rows that holds; on a played board one of the first four does.
+  const bool rondpas = spel.afloop == Afloop::rondpas;
+  EersteRij rij{uit};
+  rij(1, 1, f.play && spel.leider == spel.speler_1);
+  rij(1, 2, f.play && spel.leider == spel.speler_2);
+  rij(2, 1, f.defense && f.lead_1);
+  rij(2, 2, f.defense && f.lead_2);
+  rij(3, 1, rondpas && spel.dealer == spel.lho);  // speler_1 makes the fourth pass
+  rij(3, 2, rondpas && spel.dealer == spel.rho);  // speler_2 makes the fourth pass
+  rij(3, 0, rondpas);
+  rij(4, 0, spel.afloop == Afloop::stilzit);
+  rij(5, 0, spel.afloop == Afloop::arbitrage);
+}
+
+void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit) {
+  wij_spelen(spel, f, uit);
+  zij_spelen(spel, f, uit);
+  lange_kleuren(spel, uit);
+  troefstart(spel, f, uit);
 }

@@ -1,134 +1,81 @@
 // Our openings, situations 6 to 47: the kind of opening one of us made, narrowed down by the
 // opener's strength, suit lengths and the vulnerability. Every condition looks only at the
 // opener, so the type (1 for the page owner, 2 for the partner) is decided once per board.
-#include <string>
-#include <string_view>
+#include <optional>
 
 #include "counting/facts.h"
+#include "counting/rule_rows.h"
 #include "counting/rules.h"
 #include "page/board.h"
 
 namespace {
 
-// What the conditions read: the opening and the opener's hand.
-struct Opener {
-  const std::string& opening;
-  float h;  // high-card points
-  int sch, har, rui, kla;
-  char kw;  // vulnerability seen from our side
-  bool muiderberg;
-};
-
-char teken(const std::string& s, size_t i) {
-  return i < s.size() ? s[i] : '\0';
-}
-bool begint(const Opener& o, std::string_view x) {
-  return o.opening.starts_with(x);
-}
-bool tussen(float h, float laag, float hoog) {
-  return h >= laag && h <= hoog;
+void een_hoogte(const Opener& o, Rijen& tel) {
+  tel(6, een_in_een_kleur(o.opening));
+  tel(7, o.begint("1C"));
+  tel(8, o.begint("1D"));
+  tel(9, o.begint("1H"));
+  tel(10, o.begint("1S"));
+  tel(11, o.begint("1NT"));
+  tel(12, o.begint("1NT") && o.h <= 11);
+  tel(13, o.begint("1NT") && o.tussen(12, 14));
+  tel(14, o.begint("1NT") && o.tussen(15, 17));
+  tel(15, o.begint("1NT") && o.tussen(8, 11) && o.niet_tegen_wel());
+  tel(16, o.begint("1NT") && o.tussen(12, 14) && o.niemand());
+  tel(17, o.begint("1NT") && o.tussen(15, 17) && o.wij_kwetsbaar());
 }
 
-bool niet_tegen_wel(const Opener& o) {
-  return o.kw == 'z';
-}
-bool niemand(const Opener& o) {
-  return o.kw == 'n';
-}
-bool wel_tegen_niet(const Opener& o) {
-  return o.kw == 'w';
-}
-bool gelijk(const Opener& o) {
-  return o.kw == 'n' || o.kw == 'a';
-}
-bool wij_kwetsbaar(const Opener& o) {
-  return o.kw == 'w' || o.kw == 'a';
+void twee_lage_kleur(const Opener& o, Rijen& tel) {
+  tel(18, o.begint("2C"));
+  tel(19, o.begint("2C") && o.h <= 11 && o.rui >= 5);
+  tel(20, o.begint("2C") && o.h >= 16);
+  tel(21, o.begint("2D"));
+  tel(22, o.multi() && o.h <= 6 && o.niet_tegen_wel());
+  tel(23, o.multi() && o.tussen(4, 6) && o.niemand());
+  tel(24, o.multi() && o.tussen(8, 11) && o.wij_kwetsbaar());
 }
 
-// A two-level major opening with exactly n cards in that major.
-bool major_van(const Opener& o, int n) {
-  return (begint(o, "2S") && o.sch == n) || (begint(o, "2H") && o.har == n);
-}
-// A 2D opening with a five-card or longer major.
-bool multi(const Opener& o) {
-  return begint(o, "2D") && (o.sch >= 5 || o.har >= 5);
-}
-bool muiderberg_36(const Opener& o) {
-  return o.muiderberg && tussen(o.h, 8, 11) && wij_kwetsbaar(o);
-}
-bool niveau(const Opener& o, char c) {
-  return teken(o.opening, 0) == c;
+void twee_hoge_kleur(const Opener& o, Rijen& tel) {
+  tel(25, o.begint("2H"));
+  tel(26, o.begint("2S"));
+  tel(27, o.major_van(5) && o.h <= 7 && o.niet_tegen_wel());
+  tel(28, o.major_van(5) && o.h <= 7 && !o.niet_tegen_wel());
+  tel(29, o.major_van(5) && o.h >= 8);
+  tel(30, o.major_van(6) && o.h <= 7 && o.niet_tegen_wel());
+  tel(31, o.major_van(6) && o.h <= 7 && !o.niet_tegen_wel());
+  tel(32, o.major_van(6) && o.h >= 8);
+  tel(33, o.muiderberg);
+  tel(34, o.muiderberg && o.h <= 6 && o.niet_tegen_wel());
+  tel(35, o.muiderberg && o.tussen(4, 6) && o.niemand());
+  tel(36, o.muiderberg_kwetsbaar());
+  // The side suit is then exactly a four-card minor.
+  tel(37, o.muiderberg_kwetsbaar() && o.kla <= 4 && o.rui <= 4);
 }
 
-struct Regel {
-  int index;
-  bool (*geldt)(const Opener&);
-};
-
-// In ascending index order, so the result comes out sorted.
-const Regel regels[] = {
-    {6, [](const Opener& o) { return niveau(o, '1') && teken(o.opening, 1) != 'N'; }},
-    {7, [](const Opener& o) { return begint(o, "1C"); }},
-    {8, [](const Opener& o) { return begint(o, "1D"); }},
-    {9, [](const Opener& o) { return begint(o, "1H"); }},
-    {10, [](const Opener& o) { return begint(o, "1S"); }},
-    {11, [](const Opener& o) { return begint(o, "1NT"); }},
-    {12, [](const Opener& o) { return begint(o, "1NT") && o.h <= 11; }},
-    {13, [](const Opener& o) { return begint(o, "1NT") && tussen(o.h, 12, 14); }},
-    {14, [](const Opener& o) { return begint(o, "1NT") && tussen(o.h, 15, 17); }},
-    {15,
-     [](const Opener& o) { return begint(o, "1NT") && tussen(o.h, 8, 11) && niet_tegen_wel(o); }},
-    {16, [](const Opener& o) { return begint(o, "1NT") && tussen(o.h, 12, 14) && niemand(o); }},
-    {17,
-     [](const Opener& o) { return begint(o, "1NT") && tussen(o.h, 15, 17) && wij_kwetsbaar(o); }},
-    {18, [](const Opener& o) { return begint(o, "2C"); }},
-    {19, [](const Opener& o) { return begint(o, "2C") && o.h <= 11 && o.rui >= 5; }},
-    {20, [](const Opener& o) { return begint(o, "2C") && o.h >= 16; }},
-    {21, [](const Opener& o) { return begint(o, "2D"); }},
-    {22, [](const Opener& o) { return multi(o) && o.h <= 6 && niet_tegen_wel(o); }},
-    {23, [](const Opener& o) { return multi(o) && tussen(o.h, 4, 6) && niemand(o); }},
-    {24, [](const Opener& o) { return multi(o) && tussen(o.h, 8, 11) && wij_kwetsbaar(o); }},
-    {25, [](const Opener& o) { return begint(o, "2H"); }},
-    {26, [](const Opener& o) { return begint(o, "2S"); }},
-    {27, [](const Opener& o) { return major_van(o, 5) && o.h <= 7 && niet_tegen_wel(o); }},
-    {28, [](const Opener& o) { return major_van(o, 5) && o.h <= 7 && !niet_tegen_wel(o); }},
-    {29, [](const Opener& o) { return major_van(o, 5) && o.h >= 8; }},
-    {30, [](const Opener& o) { return major_van(o, 6) && o.h <= 7 && niet_tegen_wel(o); }},
-    {31, [](const Opener& o) { return major_van(o, 6) && o.h <= 7 && !niet_tegen_wel(o); }},
-    {32, [](const Opener& o) { return major_van(o, 6) && o.h >= 8; }},
-    {33, [](const Opener& o) { return o.muiderberg; }},
-    {34, [](const Opener& o) { return o.muiderberg && o.h <= 6 && niet_tegen_wel(o); }},
-    {35, [](const Opener& o) { return o.muiderberg && tussen(o.h, 4, 6) && niemand(o); }},
-    {36, muiderberg_36},
-    // The side suit is then exactly a four-card minor.
-    {37, [](const Opener& o) { return muiderberg_36(o) && o.kla <= 4 && o.rui <= 4; }},
-    {38, [](const Opener& o) { return begint(o, "2NT"); }},
-    {39, [](const Opener& o) { return begint(o, "2NT") && tussen(o.h, 20, 21); }},
-    // Pre-empts: level and vulnerability only, any strain and any strength.
-    {40, [](const Opener& o) { return niveau(o, '3'); }},
-    {41, [](const Opener& o) { return niveau(o, '3') && niet_tegen_wel(o); }},
-    {42, [](const Opener& o) { return niveau(o, '3') && gelijk(o); }},
-    {43, [](const Opener& o) { return niveau(o, '3') && wel_tegen_niet(o); }},
-    {44, [](const Opener& o) { return niveau(o, '4'); }},
-    {45, [](const Opener& o) { return niveau(o, '4') && niet_tegen_wel(o); }},
-    {46, [](const Opener& o) { return niveau(o, '4') && gelijk(o); }},
-    {47, [](const Opener& o) { return niveau(o, '4') && wel_tegen_niet(o); }},
-};
+// The pre-empts look at the level and the vulnerability only: any strain, any strength.
+void twee_sa_en_preempts(const Opener& o, Rijen& tel) {
+  tel(38, o.begint("2NT"));
+  tel(39, o.begint("2NT") && o.tussen(20, 21));
+  tel(40, o.op('3'));
+  tel(41, o.op('3') && o.niet_tegen_wel());
+  tel(42, o.op('3') && o.gelijk());
+  tel(43, o.op('3') && o.wel_tegen_niet());
+  tel(44, o.op('4'));
+  tel(45, o.op('4') && o.niet_tegen_wel());
+  tel(46, o.op('4') && o.gelijk());
+  tel(47, o.op('4') && o.wel_tegen_niet());
+}
 
 }  // namespace
 
 void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
-  if (f.opening.empty()) return;
-  int type;
-  if (f.openaar == spel.speler_1)
-    type = 1;
-  else if (f.openaar == spel.speler_2)
-    type = 2;
-  else
-    return;
-  const auto o = static_cast<size_t>(f.openaar);
-  const Opener opener{f.opening, f.hcp[o], f.sch[o],        f.har[o],
-                      f.rui[o],  f.kla[o], f.kwetsbaarheid, f.muiderberg != 0};
-  for (const Regel& r : regels)
-    if (r.geldt(opener)) uit.push_back({r.index, type});
+  // Type 1 when the page owner opened, type 2 when the partner did.
+  const std::optional<int> type = type_van(wie_opende(f), spel.speler_1, spel.speler_2);
+  if (!type) return;
+  const Opener opener = opener_van(f);
+  Rijen tel{uit, *type};
+  een_hoogte(opener, tel);
+  twee_lage_kleur(opener, tel);
+  twee_hoge_kleur(opener, tel);
+  twee_sa_en_preempts(opener, tel);
 }

@@ -42,7 +42,7 @@ struct CountContext {
   const Catalogue& cat;
   Tallies& tal;
   DetailsUitvoer& details;
-  int& print_pbn;  // set when a counted situation goes to the selection PBN file
+  bool& print_pbn;  // set when a counted situation goes to the selection PBN file
   // Whether details.delen holds this board's line parts, built at the first details line of
   // the board: the board and session must not change while the context is in use.
   bool details_klaar = false;

@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream invoer;  // every trace pause meets the end of input at once
   run.con.out = &console;
   run.con.in = &invoer;
-  run.batch = 1;
-  run.test = 1;
+  run.batch = true;
+  run.test = true;
   run.file_in = "pagina.txt";
   run.details.txt = &details;
   run.details.csv = &csv;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TallyTable stat{};
   stat[0].count = 1;
   Session sessie;
-  sessie.paren = 1;
+  sessie.scoring = Scoring::paren;
   s0650_print_overzicht(uitvoer, stat, cat, sessie);
   s0150_print_lijst('l', uitvoer);
   return 0;

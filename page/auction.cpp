@@ -38,7 +38,6 @@ int lees_bieding(const LineTable& regels, int laatste_diagramregel, Board& spel)
     if (r.empty()) break;
     lees_biedregel(r, spel);
   }
-  spel.biedingen = static_cast<int>(spel.bod.size());
   return i;
 }
 

@@ -8,8 +8,8 @@ struct Board;
 // Reads the auction that follows the diagram ending on line `laatste_diagramregel`: one
 // line not examined, empty lines, two heading lines, then the calls as words over as many
 // lines as needed up to an empty line. Words that begin with "-" are passed over; trailing
-// white space adds no call. Fills spel.bod and spel.biedingen and returns the index of the
-// empty line that ends the auction. Stops with 29 when the page ends first.
+// white space adds no call. Fills spel.bod and returns the index of the empty line that ends
+// the auction. Stops with 29 when the page ends first.
 int lees_bieding(const LineTable& regels, int laatste_diagramregel, Board& spel);
 
 // Fills spel.bod_pbn and spel.notes from spel.bod: pas, dbl, rdbl become pass, X, XX; the

@@ -1,11 +1,14 @@
 // The board record: one board of a page, filled by the board parser and read by the
-// analysis, the counting, the PBN writer and the trace. Seats N=0, E=1, S=2, W=3; suits
+// analysis, the counting, the PBN writer and the trace. Seats as in page/seats.h; suits
 // spades=0, hearts=1, diamonds=2, clubs=3; a card's index is suit * 13 + rank (A=0 .. 2=12).
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "page/seats.h"
 
 // The record `spel`: session fields (event and date, set by the header parser and kept
 // across boards) and board fields (rewritten for every board).
@@ -15,41 +18,49 @@ struct SpelRecord {
   std::string jaar;       // 4 digits as on the page
   std::string maand;      // 2 digits
   std::string dag;        // 2 digits
-  char gever = ' ';       // dealer letter; N, E, S or W once the board is parsed
   std::string contract;   // e.g. "4H", "3NT", "4Sx"; empty when not played
   std::string resultaat;  // "=", "+1", "-2"; empty when not played
 };
 
+// How the board ended at the owner's table: played, or one of the three ends without play.
+enum class Afloop {
+  gespeeld,
+  rondpas,    // passed out
+  stilzit,    // not played at this table
+  arbitrage,  // artificial score
+};
+
 struct Board {
   int board = 0;
-  int dealer = 0;  // seat number
+  Zetel dealer = Zetel::N;
   SpelRecord spel;
-  std::array<std::string, 4> naam;                 // names by seat, empty where the page shows none
-  int speler_1 = 0;                                // the page owner's seat (bottom of the diagram)
-  int speler_2 = 0;                                // the partner's seat (top)
-  int lho = 0;                                     // left-hand opponent of speler_1
-  int rho = 0;                                     // right-hand opponent of speler_1
-  std::array<std::array<std::string, 4>, 4> hand;  // [seat][suit] rank characters
-  std::array<int, 52> card{};  // seat holding each card; -1 for a card no hand holds
+  PerZetel<std::string> naam;                 // names by seat, empty where the page shows none
+  Zetel speler_1 = Zetel::N;                  // the page owner's seat (bottom of the diagram)
+  Zetel speler_2 = Zetel::N;                  // the partner's seat (top)
+  Zetel lho = Zetel::N;                       // left-hand opponent of speler_1
+  Zetel rho = Zetel::N;                       // right-hand opponent of speler_1
+  PerZetel<std::array<std::string, 4>> hand;  // [seat][suit] rank characters
+  // The seat holding each card; none for a card that no hand holds.
+  std::array<std::optional<Zetel>, 52> card{};
 
   std::vector<std::string> bod;      // calls from the dealer on: pas, dbl, rdbl, 1C .. 7NT
   std::vector<std::string> bod_pbn;  // the same calls in PBN notation with note references
-  int biedingen = 0;                 // number of calls
   int notes = 0;                     // number of alerted calls
-  int rondpas = 0;                   // passed out
-  int stilzit = 0;                   // not played at this table
-  int arbitrage = 0;                 // artificial score
-  char declarer = ' ';               // N, E, S, W; blank when not played
-  int leider = -1;                   // declarer's seat; -1 when not played
-  int slagen_geboden = 0;            // level + 6; 0 when not played
+  Afloop afloop = Afloop::gespeeld;
+  std::optional<Zetel> leider;  // declarer's seat; none when not played
+  int slagen_geboden = 0;       // level + 6; 0 when not played
   int slagen_gemaakt = 0;
   std::string score;               // the board's score text
   std::string scoreMP_IMP;         // the owner's score text: "56.25%" or "-3 IMP"
   float iscoreMP_IMP = 0;          // its value, the number the tallies add up
   std::string datumscore;          // butler pages: the datum score text
   std::vector<std::string> kaart;  // played cards in page order: suit letter + rank
-  int aant_kaarten = 0;
-  int slag_tot = 0;  // number of trick lines read
+  int slag_tot = 0;                // number of trick lines read
+
+  // Number of calls.
+  int biedingen() const { return static_cast<int>(bod.size()); }
+  // Number of played cards.
+  int aant_kaarten() const { return static_cast<int>(kaart.size()); }
 
   // The call at position i, or "" past the last call (the auction's empty entry).
   const std::string& call(int i) const {

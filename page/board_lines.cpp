@@ -9,7 +9,7 @@ std::size_t blank_of_stop(std::string_view r, std::size_t pos, int code) {
 }
 
 int volgende_significante_regel(const LineTable& regels, int vanaf, std::ostream& console) {
-  int n = regels_in_tabel(regels);
+  int n = regels.regelnum();
   for (int i = std::max(vanaf, 0); i < n; ++i)
     if (lees_regel(regels, i, console)) return i;
   return n;

@@ -15,14 +15,9 @@
 
 inline constexpr std::size_t kGeen = std::string_view::npos;
 
-// Number of lines that may be read: regelnum, but never more than the table holds.
-inline int regels_in_tabel(const LineTable& regels) {
-  return std::clamp(regels.regelnum, 0, static_cast<int>(regels.line.size()));
-}
-
 // Line `index` of the table; stops with `code` when there is no such line.
 inline std::string_view regel_of_stop(const LineTable& regels, int index, int code) {
-  if (index < 0 || index >= regels_in_tabel(regels)) fatal(code);
+  if (index < 0 || index >= regels.regelnum()) fatal(code);
   return regels.line[static_cast<std::size_t>(index)];
 }
 
@@ -35,7 +30,7 @@ inline std::size_t sla_wit_over(std::string_view r, std::size_t pos) {
 // The position of the next blank at or after `pos`; stops with `code` when there is none.
 std::size_t blank_of_stop(std::string_view r, std::size_t pos, int code);
 
-// The first significant line at or after `vanaf`, or regels_in_tabel when the page ends.
+// The first significant line at or after `vanaf`, or regelnum when the page ends.
 int volgende_significante_regel(const LineTable& regels, int vanaf, std::ostream& console);
 
 namespace board_lines_detail {

@@ -19,28 +19,20 @@ namespace {
 // instead of allocating anew.
 void nieuw_spel(Board& spel) {
   spel.board = 0;
-  spel.dealer = 0;
+  spel.dealer = Zetel::N;
   spel.spel.kwetsbaar.clear();
-  spel.spel.gever = ' ';
   spel.spel.contract.clear();
   spel.spel.resultaat.clear();
   for (std::string& naam : spel.naam) naam.clear();
-  spel.speler_1 = 0;
-  spel.speler_2 = 0;
-  spel.lho = 0;
-  spel.rho = 0;
+  spel.speler_1 = spel.speler_2 = spel.lho = spel.rho = Zetel::N;
   for (auto& hand : spel.hand)
     for (std::string& kleur : hand) kleur.clear();
-  spel.card.fill(-1);
+  spel.card = {};
   spel.bod.clear();
   spel.bod_pbn.clear();
-  spel.biedingen = 0;
   spel.notes = 0;
-  spel.rondpas = 0;
-  spel.stilzit = 0;
-  spel.arbitrage = 0;
-  spel.declarer = ' ';
-  spel.leider = -1;
+  spel.afloop = Afloop::gespeeld;
+  spel.leider.reset();
   spel.slagen_geboden = 0;
   spel.slagen_gemaakt = 0;
   spel.score.clear();
@@ -48,7 +40,6 @@ void nieuw_spel(Board& spel) {
   spel.iscoreMP_IMP = 0;
   spel.datumscore.clear();
   spel.kaart.clear();
-  spel.aant_kaarten = 0;
   spel.slag_tot = 0;
 }
 
@@ -60,7 +51,7 @@ void sa_wordt_nt(std::string& tekst) {
 }  // namespace
 
 void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  if (regels.lnum < 0 || regels.lnum >= regels_in_tabel(regels)) fatal(3);
+  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(3);
   nieuw_spel(spel);
   int marker = regels.lnum;
   lees_diagram(regels, marker, spel);
@@ -70,10 +61,8 @@ void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& c
   maak_pbn_biedingen(spel);
   Plek na_score = lees_resultaat_en_score(regels, einde_bieding, sessie, spel, console);
   // A passed-out board has no play; it ends where the score was read.
-  int laatste = spel.rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
+  int laatste =
+      spel.afloop == Afloop::rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
   sa_wordt_nt(spel.spel.contract);
-
-  if (spel.spel.gever == 'O') spel.spel.gever = 'E';
-  if (spel.spel.gever == 'Z') spel.spel.gever = 'S';
   regels.lnum = volgende_significante_regel(regels, laatste + 1, console);
 }

@@ -14,12 +14,8 @@ namespace {
 
 constexpr int kSchoppen = 0, kHarten = 1, kRuiten = 2, kKlaveren = 3;
 
-std::string& naam_van(Board& spel, int zetel) {
-  return spel.naam[static_cast<std::size_t>(zetel)];
-}
-
-std::string& hand_van(Board& spel, int zetel, int kleur) {
-  return spel.hand[static_cast<std::size_t>(zetel)][static_cast<std::size_t>(kleur)];
+std::string& hand_van(Board& spel, Zetel zetel, int kleur) {
+  return spel.hand[zetel][static_cast<std::size_t>(kleur)];
 }
 
 // Copies the holding that starts at `pos` into `hand`: H, V and B become K, Q and J, and a
@@ -53,7 +49,7 @@ std::size_t lees_holding_na_letter(std::string_view r, std::size_t pos, std::str
 }
 
 // The seat whose letter stands at `pos`; stops with `code` when the line ends first.
-int lees_zetel(std::string_view r, std::size_t pos, int code) {
+Zetel lees_zetel(std::string_view r, std::size_t pos, int code) {
   if (pos >= r.size()) fatal(code);
   return seat2number(r[pos]);
 }
@@ -90,7 +86,6 @@ void lees_marker(std::string_view r, Board& spel) {
 void lees_kop(std::string_view r, Board& spel) {
   constexpr int code = 55;
   spel.dealer = lees_zetel(r, 0, code);
-  spel.spel.gever = r[0];
   std::size_t blank = blank_of_stop(r, 2, code);
   spel.spel.kwetsbaar = std::string(r.substr(2, blank - 2));
   spel.speler_2 = lees_zetel(r, sla_wit_over(r, blank), code);
@@ -98,7 +93,7 @@ void lees_kop(std::string_view r, Board& spel) {
   // The name starts two characters after the hyphen: a line that ends at the hyphen is too
   // short, one that ends right after the character behind it has an empty name.
   if (streep == kGeen || streep + 2 > r.size()) fatal(code);
-  LeesItem(naam_van(spel, spel.speler_2), r, streep + 2);
+  LeesItem(spel.naam[spel.speler_2], r, streep + 2);
 }
 
 // Left seat and name, the top hand's clubs, right seat and name.
@@ -107,7 +102,7 @@ void lees_middenregel(std::string_view r, Board& spel) {
   spel.lho = lees_zetel(r, 0, code);
   std::size_t streep = r.find('-', 1);
   if (streep == kGeen) fatal(code);
-  std::string& links = naam_van(spel, spel.lho);
+  std::string& links = spel.naam[spel.lho];
   std::size_t na_naam = LeesItem(links, r, streep + 2);
   std::size_t holding;
   if (links.empty() || i_isspace(links[0])) {
@@ -129,7 +124,7 @@ void lees_middenregel(std::string_view r, Board& spel) {
   spel.rho = lees_zetel(r, letter, code);
   streep = r.find('-', letter);
   if (streep == kGeen) fatal(code);
-  std::string& rechts = naam_van(spel, spel.rho);
+  std::string& rechts = spel.naam[spel.rho];
   if (streep + 1 == r.size())
     rechts.clear();
   else
@@ -146,22 +141,21 @@ void lees_onderregel(std::string_view r, Board& spel) {
   spel.speler_1 = lees_zetel(r, letter, code);
   // The name follows "Z - ": four characters after the seat letter.
   if (letter + 4 >= r.size()) fatal(code);
-  std::size_t na_naam = LeesItem(naam_van(spel, spel.speler_1), r, letter + 4);
+  std::size_t na_naam = LeesItem(spel.naam[spel.speler_1], r, letter + 4);
   if (na_naam == kGeen) fatal(20);
   lees_holding_na_letter(r, na_naam, hand_van(spel, spel.rho, kKlaveren), code);
 }
 
 // A hand holds at most thirteen cards: the diagram line on which a hand gets a fourteenth
 // stops with that line's first code, the code of a holding that does not fit the line.
-void controleer_hand(const Board& spel, int zetel, int code) {
+void controleer_hand(const Board& spel, Zetel zetel, int code) {
   std::size_t kaarten = 0;
-  for (const std::string& kleur : spel.hand[static_cast<std::size_t>(zetel)])
-    kaarten += kleur.size();
+  for (const std::string& kleur : spel.hand[zetel]) kaarten += kleur.size();
   if (kaarten > 13) fatal(code);
 }
 
 void zet_kaarten(Board& spel) {
-  for (int zetel = 0; zetel < 4; ++zetel)
+  for (Zetel zetel : kZetels)
     for (int kleur = 0; kleur < 4; ++kleur)
       for (char rang : hand_van(spel, zetel, kleur))
         spel.card[static_cast<std::size_t>(kleur * 13 + face2nummer(rang))] = zetel;
@@ -215,6 +209,6 @@ void lees_diagram(const LineTable& regels, int marker, Board& spel) {
 }
 
 void zoek_partner(const Board& spel, Session& sessie) {
-  for (std::size_t zetel = 0; zetel < 4; ++zetel)
-    if (vgl(spel.naam[zetel], sessie.naam_1)) sessie.naam_2 = spel.naam[(zetel + 2) % 4];
+  for (Zetel zetel : kZetels)
+    if (vgl(spel.naam[zetel], sessie.naam_1)) sessie.naam_2 = spel.naam[na(zetel, 2)];
 }

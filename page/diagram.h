@@ -10,10 +10,10 @@ struct Session;
 inline constexpr int kDiagramRegels = 14;
 
 // Reads the marker line `marker` and the thirteen diagram lines after it into `spel`:
-// board number, dealer (spel.gever as on the page), vulnerability, roles, names by seat,
-// holdings (Dutch rank letters turned into English ones, a void "-" empty) and the card
-// owners. `spel` must be freshly reset (card[] all -1). Each layout fault of a line stops
-// with that line's code; a wrong seat letter stops with 2.
+// board number, dealer, vulnerability, roles, names by seat, holdings (Dutch rank letters
+// turned into English ones, a void "-" empty) and the card owners. `spel` must be freshly
+// reset (no card held). Each layout fault of a line stops with that line's code; a wrong
+// seat letter stops with 2.
 void lees_diagram(const LineTable& regels, int marker, Board& spel);
 
 // When a seat's name equals the owner's name exactly, the partner's name becomes the name

@@ -44,7 +44,7 @@ std::string deel_van(string_view r, std::size_t pos, std::size_t n) {
 // Moves lnum to the next significant line. A page that ends first stops with `code`: the
 // code of the header line that was expected there.
 string_view volgende_regel(LineTable& regels, std::ostream& console, int code) {
-  while (++regels.lnum < regels.regelnum)
+  while (++regels.lnum < regels.regelnum())
     if (lees_regel(regels, regels.lnum, console))
       return regels.line[static_cast<std::size_t>(regels.lnum)];
   fatal(code);
@@ -63,22 +63,15 @@ std::string sessie_bestandsnaam(const SpelRecord& r, const std::string& naam_1) 
   return pad("output", naam + ".pbn");
 }
 
-void zet_scoring(Session& sessie, bool paren) {
-  sessie.scoring = paren ? "MP" : "IMP";
-  sessie.paren = paren ? 1 : 0;
-  sessie.butler = paren ? 0 : 1;
-}
-
 // Decides the kind of page from its first line. Returns false for a page to pass over.
 bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
   if (begint_met(eerste, "Cijfermatig")) {
-    sessie.skip_bestand = 1;
+    sessie.skip_bestand = true;
     return false;
   }
   if (begint_met(eerste, "Toernooiresultaat")) {
-    sessie.toernooi = 1;
-    sessie.competitie = 0;
-    sessie.skip_bestand = 0;
+    sessie.soort = PageKind::toernooi;
+    sessie.skip_bestand = false;
     return true;
   }
   if (eerste == "Toernooi") {
@@ -89,12 +82,11 @@ bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
     fatal(0);
   }
   if (begint_met(eerste, "Evaluatie Competitieresultaten")) {
-    sessie.toernooi = 0;
-    sessie.competitie = 1;
-    sessie.skip_bestand = 0;
+    sessie.soort = PageKind::competitie;
+    sessie.skip_bestand = false;
     return true;
   }
-  sessie.skip_bestand = 1;
+  sessie.skip_bestand = true;
   if (bron.batch) return false;
   bron.con << "\nBestand " << bron.file_in << " heeft niet het juiste formaat\n";
   fatal(0);
@@ -138,9 +130,9 @@ std::string lees_event(string_view r) {
 void lees_scorevorm(string_view r, Session& sessie) {
   std::string vorm = deel_van(r, volgend_woord(r, 1), 8);
   if (bevat(vorm, "Paren")) {
-    zet_scoring(sessie, true);
+    sessie.scoring = Scoring::paren;
   } else if (bevat(vorm, "Butler")) {
-    zet_scoring(sessie, false);
+    sessie.scoring = Scoring::butler;
   } else {
     fatal(37);
   }
@@ -153,7 +145,7 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
   std::ostream& con = bron.con;
   regels.lnum = -1;
   bool eigenaar_gevonden = false;
-  while (++regels.lnum < regels.regelnum) {
+  while (++regels.lnum < regels.regelnum()) {
     if (lees_regel(regels, regels.lnum, con)) {
       eigenaar_gevonden = true;
       break;
@@ -162,14 +154,14 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
   string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
   if (!bepaal_soort(bron, sessie, eerste)) return;
   if (!eigenaar_gevonden) fatal(34);
-  sessie.naam_1 =
-      eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)], sessie.competitie ? 2 : 1);
+  sessie.naam_1 = eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)],
+                           sessie.soort == PageKind::competitie ? 2 : 1);
 
   string_view r = volgende_regel(regels, con, 34);
   if (!begint_met(r, "Datum")) fatal(34);
   lees_datum(r, spel.spel);
 
-  if (sessie.toernooi) {
+  if (sessie.soort == PageKind::toernooi) {
     r = volgende_regel(regels, con, 35);
     if (!bevat(r, "Toernooi")) fatal(35);
     spel.spel.event = lees_event(r);
@@ -182,16 +174,16 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
 
   r = volgende_regel(regels, con, 38);
   if (!begint_met(r, "Resultaat")) fatal(38);
-  if (sessie.competitie) {
+  if (sessie.soort == PageKind::competitie) {
     if (bevat(r, "%")) {
-      zet_scoring(sessie, true);
+      sessie.scoring = Scoring::paren;
     } else if (bevat(r, "IMP")) {
-      zet_scoring(sessie, false);
+      sessie.scoring = Scoring::butler;
     } else {
       fatal(39);
     }
   }
 
   file_out = sessie_bestandsnaam(spel.spel, sessie.naam_1);
-  sessie.totaal_telling = 1;
+  sessie.totaal_telling = true;
 }

@@ -18,25 +18,25 @@ bool bevat_link(std::string_view r) {
 
 }  // namespace
 
-int lees_regel(const LineTable& regels, int index, std::ostream& console) {
-  if (index < 0 || index >= static_cast<int>(regels.line.size())) return 0;
+bool lees_regel(const LineTable& regels, int index, std::ostream& console) {
+  if (index < 0 || index >= regels.regelnum()) return false;
   std::string_view r = regels.line[static_cast<size_t>(index)];
-  if (r.size() <= 1) return 0;
+  if (r.size() <= 1) return false;
   static constexpr std::string_view kMeubilair[] = {
       "Club:",  "Spellen", "Plaats", "https:", "Gecomp",
       "Vorig ", "Nieuw ",  "<https", "Overzi", "Spel \t"};
   for (std::string_view prefix : kMeubilair)
-    if (begint_met(r, prefix)) return 0;
+    if (begint_met(r, prefix)) return false;
   if (begint_met(r, "spel")) {
     // A line about a board in lower case is furniture, but shows its contract part.
     std::size_t pos = r.find("contract");
     console << "stsrtsr ";
     if (pos != std::string_view::npos) console << r.substr(pos);
     console << '\n';
-    return 0;
+    return false;
   }
-  if (bevat_link(r)) return 0;
-  return 1;
+  if (bevat_link(r)) return false;
+  return true;
 }
 
 std::size_t LeesItem(std::string& dest, std::string_view regel, std::size_t pos) {

@@ -9,13 +9,15 @@
 
 struct LineTable {
   std::vector<std::string> line;  // the page's lines in file order, without line ends
-  int regelnum = 0;               // number of lines
   int lnum = 0;                   // index of the current line
+
+  // Number of lines.
+  int regelnum() const { return static_cast<int>(line.size()); }
 };
 
-// 1 when line `index` is significant (not page furniture), else 0. A line that begins with
-// "spel" is furniture and also echoes "stsrtsr ..." on the console stream.
-int lees_regel(const LineTable& regels, int index, std::ostream& console);
+// Whether line `index` is significant (not page furniture). A line that begins with "spel"
+// is furniture and also echoes "stsrtsr ..." on the console stream.
+bool lees_regel(const LineTable& regels, int index, std::ostream& console);
 
 // Copies the word that starts at `pos` of `regel` (up to the next blank, character 32, or
 // the end of the line) into `dest`. Returns the position of that blank, or npos when no

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/fatal.h"
+#include "page/seats.h"
 
 namespace notatie_detail {
 
@@ -38,11 +39,11 @@ inline constexpr auto kRangen = rang_tabel();
 
 }  // namespace notatie_detail
 
-// N 0, E or O 1, S or Z 2, W 3; any other letter stops with 2.
-inline int seat2number(char c) {
+// N, E or O, S or Z, W as the seat; any other letter stops with 2.
+inline Zetel seat2number(char c) {
   const int n = notatie_detail::kZetels[static_cast<unsigned char>(c)];
   if (n < 0) fatal(2);
-  return n;
+  return static_cast<Zetel>(n);
 }
 
 // S 0, H 1, D 2, C 3; any other letter stops with 1.

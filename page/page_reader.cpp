@@ -22,17 +22,17 @@ void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
     regels.line.emplace_back(regel);
     begin = einde + 1;
   }
-  regels.regelnum = static_cast<int>(regels.line.size());
   regels.lnum = 0;
 }
 
 namespace {
 
 void nieuwe_pagina(Session& sessie, Board& spel) {
-  spel.biedingen = 0;
+  spel.bod.clear();
+  spel.bod_pbn.clear();
   sessie.naam_1.clear();
   sessie.naam_2.clear();
-  sessie.totaal_telling = 0;
+  sessie.totaal_telling = false;
 }
 
 }  // namespace

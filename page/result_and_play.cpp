@@ -23,15 +23,14 @@ bool bevat(std::string_view r, std::string_view tekst) {
   return r.find(tekst) != kGeen;
 }
 
-void niet_gespeeld(Board& spel, int& vlag) {
-  vlag = 1;
+void niet_gespeeld(Board& spel, Afloop afloop) {
+  spel.afloop = afloop;
   spel.spel.contract.clear();
   spel.spel.resultaat.clear();
   spel.score.clear();
   spel.slagen_geboden = 0;
   spel.slagen_gemaakt = 0;
-  spel.declarer = ' ';
-  spel.leider = -1;
+  spel.leider.reset();
 }
 
 // Copies the word at `pos` (after white space) into `woord`; returns the blank after it,
@@ -54,6 +53,7 @@ int som_begrensd(int a, int b) {
 
 // A played board: contract, result, one word passed, declarer letter, score.
 void lees_gespeeld(std::string_view r, Board& spel) {
+  spel.afloop = Afloop::gespeeld;
   if (r.size() <= kVoorResultaat) fatal(kOpmaak);
   std::size_t pos = woord_met_blank(r, kVoorResultaat, spel.spel.contract);
   spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.spel.contract), 6);
@@ -66,7 +66,6 @@ void lees_gespeeld(std::string_view r, Board& spel) {
   pos = woord_met_blank(r, pos, woord);
   pos = woord_met_blank(r, pos, woord);
   spel.leider = seat2number(woord[0]);
-  spel.declarer = "NESW"[spel.leider];
   LeesItem(spel.score, r, sla_wit_over(r, pos));
 }
 
@@ -104,27 +103,26 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
   int i = volgende_significante_regel(regels, vanaf, console);
   std::string_view r = regel_of_stop(regels, i, kOpmaak);
   if (!bevat(r, "*Resultaat")) fatal(kOpmaak);
-  spel.rondpas = spel.stilzit = spel.arbitrage = 0;
   if (bevat(r, "Rondpas"))
-    niet_gespeeld(spel, spel.rondpas);
+    niet_gespeeld(spel, Afloop::rondpas);
   else if (bevat(r, "Spel niet gespeeld"))
-    niet_gespeeld(spel, spel.stilzit);
+    niet_gespeeld(spel, Afloop::stilzit);
   else if (bevat(r, "Kunstmatige score"))
-    niet_gespeeld(spel, spel.arbitrage);
+    niet_gespeeld(spel, Afloop::arbitrage);
   else
     lees_gespeeld(r, spel);
 
   Plek plek{i + 1, 0};
   std::string_view score = regel_of_stop(regels, plek.regel, kOpmaak);
   plek.pos = sla_wit_over(score, blank_of_stop(score, 0, kOpmaak));
-  if (sessie.paren)
+  if (sessie.scoring == Scoring::paren)
     lees_percentage(score, plek.pos, spel);
   else
     plek.pos = lees_imps(score, plek.pos, spel);
 
   if (plek.pos >= score.size()) {
     // Nothing follows on the score line: go on at the next non-empty line.
-    int n = regels_in_tabel(regels);
+    int n = regels.regelnum();
     do ++plek.regel;
     while (plek.regel < n && regels.line[static_cast<std::size_t>(plek.regel)].empty());
     plek.pos = 0;
@@ -133,7 +131,7 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
 }
 
 int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
-  int n = regels_in_tabel(regels);
+  int n = regels.regelnum();
   int i = start.regel;
   std::size_t vanaf = start.pos;
   for (;; ++i, vanaf = 0) {
@@ -168,6 +166,5 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       kaart[1] = rang;
     }
   }
-  spel.aant_kaarten = static_cast<int>(spel.kaart.size());
   return i;
 }

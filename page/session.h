@@ -1,16 +1,24 @@
-// The session fields of the page being read: owner, partner, scoring form and kind of page.
+// The session fields of the page being read: owner, partner, kind of page and scoring form.
 #pragma once
 
 #include <string>
 
+// A tournament page (its own event name and scoring form line) or a competition page.
+enum class PageKind { toernooi, competitie };
+
+// Pairs (match points, scores are percentages) or butler (IMPs).
+enum class Scoring { paren, butler };
+
 struct Session {
-  std::string naam_1;   // the page owner's name, whole, from the first significant line
-  std::string naam_2;   // the partner's name, from the diagram
-  std::string scoring;  // "MP" (pairs) or "IMP" (butler)
-  int paren = 0;
-  int butler = 0;
-  int toernooi = 0;
-  int competitie = 0;
-  int skip_bestand = 0;    // this page is passed over
-  int totaal_telling = 0;  // partnership tallies are kept for this page
+  std::string naam_1;  // the page owner's name, whole, from the first significant line
+  std::string naam_2;  // the partner's name, from the diagram
+  PageKind soort = PageKind::toernooi;
+  Scoring scoring = Scoring::paren;
+  bool skip_bestand = false;    // this page is passed over
+  bool totaal_telling = false;  // partnership tallies are kept for this page
 };
+
+// The scoring form as the reports name it: "paren" or "butler".
+inline const char* scoring_woord(Scoring scoring) {
+  return scoring == Scoring::paren ? "paren" : "butler";
+}

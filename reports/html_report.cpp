@@ -55,7 +55,7 @@ std::string zonder_map(const std::string& pad_naam) {
 }
 
 bool is_paren(const Session& sessie) {
-  return sessie.paren != 0;
+  return sessie.scoring == Scoring::paren;
 }
 
 // "dd-mm-jjjj" as on the page.
@@ -90,14 +90,14 @@ void spel_naar_json(std::string& uit, const Board& spel, const Tellingen& tellin
     uit += ',';
   };
   uit += '[';
-  uit += std::to_string(spel.board) + ',' + std::to_string(spel.dealer) + ',';
+  uit += std::to_string(spel.board) + ',' + std::to_string(nummer(spel.dealer)) + ',';
   tekst(spel.spel.kwetsbaar);
   uit += '[';
   for (std::size_t zetel = 0; zetel < 4; ++zetel) {
     if (zetel > 0) uit += ',';
     voeg_json_toe(uit, spel.naam[zetel]);
   }
-  uit += "]," + std::to_string(spel.speler_1) + ',';
+  uit += "]," + std::to_string(nummer(spel.speler_1)) + ',';
   std::string handen;
   for (std::size_t zetel = 0; zetel < 4; ++zetel) {
     if (zetel > 0) handen += ' ';
@@ -116,14 +116,13 @@ void spel_naar_json(std::string& uit, const Board& spel, const Tellingen& tellin
       bieding += '*';
   }
   tekst(bieding);
-  const int soort = spel.rondpas ? 1 : spel.stilzit ? 2 : spel.arbitrage ? 3 : 0;
-  uit += std::to_string(soort) + ',';
+  uit += std::to_string(static_cast<int>(spel.afloop)) + ',';
   tekst(spel.spel.contract);
-  tekst(spel.declarer == ' ' ? std::string() : std::string(1, spel.declarer));
+  tekst(spel.leider ? std::string(1, letter(*spel.leider)) : std::string());
   tekst(spel.spel.resultaat);
   tekst(spel.score);
   tekst(spel.scoreMP_IMP);
-  tekst(spel.kaart.empty() || spel.rondpas ? std::string() : spel.kaart.front());
+  tekst(spel.kaart.empty() || spel.afloop == Afloop::rondpas ? std::string() : spel.kaart.front());
   uit += std::to_string(paar) + ",[";
   for (std::size_t i = 0; i < tellingen.size(); ++i) {
     if (i > 0) uit += ',';

@@ -18,7 +18,7 @@ void vul_aan(std::string& s, std::size_t breedte) {
 // The header line: names and scoring form, then "score" above the total cell and the two
 // names above the player cells. Butler cells are wider, so its columns start further right.
 std::string kopregel(const Session& sessie) {
-  const bool butler = sessie.paren == 0;
+  const bool butler = sessie.scoring == Scoring::butler;
   std::string regel = "Totalen " + sessie.naam_1 + " - " + sessie.naam_2;
   regel += butler ? " (butler) " : " (paren)   ";
   vul_aan(regel, butler ? 55 : 51);
@@ -57,7 +57,7 @@ void schrijf_rij(std::ostream& fh, const Tally& t, const Session& sessie, int n)
 }  // namespace
 
 void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& spel) {
-  if (sessie.competitie)
+  if (sessie.soort == PageKind::competitie)
     fh << "Overzicht competitieresultaten " << sessie.naam_1 << '\n';
   else
     fh << "Overzicht resultaten toernooi " << spel.spel.event << '\n';
@@ -107,9 +107,9 @@ void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
   // "%5.0f " of the count; pairs "(%5.2f%%)" right-aligned in 9; butler the sum in "%+.0f"
   // right-aligned in 6, a space and "(%+2.2f)" left-aligned in 8. A width applied to the
   // unpadded text gives the same bytes as the width in the conversion.
-  const CelTeksten cel = cel_teksten(index, score_sum, count, sessie.paren != 0);
+  const CelTeksten cel = cel_teksten(index, score_sum, count, sessie.scoring == Scoring::paren);
   fh << strprintf("%5s ", cel.aantal.c_str());
-  if (sessie.paren) {
+  if (sessie.scoring == Scoring::paren) {
     if (cel.heeft_score)
       fh << strprintf("%9s", strprintf("(%5s%%)", cel.gemiddelde.c_str()).c_str());
     else

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,6 @@
 #include "page/session.h"
 
 namespace {
-
-const char* const kSeatLetters = "NESW";
 
 void tag(std::string& spel, std::string_view naam, std::string_view waarde) {
   spel += '[';
@@ -36,8 +35,8 @@ const char* pbn_kwetsbaarheid(const std::string& woord) {
 // "N:" and the hands N, E, S, W, each as spades.hearts.diamonds.clubs.
 void pbn_deal(std::string& uit, const Board& spel) {
   uit += "N:";
-  for (int seat = 0; seat < 4; ++seat) {
-    if (seat > 0) uit += ' ';
+  for (Zetel seat : kZetels) {
+    if (seat != Zetel::N) uit += ' ';
     for (int suit = 0; suit < 4; ++suit) {
       if (suit > 0) uit += '.';
       uit += spel.hand[seat][suit];
@@ -63,21 +62,21 @@ void pbn_contract(std::string& uit, const std::string& contract) {
 // Calls separated by blanks, with a line feed after the third, seventh, eleventh ... call
 // unless it is the last; the last call is followed by a blank, then the auction's line feed.
 void schrijf_biedingen(std::string& uit, const Board& spel) {
-  const int aantal = std::min(spel.biedingen, static_cast<int>(spel.bod_pbn.size()));
-  for (int i = 0; i < aantal; ++i) {
-    uit += spel.bod_pbn[static_cast<size_t>(i)];
+  const std::size_t aantal = spel.bod_pbn.size();
+  for (std::size_t i = 0; i < aantal; ++i) {
+    uit += spel.bod_pbn[i];
     uit += (i % 4 == 2 && i != aantal - 1) ? '\n' : ' ';
   }
   uit += '\n';
 }
 
-// The seat that held a played card in the deal, or -1 when no hand held it (a rank that is
-// no rank). A suit letter that is no suit stops with 1.
-int seat_van_kaart(const Board& spel, const std::string& kaart) {
+// The seat that held a played card in the deal, or none when no hand held it (a rank that
+// is no rank). A suit letter that is no suit stops with 1.
+std::optional<Zetel> seat_van_kaart(const Board& spel, const std::string& kaart) {
   const int suit = suit2nummer(kaart.empty() ? '\0' : kaart[0]);
-  if (kaart.size() < 2) return -1;
+  if (kaart.size() < 2) return std::nullopt;
   const int rank = face2nummer(kaart[1]);
-  if (rank < 0 || rank > 12) return -1;
+  if (rank < 0 || rank > 12) return std::nullopt;
   return spel.card[static_cast<size_t>(suit * 13 + rank)];
 }
 
@@ -121,24 +120,28 @@ void schrijf_kolommen(std::string& uit, const std::string* const (&kaarten)[4], 
 
 // One line per trick; column k holds the card of seat (leader + k), found among the four
 // cards of the trick line whatever their page order, or " - " when the seat has none there.
-void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
-  const int gespeeld = std::min(spel.aant_kaarten, static_cast<int>(spel.kaart.size()));
+void schrijf_slagen(std::string& uit, const Board& spel, Zetel leider_slag1) {
+  const int gespeeld = spel.aant_kaarten();
   for (int t = 1; t <= spel.slag_tot; ++t) {
     const int eerste = (t - 1) * 4;
-    // The seat of each card of the trick, looked up when first needed (-2: not yet), so a
-    // card that stops the writer stops it at the same column as a lookup every time would,
-    // with the columns before it written.
-    int zetels[4] = {-2, -2, -2, -2};
+    // The seat of each card of the trick, looked up when first needed, so a card that stops
+    // the writer stops it at the same column as a lookup every time would, with the columns
+    // before it written.
+    std::optional<Zetel> zetels[4];
+    bool opgezocht[4] = {};
     const std::string* kaarten[4] = {};  // by column; null: the seat has no card here
     int k = 0;
     try {
       for (; k < 4; ++k) {
-        const int seat = (leider_slag1 + k) % 4;
+        const Zetel seat = na(leider_slag1, k);
         for (int pos = eerste; pos < eerste + 4 && pos < gespeeld; ++pos) {
           const std::string& kaart = spel.kaart[static_cast<size_t>(pos)];
-          int& zetel = zetels[pos - eerste];
-          if (zetel == -2) zetel = seat_van_kaart(spel, kaart);
-          if (zetel == seat) {
+          const int i = pos - eerste;
+          if (!opgezocht[i]) {
+            zetels[i] = seat_van_kaart(spel, kaart);
+            opgezocht[i] = true;
+          }
+          if (zetels[i] == seat) {
             kaarten[k] = &kaart;
             break;
           }
@@ -153,27 +156,17 @@ void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
   }
 }
 
-// The opening leader, the seat after the declarer; stops with 32 for any other letter.
-int opening_leader(char declarer) {
-  switch (declarer) {
-    case 'N':
-      return 1;
-    case 'E':
-      return 2;
-    case 'S':
-      return 3;
-    case 'W':
-      return 0;
-    default:
-      fatal(32);
-  }
+// The opening leader, the seat after the declarer; stops with 32 for a board without one.
+Zetel opening_leader(const std::optional<Zetel>& leider) {
+  if (!leider) fatal(32);
+  return na(*leider, 1);
 }
 
 // The text of one game; a stop leaves in `uit` what came before it.
-void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session& sessie,
+void bouw_spel(std::string& uit, bool selectie, const Board& spel, const Session& sessie,
                int spelnummer) {
   const SpelRecord& s = spel.spel;
-  if (selectie == 0) {
+  if (!selectie) {
     if (spelnummer == 1) {
       tag(uit, "Event", s.event);
       tag(uit, "Date", s.jaar + "." + s.maand + "." + s.dag);
@@ -188,7 +181,8 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   tag(uit, "East", spel.naam[1]);
   tag(uit, "South", spel.naam[2]);
   tag(uit, "West", spel.naam[3]);
-  tag(uit, "Dealer", std::string_view(&s.gever, 1));
+  const char gever = letter(spel.dealer);
+  tag(uit, "Dealer", std::string_view(&gever, 1));
   // The stops leave the opened tag line in the file, as far as it got.
   uit += "[Vulnerable \"";
   uit += pbn_kwetsbaarheid(s.kwetsbaar);
@@ -196,12 +190,14 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   uit += "[Deal \"";
   pbn_deal(uit, spel);
   uit += "\"]\n";
-  tag(uit, "Scoring", sessie.scoring);
-  tag(uit, "Declarer", std::string_view(&spel.declarer, 1));
+  tag(uit, "Scoring", sessie.scoring == Scoring::paren ? "MP" : "IMP");
+  // A board without play has no declarer: a blank.
+  const char declarer = spel.leider ? letter(*spel.leider) : ' ';
+  tag(uit, "Declarer", std::string_view(&declarer, 1));
   uit += "[Contract \"";
   pbn_contract(uit, s.contract);
   uit += "\"]\n";
-  if (!spel.rondpas) {
+  if (spel.afloop != Afloop::rondpas) {
     uit += "[Result \"";
     getal(uit, spel.slagen_gemaakt);
     uit += "\"]\n";
@@ -209,13 +205,13 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
 
   // The owner's side decides the comment, so it holds even when the owner's name as typed
   // in the page header appears at no seat of the diagram.
-  const bool wij_nz = spel.speler_1 == 0 || spel.speler_1 == 2;
+  const bool wij_nz = noord_zuid(spel.speler_1);
   uit += "{Score ";
   uit += wij_nz ? "NZ" : "OW";
   uit += " = ";
   uit += spel.scoreMP_IMP;
   uit += '}';
-  if (sessie.butler) {
+  if (sessie.scoring == Scoring::butler) {
     uit += "{ (datumscore ";
     uit += spel.datumscore;
     uit += ")\n}";
@@ -224,16 +220,16 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
   }
 
   tag(uit, "Score", spel.score);
-  tag(uit, "Auction", std::string_view(&s.gever, 1));
+  tag(uit, "Auction", std::string_view(&gever, 1));
   schrijf_biedingen(uit, spel);
 
-  if (spel.rondpas || spel.stilzit || spel.arbitrage) {
+  if (spel.afloop != Afloop::gespeeld) {
     uit += '\n';
     return;
   }
   uit += "[Play \"";
-  const int leider_slag1 = opening_leader(spel.declarer);
-  uit += kSeatLetters[leider_slag1];
+  const Zetel leider_slag1 = opening_leader(spel.leider);
+  uit += letter(leider_slag1);
   uit += "\"]\n";
   schrijf_slagen(uit, spel, leider_slag1);
   uit += "\n\n";
@@ -241,7 +237,7 @@ void bouw_spel(std::string& uit, int selectie, const Board& spel, const Session&
 
 }  // namespace
 
-void s0430_print_pbn(std::string& buffer, std::ostream& file, int selectie, const Board& spel,
+void s0430_print_pbn(std::string& buffer, std::ostream& file, bool selectie, const Board& spel,
                      const Session& sessie, int spelnummer) {
   // The game is built in memory and written in one piece; a stop writes what was built.
   buffer.clear();

@@ -70,11 +70,9 @@ void namen_uit_bestandsnaam(const std::string& naam, Session& sessie) {
 void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
   const char letter = pad_naam.size() >= 5 ? pad_naam[pad_naam.size() - 5] : '\0';
   if (letter == 'p') {
-    sessie.paren = 1;
-    sessie.butler = 0;
+    sessie.scoring = Scoring::paren;
   } else if (letter == 'b') {
-    sessie.butler = 1;
-    sessie.paren = 0;
+    sessie.scoring = Scoring::butler;
   } else {
     fatal(55);
   }

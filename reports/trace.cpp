@@ -1,5 +1,6 @@
 #include "reports/trace.h"
 
+#include <optional>
 #include <string>
 
 #include "base/console.h"
@@ -12,24 +13,18 @@
 
 namespace {
 
-bool is_zitplaats(int zit) {
-  return zit >= 0 && zit < 4;
+// The seat's letter; a board without declarer shows '-'.
+char zit_letter(std::optional<Zetel> zit) {
+  return zit ? letter(*zit) : '-';
 }
 
-// The seat's letter; a board without declarer (-1) shows '-'.
-char zit_letter(int zit) {
-  return is_zitplaats(zit) ? "NESW"[zit] : '-';
-}
-
-double punten(const Facts& f, int zit) {
-  return is_zitplaats(zit) ? static_cast<double>(f.hcp[static_cast<std::size_t>(zit)]) : 0.0;
+double punten(const Facts& f, Zetel zit) {
+  return static_cast<double>(f.hcp[zit]);
 }
 
 // The role of a seat as the trace labels it. Any seat that is not speler_1, lho or rho,
 // a missing declarer included, gets the partner's label.
-enum class Rol { speler_1, lho, rho, speler_2 };
-
-Rol rol_van(const Board& spel, int zit) {
+Rol rol_van(const Board& spel, std::optional<Zetel> zit) {
   if (zit == spel.speler_1) return Rol::speler_1;
   if (zit == spel.lho) return Rol::lho;
   if (zit == spel.rho) return Rol::rho;
@@ -82,9 +77,10 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
                      const Board& spel, const Facts& f) {
   con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.board,
                    sessie.naam_1.c_str(), sessie.naam_2.c_str())
-      << (sessie.paren ? "paren" : "butler") << '\n';
-  con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", spel.rondpas, spel.stilzit,
-                   spel.arbitrage);
+      << scoring_woord(sessie.scoring) << '\n';
+  const auto vlag = [&spel](Afloop afloop) { return spel.afloop == afloop ? 1 : 0; };
+  con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", vlag(Afloop::rondpas),
+                   vlag(Afloop::stilzit), vlag(Afloop::arbitrage));
   con << strprintf(
       "speler_1=%c (%.0f hcp), speler_2=%c (%.0f hcp), rho=%c (%.0f p), lho=%c (%.0f p)\n",
       zit_letter(spel.speler_1), punten(f, spel.speler_1), zit_letter(spel.speler_2),
@@ -92,13 +88,12 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
       punten(f, spel.lho));
   con << strprintf("dealer=%c ", zit_letter(spel.dealer))
       << rol_kort(rol_van(spel, spel.dealer))
-      // Unknown before a first board with an unrecognised vulnerability word: shown as "-"
-      // rather than a NUL byte.
-      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? f.kwetsbaarheid : '-');
+      // Unknown until a board with a known vulnerability word: shown as "-".
+      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? letter(*f.kwetsbaarheid) : '-');
   con << strprintf("openaar=%c ", zit_letter(f.openaar))
       << rol_met_naam(rol_van(spel, f.openaar), sessie)
       << strprintf(", opening=%s (%.0f p)\n", f.opening.c_str(), punten(f, f.openaar));
-  con << strprintf("Aantal biedingen=%d\n", spel.biedingen);
+  con << strprintf("Aantal biedingen=%d\n", spel.biedingen());
   schrijf_biedingen(con, spel);
   con << strprintf("leider=%c ", zit_letter(spel.leider))
       << rol_met_naam(rol_van(spel, spel.leider), sessie) << " \n";
@@ -112,7 +107,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
                    uitkomst.c_str());
   con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.spel.resultaat.c_str(),
                    spel.slagen_gemaakt, spel.score.c_str(), static_cast<double>(spel.iscoreMP_IMP))
-      << (sessie.paren ? "%" : "") << "\n\n";
+      << (sessie.scoring == Scoring::paren ? "%" : "") << "\n\n";
   con << "                                                    aantal\n"
          "   nr omschrijving                              sessie     totaal\n";
 }

@@ -15,7 +15,7 @@ void s0420_spel_tellingen(RunState& run, Session& sessie, Board& spel, Facts& f,
   // The partner of a page is known from its first board on. Taking the name before the
   // partnership load keeps the first board in the same partnership file as the others when
   // the owner's name is not in the diagram (a name with blanks, or in another case).
-  if (run.spelnummer == 1) sessie.naam_2 = spel.naam[static_cast<size_t>(spel.speler_2)];
+  if (run.spelnummer == 1) sessie.naam_2 = spel.naam[spel.speler_2];
   partnership_laden(sessie, cat, tal, run.print_pbn);
   analyseer_spel(spel, sessie, f, run.spelnummer);
   std::ostream& con = *run.con.out;

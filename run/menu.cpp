@@ -72,18 +72,18 @@ void toon_lijst(Programma& prog) {
 }
 
 // Prepares the batch run: the page list must be written and readable.
-int kies_batch(RunState& run) {
+bool kies_batch(RunState& run) {
   if (!schrijf_paginalijst() || !std::ifstream(pad_van(paginalijst_pad()))) {
     *run.con.out << "Bestand 'dir.lst' niet gevonden";
-    return 0;
+    return false;
   }
-  run.batch = 1;
-  return 1;
+  run.batch = true;
+  return true;
 }
 
 }  // namespace
 
-int s0100_input(Programma& prog) {
+bool s0100_input(Programma& prog) {
   RunState& run = prog.run;
   for (;;) {
     wis_scherm(run.con);
@@ -92,7 +92,7 @@ int s0100_input(Programma& prog) {
 
     if (vgl(run.invoer, "e")) {
       *run.con.out << "Programma beeindigd. \n";
-      return 0;
+      return false;
     }
     if (vgl(run.invoer, "l")) {
       toon_lijst(prog);
@@ -100,17 +100,17 @@ int s0100_input(Programma& prog) {
     }
     if (vgl(run.invoer, "b")) return kies_batch(run);
     if (vgl(run.invoer, "t")) {
-      run.test = 1;
+      run.test = true;
       return kies_batch(run);
     }
-    run.batch = 0;
+    run.batch = false;
     std::string gevonden = zoek_paginabestand(run.invoer);
     if (gevonden.empty()) {
       *run.con.out << "Bestand " << run.invoer << " niet gevonden";
-      return 0;
+      return false;
     }
     run.file_in = gevonden;
-    return 1;
+    return true;
   }
 }
 

@@ -30,7 +30,7 @@ void nieuwe_pagina(RunState& run) {
 
 void parseer_kop(Programma& prog) {
   RunState& run = prog.run;
-  parseer_header(PaginaBron{*run.con.out, run.file_in, run.batch != 0}, prog.regels, prog.sessie,
+  parseer_header(PaginaBron{*run.con.out, run.file_in, run.batch}, prog.regels, prog.sessie,
                  prog.spel, run.file_out);
 }
 
@@ -50,15 +50,15 @@ void s0400_sessie_header(Programma& prog) {
 void verwerk_spellen(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
   LineTable& regels = prog.regels;
-  for (; regels.lnum < regels.regelnum; ++regels.lnum) {
+  for (; regels.lnum < regels.regelnum(); ++regels.lnum) {
     if (is_spelmarkering(regels.line[static_cast<std::size_t>(regels.lnum)])) {
       ++run.totaal_spel;
       ++run.spelnummer;
       s0410_spel(regels, prog.sessie, prog.spel, *run.con.out);
       s0420_spel_tellingen(run, prog.sessie, prog.spel, prog.feiten, prog.cat, prog.tal);
-      s0430_print_pbn(run.schrijfbuffer, pbn, 0, prog.spel, prog.sessie, run.spelnummer);
+      s0430_print_pbn(run.schrijfbuffer, pbn, false, prog.spel, prog.sessie, run.spelnummer);
       if (run.print_pbn && run.fsel)
-        s0430_print_pbn(run.schrijfbuffer, *run.fsel, 1, prog.spel, prog.sessie, run.spelnummer);
+        s0430_print_pbn(run.schrijfbuffer, *run.fsel, true, prog.spel, prog.sessie, run.spelnummer);
     }
     run.aant_spellen = run.spelnummer;
   }
@@ -70,7 +70,7 @@ void schrijf_batchregel(const Programma& prog) {
   const SpelRecord& r = prog.spel.spel;
   *run.con.out << "Bestand " << run.file_in << "  " << r.event << " - " << r.dag << '-' << r.maand
                << '-' << r.jaar << ", " << run.aant_spellen << " spellen  " << s.naam_1 << '-'
-               << s.naam_2 << ' ' << (s.paren ? "(paren)" : "(butler)") << '\n';
+               << s.naam_2 << " (" << scoring_woord(s.scoring) << ")\n";
 }
 
 // The steps after the header that do not depend on where the files go: the session

@@ -14,13 +14,13 @@ struct RunState {
   std::string invoer;    // the menu line, lower-cased and trimmed
   std::string file_in;   // the session page being processed
   std::string file_out;  // session PBN file name, later the same name ending in .txt
-  int batch = 0;         // 1 for a batch run
-  int test = 0;          // trace switch
+  bool batch = false;    // a batch run
+  bool test = false;     // trace switch
   int totaal_bestand = 0;
   int totaal_spel = 0;
-  int spelnummer = 0;    // boards processed so far on the current page
-  int aant_spellen = 0;  // boards on the current page, for the batch console line
-  int print_pbn = 0;     // the current board goes to the selection PBN file
+  int spelnummer = 0;      // boards processed so far on the current page
+  int aant_spellen = 0;    // boards on the current page, for the batch console line
+  bool print_pbn = false;  // the current board goes to the selection PBN file
 
   Console con;  // tests may point it at string streams
 

@@ -23,10 +23,10 @@ std::array<int, 12> vlaggen(const Facts& f) {
 }
 
 // A played board: speler_1 West, so the roles are not the diagram's default seats.
-Board gespeeld(const std::string& contract = "4S", testbord::Rol leider = S1,
+Board gespeeld(const std::string& contract = "4S", Rol leider = S1,
                const std::string& resultaat = "=") {
-  Board b = testbord::spel(3);
-  testbord::bieding(b, 0, {"1S", "pas", "4S", "pas", "pas", "pas"});
+  Board b = testbord::spel(Zetel::W);
+  testbord::bieding(b, Zetel::N, {"1S", "pas", "4S", "pas", "pas", "pas"});
   testbord::contract(b, contract, zetel(b, leider), resultaat);
   return b;
 }
@@ -45,8 +45,8 @@ int stopcode(Board b) {
 }  // namespace
 
 TEST(Analysis, PartnerNameIsTakenOnTheFirstBoardOnly) {
-  Board b = testbord::spel(2);
-  b.stilzit = 1;
+  Board b = testbord::spel(Zetel::S);
+  b.afloop = Afloop::stilzit;
   b.naam = {"Anna", "Bert", "Carla", "Dirk"};
   Session sessie;
   sessie.naam_2 = "vorige";
@@ -58,8 +58,9 @@ TEST(Analysis, PartnerNameIsTakenOnTheFirstBoardOnly) {
 }
 
 TEST(Analysis, SuitLengthsAndHighCardPoints) {
-  Board b = testbord::spel(0, {"AKJ.Q32.T98.7654", "-.AKQJ.AKQJ.AKQJT", "", "T98765432...2"});
-  b.stilzit = 1;
+  Board b =
+      testbord::spel(Zetel::N, {"AKJ.Q32.T98.7654", "-.AKQJ.AKQJ.AKQJT", "", "T98765432...2"});
+  b.afloop = Afloop::stilzit;
   Facts f = analyseer(b);
   EXPECT_EQ((std::array<int, 4>{f.sch[0], f.har[0], f.rui[0], f.kla[0]}),
             (std::array<int, 4>{3, 3, 3, 4}));
@@ -72,24 +73,25 @@ TEST(Analysis, SuitLengthsAndHighCardPoints) {
 
 TEST(Analysis, OpeningIsTheFirstCallThatIsNotAPass) {
   struct Geval {
-    int dealer;
+    Zetel dealer;
     std::vector<std::string> calls;
-    bool rondpas;
+    Afloop afloop;
     std::string opening;
     int opening_nr;
-    int openaar;
+    Zetel openaar;
   };
+  using enum Zetel;
   const std::vector<Geval> gevallen = {
-      {1, {"pas", "pas", "1H", "pas", "2H", "pas", "pas", "pas"}, false, "1H", 2, 3},
-      {2, {"1NT", "pas", "3NT", "pas", "pas", "pas"}, false, "1NT", 0, 2},
-      {3, {"pas", "2S", "pas", "pas", "pas"}, false, "2S", 1, 0},  // wraps round to North
-      {3, {"pas", "pas", "pas", "pas"}, true, "", 4, 0},
-      {1, {}, true, "", 0, 0},
+      {E, {"pas", "pas", "1H", "pas", "2H", "pas", "pas", "pas"}, Afloop::gespeeld, "1H", 2, W},
+      {S, {"1NT", "pas", "3NT", "pas", "pas", "pas"}, Afloop::gespeeld, "1NT", 0, S},
+      {W, {"pas", "2S", "pas", "pas", "pas"}, Afloop::gespeeld, "2S", 1, N},  // wraps round
+      {W, {"pas", "pas", "pas", "pas"}, Afloop::rondpas, "", 4, N},
+      {E, {}, Afloop::rondpas, "", 0, N},
   };
   for (const Geval& g : gevallen) {
     Board b = gespeeld();
     testbord::bieding(b, g.dealer, g.calls);
-    b.rondpas = g.rondpas;
+    b.afloop = g.afloop;
     Facts f = analyseer(b);
     EXPECT_EQ(f.opening, g.opening) << g.dealer << " " << g.calls.size();
     EXPECT_EQ(f.opening_nr, g.opening_nr) << g.opening;
@@ -100,32 +102,34 @@ TEST(Analysis, OpeningIsTheFirstCallThatIsNotAPass) {
 TEST(Analysis, VulnerabilityIsSeenFromOurSide) {
   struct Geval {
     std::string woord;
-    int speler_1;
+    Zetel speler_1;
     char code;
   };
+  using enum Zetel;
   const std::vector<Geval> gevallen = {
-      {"Niemand", 0, 'n'}, {"Niemand", 1, 'n'}, {"Allen", 2, 'a'}, {"Allen", 3, 'a'},
-      {"NZ", 0, 'w'},      {"NZ", 1, 'z'},      {"OW", 2, 'z'},    {"OW", 3, 'w'},
-      {"nz", 0, 0},        {"NZ ", 0, 0},  // the word must match whole and exactly
+      {"Niemand", N, 'n'}, {"Niemand", E, 'n'}, {"Allen", S, 'a'}, {"Allen", W, 'a'},
+      {"NZ", N, 'w'},      {"NZ", E, 'z'},      {"OW", S, 'z'},    {"OW", W, 'w'},
+      {"nz", N, 0},        {"NZ ", N, 0},  // the word must match whole and exactly
   };
   for (const Geval& g : gevallen) {
     Board b = testbord::spel(g.speler_1);
-    b.stilzit = 1;
+    b.afloop = Afloop::stilzit;
     b.spel.kwetsbaar = g.woord;
-    EXPECT_EQ(analyseer(b).kwetsbaarheid, g.code) << g.woord << " " << g.speler_1;
+    EXPECT_EQ(analyseer(b).kwetsbaarheid, testbord::kwetsbaarheid(g.code))
+        << g.woord << " " << g.speler_1;
   }
 }
 
 TEST(Analysis, UnknownVulnerabilityKeepsThePreviousBoardsCode) {
   Session sessie;
   Facts f;
-  Board b = testbord::spel(1);
-  b.stilzit = 1;
+  Board b = testbord::spel(Zetel::E);
+  b.afloop = Afloop::stilzit;
   b.spel.kwetsbaar = "OW";
   analyseer_spel(b, sessie, f, 1);
   b.spel.kwetsbaar = "Onbekend";
   analyseer_spel(b, sessie, f, 2);
-  EXPECT_EQ(f.kwetsbaarheid, 'w');
+  EXPECT_EQ(f.kwetsbaarheid, Kwetsbaarheid::wij);
 }
 
 TEST(Analysis, KindOfContractDoublingAndMissedSlam) {
@@ -161,7 +165,7 @@ TEST(Analysis, KindOfContractDoublingAndMissedSlam) {
 
 TEST(Analysis, DeclarersRole) {
   struct Geval {
-    testbord::Rol leider;
+    Rol leider;
     std::array<int, 4> verwacht;  // play, defense, lead_1, lead_2
   };
   const std::vector<Geval> gevallen = {
@@ -175,7 +179,7 @@ TEST(Analysis, DeclarersRole) {
 
 TEST(Analysis, StopsOnADeclarerWithoutARoleAndOnALevelAboveSeven) {
   Board zonder_leider = gespeeld();
-  zonder_leider.leider = -1;
+  zonder_leider.leider.reset();
   EXPECT_EQ(stopcode(zonder_leider), 41);
 
   Board rollen_tegenstrijdig = gespeeld("4S", RHO);
@@ -203,8 +207,8 @@ TEST(Analysis, Muiderberg) {
       {"2D", "32.KJ432.Q9876.2", 0}, {"2NT", "32.KJ432.2.Q9876", 0},
   };
   for (const Geval& g : gevallen) {
-    Board b = testbord::spel(2);
-    b.hand[static_cast<size_t>(b.lho)] = testbord::spel(0, {g.hand}).hand[0];
+    Board b = testbord::spel(Zetel::S);
+    b.hand[b.lho] = testbord::spel(Zetel::N, {g.hand}).hand[Zetel::N];
     testbord::bieding(b, b.speler_1, {"pas", g.opening, "pas", "pas", "pas"});
     testbord::contract(b, g.opening, b.lho, "=");
     Facts f = analyseer(b);
@@ -214,7 +218,7 @@ TEST(Analysis, Muiderberg) {
 }
 
 TEST(Analysis, BoardsWithoutPlayClearTheContractAndEveryFlag) {
-  for (int soort = 0; soort < 3; ++soort) {
+  for (Afloop soort : {Afloop::rondpas, Afloop::stilzit, Afloop::arbitrage}) {
     Session sessie;
     Facts f;
     // A previous board leaves flags set that must not carry over.
@@ -223,16 +227,14 @@ TEST(Analysis, BoardsWithoutPlayClearTheContractAndEveryFlag) {
     ASSERT_EQ(f.klein_slem, 1);
 
     Board b = gespeeld("4Sx", S1, "=");
-    testbord::bieding(b, 1, {"pas", "1H", "pas", "pas", "pas"});
-    b.rondpas = soort == 0;
-    b.stilzit = soort == 1;
-    b.arbitrage = soort == 2;
+    testbord::bieding(b, Zetel::E, {"pas", "1H", "pas", "pas", "pas"});
+    b.afloop = soort;
     analyseer_spel(b, sessie, f, 2);
     EXPECT_EQ(vlaggen(f), (std::array<int, 12>{})) << soort;
     EXPECT_EQ(f.opening, "") << soort;
-    EXPECT_EQ(f.openaar, 0) << soort;
+    EXPECT_EQ(f.openaar, Zetel::N) << soort;
     EXPECT_EQ(f.opening_nr, 1) << soort;
-    EXPECT_EQ(b.leider, -1) << soort;
+    EXPECT_EQ(b.leider, std::nullopt) << soort;
     EXPECT_EQ(b.spel.contract, "") << soort;
     EXPECT_EQ(b.spel.resultaat, "") << soort;
     EXPECT_EQ(b.slagen_geboden, 0) << soort;

@@ -18,7 +18,7 @@ struct Velden {
   std::string dag, maand, jaar, event, naam_1, naam_2;
   int board;
   int index;
-  int paren, butler;
+  Scoring scoring;
 };
 
 std::string printf_txt(const Velden& v, const std::string& omschrijving) {
@@ -26,8 +26,7 @@ std::string printf_txt(const Velden& v, const std::string& omschrijving) {
       strprintf("%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s", v.dag.c_str(), v.maand.c_str(),
                 v.jaar.c_str(), v.board, v.index, omschrijving.c_str(), v.event.c_str(),
                 v.naam_1.c_str(), v.naam_2.c_str());
-  if (v.paren) regel += " - paren";
-  if (v.butler) regel += " - butler";
+  regel += v.scoring == Scoring::paren ? " - paren" : " - butler";
   return regel + "\n";
 }
 
@@ -35,31 +34,31 @@ std::string printf_csv(const Velden& v, const std::string& omschrijving) {
   std::string regel = strprintf("%d;%s;%2s-%2s-%4s;%s;%d;%s;%s;", v.index, omschrijving.c_str(),
                                 v.dag.c_str(), v.maand.c_str(), v.jaar.c_str(), v.event.c_str(),
                                 v.board, v.naam_1.c_str(), v.naam_2.c_str());
-  if (v.paren) regel += "paren;";
-  if (v.butler) regel += "butler;";
+  regel += v.scoring == Scoring::paren ? "paren;" : "butler;";
   return regel + "\n";
 }
 
 TEST(DetailsLog, LinesMatchThePrintfConversionsForOddFields) {
   const std::string omschrijving = "Wij openen 1SA                           ";
   const Velden cases[] = {
-      {"ordinary pairs line", "07", "02", "2021", "Zondag middag", "jan.b", "mieke", 12, 6, 1, 0},
-      {"fields wider than their columns", "123", "4567", "202122", "E", "a", "b", 123456, 1234, 0,
-       1},
-      {"empty fields", "", "", "", "", "", "", 0, 1, 0, 0},
-      {"negative board number", "1", "2", "3", "x", "y", "z", -7, 5, 1, 1},
+      {"ordinary pairs line", "07", "02", "2021", "Zondag middag", "jan.b", "mieke", 12, 6,
+       Scoring::paren},
+      {"fields wider than their columns", "123", "4567", "202122", "E", "a", "b", 123456, 1234,
+       Scoring::butler},
+      {"empty fields", "", "", "", "", "", "", 0, 1, Scoring::butler},
+      {"negative board number", "1", "2", "3", "x", "y", "z", -7, 5, Scoring::paren},
       {"text ends at a NUL byte",
        std::string("0\0"
                    "9",
                    3),
-       "1", "2021", std::string("Drive\0rest", 10), std::string("an\0na", 5), "kees", 3, 99, 1, 0},
+       "1", "2021", std::string("Drive\0rest", 10), std::string("an\0na", 5), "kees", 3, 99,
+       Scoring::paren},
   };
   for (const Velden& v : cases) {
     Session sessie;
     sessie.naam_1 = v.naam_1;
     sessie.naam_2 = v.naam_2;
-    sessie.paren = v.paren;
-    sessie.butler = v.butler;
+    sessie.scoring = v.scoring;
     Board spel;
     spel.board = v.board;
     spel.spel.dag = v.dag;

@@ -23,16 +23,15 @@ Session paar(const std::string& naam_1, const std::string& naam_2, bool butler) 
   Session s;
   s.naam_1 = naam_1;
   s.naam_2 = naam_2;
-  s.paren = butler ? 0 : 1;
-  s.butler = butler ? 1 : 0;
-  s.totaal_telling = 1;
+  s.scoring = butler ? Scoring::butler : Scoring::paren;
+  s.totaal_telling = true;
   return s;
 }
 
 // Counts the boards of one page the way the page loop does: clear the session, then per
 // board load, count situation 0 with type 1, save.
 struct Partnerships {
-  int print_pbn = 0;
+  bool print_pbn = false;
   DetailsUitvoer details;
   Catalogue cat;
   Tallies tal;
@@ -115,7 +114,7 @@ TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
   const Session a = paar("A", "B", false), c = paar("C", "D", false);
   schrijf_tallies(partnership_bestandsnaam(a), vol);
   schrijf_bestand(partnership_bestandsnaam(c), kort);
-  p.print_pbn = 1;
+  p.print_pbn = true;
   partnership_laden(a, p.cat, p.tal, p.print_pbn);
   EXPECT_EQ(p.print_pbn, 0);
   EXPECT_EQ(p.tal.stat_tot[5].count, 9.0f);
@@ -182,9 +181,9 @@ TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
   map.maak_huidig();
   std::filesystem::create_directory("data");
   Session s = paar("A", "B", false);
-  s.totaal_telling = 0;
+  s.totaal_telling = false;
   Partnerships batch;
-  batch.print_pbn = 1;
+  batch.print_pbn = true;
   batch.pagina(s, {50.0f});
   EXPECT_EQ(batch.print_pbn, 0);
   EXPECT_EQ(batch.tal.file_stat, "");

@@ -16,11 +16,11 @@ using namespace testbord::rollen;
 namespace {
 
 // speler_1 sits East, so no role falls on its default diagram seat.
-constexpr int kEigenaar = 1;
+constexpr Zetel kEigenaar = Zetel::E;
 
 Board gespeeld(const std::string& contract, Rol leider, const std::string& resultaat) {
   Board b = testbord::spel(kEigenaar);
-  testbord::bieding(b, 0, {"1S", "pas", "pas", "pas"});
+  testbord::bieding(b, Zetel::N, {"1S", "pas", "pas", "pas"});
   testbord::contract(b, contract, zetel(b, leider), resultaat);
   return b;
 }
@@ -45,26 +45,24 @@ Tellingen contracten(Board b) {
 }  // namespace
 
 TEST(BoardKind, OneKindPerBoardAfterTheTotal) {
-  enum Soort { Gespeeld, Rondpas, Stilzit, Arbitrage };
   struct Geval {
-    Soort soort;
+    Afloop soort;
     Rol rol;  // the declarer of a played board, the dealer of a passed-out one
     Tellingen verwacht;
   };
   const std::vector<Geval> gevallen = {
-      {Gespeeld, S1, {{0, 0}, {1, 1}}},  {Gespeeld, S2, {{0, 0}, {1, 2}}},
-      {Gespeeld, RHO, {{0, 0}, {2, 1}}}, {Gespeeld, LHO, {{0, 0}, {2, 2}}},
-      {Rondpas, LHO, {{0, 0}, {3, 1}}},  // speler_1 makes the fourth pass
-      {Rondpas, RHO, {{0, 0}, {3, 2}}},  {Rondpas, S1, {{0, 0}, {3, 0}}},
-      {Rondpas, S2, {{0, 0}, {3, 0}}},   {Stilzit, S1, {{4, 0}}},
-      {Arbitrage, S1, {{0, 0}, {5, 0}}},
+      {Afloop::gespeeld, S1, {{0, 0}, {1, 1}}},  {Afloop::gespeeld, S2, {{0, 0}, {1, 2}}},
+      {Afloop::gespeeld, RHO, {{0, 0}, {2, 1}}}, {Afloop::gespeeld, LHO, {{0, 0}, {2, 2}}},
+      {Afloop::rondpas, LHO, {{0, 0}, {3, 1}}},  // speler_1 makes the fourth pass
+      {Afloop::rondpas, RHO, {{0, 0}, {3, 2}}},  {Afloop::rondpas, S1, {{0, 0}, {3, 0}}},
+      {Afloop::rondpas, S2, {{0, 0}, {3, 0}}},   {Afloop::stilzit, S1, {{4, 0}}},
+      {Afloop::arbitrage, S1, {{0, 0}, {5, 0}}},
   };
   for (const Geval& g : gevallen) {
     Board b = gespeeld("3NT", g.rol, "=");
-    if (g.soort == Rondpas) testbord::bieding(b, zetel(b, g.rol), {"pas", "pas", "pas", "pas"});
-    b.rondpas = g.soort == Rondpas;
-    b.stilzit = g.soort == Stilzit;
-    b.arbitrage = g.soort == Arbitrage;
+    if (g.soort == Afloop::rondpas)
+      testbord::bieding(b, zetel(b, g.rol), {"pas", "pas", "pas", "pas"});
+    b.afloop = g.soort;
     EXPECT_EQ(soort_spel(b), g.verwacht) << g.soort << " " << g.rol;
   }
 }
@@ -116,9 +114,9 @@ TEST(Contracts, LongSuitsInOurHandsPerSuit) {
   };
   for (const Geval& g : gevallen) {
     Board b = gespeeld("1C", RHO, "-1");  // a club part score: no contract situations
-    b.hand[static_cast<size_t>(b.speler_1)] = testbord::spel(0, {g.speler_1}).hand[0];
-    b.hand[static_cast<size_t>(b.speler_2)] = testbord::spel(0, {g.speler_2}).hand[0];
-    b.hand[static_cast<size_t>(b.lho)] = testbord::spel(0, {g.tegenstander}).hand[0];
+    b.hand[b.speler_1] = testbord::spel(Zetel::N, {g.speler_1}).hand[Zetel::N];
+    b.hand[b.speler_2] = testbord::spel(Zetel::N, {g.speler_2}).hand[Zetel::N];
+    b.hand[b.lho] = testbord::spel(Zetel::N, {g.tegenstander}).hand[Zetel::N];
     Tellingen verwacht = {{106, 1}, {107, 1}};
     verwacht.insert(verwacht.end(), g.verwacht.begin(), g.verwacht.end());
     EXPECT_EQ(contracten(b), verwacht) << g.speler_1 << " " << g.speler_2;
@@ -127,8 +125,8 @@ TEST(Contracts, LongSuitsInOurHandsPerSuit) {
 
 TEST(Contracts, BoardsWithoutPlayCountOnlyTheirLongSuits) {
   Board b = testbord::spel(kEigenaar, {"", "AKQJ432.32.32.2", "", "2.AKQJ5432.32.2"});
-  testbord::bieding(b, 0, {"pas", "pas", "pas", "pas"});
-  b.rondpas = 1;
+  testbord::bieding(b, Zetel::N, {"pas", "pas", "pas", "pas"});
+  b.afloop = Afloop::rondpas;
   testbord::kaarten(b, {"C2", "C3"});
   EXPECT_EQ(contracten(b), (Tellingen{{119, 1}, {120, 2}}));
 }

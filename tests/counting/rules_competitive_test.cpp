@@ -14,7 +14,7 @@ using namespace testbord::rollen;
 namespace {
 
 // The owner sits South in every fixture.
-constexpr int kEigenaar = 2;
+constexpr Zetel kEigenaar = Zetel::S;
 
 struct Geval {
   const char* naam;
@@ -28,19 +28,18 @@ struct Geval {
 // that counts in the wrong group shows up too.
 Tellingen tel(const Geval& g) {
   Board spel = testbord::spel(kEigenaar);
-  const int gever = zetel(spel, g.gever);
-  testbord::bieding(spel, gever, g.bod);
+  testbord::bieding(spel, zetel(spel, g.gever), g.bod);
 
   Facts f;
   int nr = 0;
   while (spel.call(nr) == "pas") ++nr;
   f.opening = spel.call(nr);
   f.opening_nr = nr;
-  f.openaar = f.opening.empty() ? 0 : (gever + nr) % 4;
+  f.openaar = f.opening.empty() ? Zetel::N : na(spel.dealer, nr);
   // Only the overcaller holds the given majors; every other seat holds five of each, so
   // reading the wrong seat shows up in the cases without situation 85.
-  const int overcaller = (f.openaar + 1) % 4;
-  for (int seat = 0; seat < 4; ++seat) {
+  const Zetel overcaller = na(f.openaar, 1);
+  for (Zetel seat : kZetels) {
     f.sch[seat] = seat == overcaller ? g.sch : 5;
     f.har[seat] = seat == overcaller ? g.har : 5;
   }

@@ -13,7 +13,7 @@ using namespace testbord::rollen;
 namespace {
 
 // The owner sits South in every fixture.
-constexpr int kEigenaar = 2;
+constexpr Zetel kEigenaar = Zetel::S;
 
 struct Hand {
   float hcp;
@@ -35,9 +35,9 @@ struct Geval {
 
 Tellingen tel(const Geval& g) {
   const Board spel = testbord::spel(kEigenaar);
-  const int opener = zetel(spel, g.opener);
+  const Zetel opener = zetel(spel, g.opener);
   Facts f;
-  for (int seat = 0; seat < 4; ++seat) {
+  for (Zetel seat : kZetels) {
     const Hand& h = seat == opener ? g.hand : ander;
     f.hcp[seat] = h.hcp;
     f.sch[seat] = h.sch;
@@ -47,7 +47,7 @@ Tellingen tel(const Geval& g) {
   }
   f.opening = g.opening;
   f.openaar = opener;
-  f.kwetsbaarheid = g.kw;
+  f.kwetsbaarheid = testbord::kwetsbaarheid(g.kw);
   f.muiderberg = g.muiderberg;
   return tel_wij_openen(spel, f);
 }

@@ -31,11 +31,11 @@ std::string hand_met_punten(int punten) {
 
 // The opening bid `opening` by `opener`, every seat before it passing; speler_1 sits North.
 Tellingen zij_openen(Rol opener, const std::string& opening, int punten) {
-  Board b = testbord::spel(0);
-  const int zetel_opener = zetel(b, opener);
-  b.hand[static_cast<size_t>(zetel_opener)] = testbord::spel(0, {hand_met_punten(punten)}).hand[0];
+  Board b = testbord::spel(Zetel::N);
+  const Zetel zetel_opener = zetel(b, opener);
+  b.hand[zetel_opener] = testbord::spel(Zetel::N, {hand_met_punten(punten)}).hand[Zetel::N];
   testbord::bieding(b, zetel(b, RHO), {});
-  for (int z = zetel(b, RHO); z != zetel_opener; z = (z + 1) % 4) b.bod.push_back("pas");
+  for (Zetel z = zetel(b, RHO); z != zetel_opener; z = na(z, 1)) b.bod.push_back("pas");
   for (const char* call : {opening.c_str(), "pas", "pas", "pas"}) b.bod.push_back(call);
   testbord::contract(b, opening, zetel_opener, "=");
   Session sessie;
@@ -92,12 +92,10 @@ TEST(TheirOpenings, NothingWithoutAnOpening) {
   // North) is rho: only the cleared opening keeps these boards out.
   const std::vector<std::string> rondpas = {"pas", "pas", "pas", "pas"};
   const std::vector<std::string> rho_opent = {"1H", "pas", "pas", "pas"};
-  for (int soort = 0; soort < 3; ++soort) {
-    Board b = testbord::spel(1);
-    testbord::bieding(b, 0, soort == 0 ? rondpas : rho_opent);
-    b.rondpas = soort == 0;
-    b.stilzit = soort == 1;
-    b.arbitrage = soort == 2;
+  for (Afloop soort : {Afloop::rondpas, Afloop::stilzit, Afloop::arbitrage}) {
+    Board b = testbord::spel(Zetel::E);
+    testbord::bieding(b, Zetel::N, soort == Afloop::rondpas ? rondpas : rho_opent);
+    b.afloop = soort;
     Session sessie;
     Facts f;
     analyseer_spel(b, sessie, f, 2);

@@ -13,7 +13,7 @@
 namespace {
 
 struct Telbord {
-  int print_pbn = 0;
+  bool print_pbn = false;
   DetailsUitvoer details;
   Session sessie;
   Board spel;
@@ -25,8 +25,8 @@ struct Telbord {
   Telbord() {
     sessie.naam_1 = "Jansen";
     sessie.naam_2 = "Pietersen";
-    sessie.paren = 1;
-    sessie.totaal_telling = 1;
+    sessie.scoring = Scoring::paren;
+    sessie.totaal_telling = true;
     spel.board = 7;
     spel.spel.event = "Zomerdrive";
     spel.spel.dag = "03";
@@ -69,7 +69,7 @@ TEST(Tallies, EachTypeRaisesItsFieldsInSessionAndPartnership) {
 
 TEST(Tallies, PartnershipTalliesOnlyWhilePartnershipCountingIsOn) {
   Telbord t;
-  t.sessie.totaal_telling = 0;
+  t.sessie.totaal_telling = false;
   f_add_stat(t.ctx, 3, 1);
   EXPECT_EQ(t.tal.stat[3].count_1, 1.0f);
   EXPECT_TRUE(gelijk(t.tal.stat_tot[3], Tally{}));
@@ -117,8 +117,7 @@ TEST(Tallies, DetailsLinesInCountingOrderWithoutSituationZero) {
 
 TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
   Telbord t;
-  t.sessie.paren = 0;
-  t.sessie.butler = 1;
+  t.sessie.scoring = Scoring::butler;
   t.spel.board = 1234;
   t.spel.spel.dag = "3";
   t.spel.spel.maand = "7";

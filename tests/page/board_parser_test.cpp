@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,23 +69,19 @@ constexpr int kNaarBoven = 34;
 Session paren() {
   Session s;
   s.naam_1 = "Kees";
-  s.scoring = "MP";
-  s.paren = 1;
+  s.scoring = Scoring::paren;
   return s;
 }
 
 Session butler() {
   Session s = paren();
-  s.scoring = "IMP";
-  s.paren = 0;
-  s.butler = 1;
+  s.scoring = Scoring::butler;
   return s;
 }
 
 LineTable tabel(Regels regels) {
   LineTable t;
   t.line = std::move(regels);
-  t.regelnum = static_cast<int>(t.line.size());
   return t;
 }
 
@@ -114,7 +111,7 @@ Board geldig(const Regels& regels, Session sessie = paren()) {
 // The seat letter of every card, spades A..2, hearts, diamonds, clubs; "-" for no seat.
 std::string eigenaars(const Board& spel) {
   std::string s;
-  for (int seat : spel.card) s += seat < 0 ? '-' : "NESW"[seat];
+  for (const std::optional<Zetel>& seat : spel.card) s += seat ? letter(*seat) : '-';
   return s;
 }
 
@@ -133,16 +130,16 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   ASSERT_EQ(parseer(t, sessie, spel, console), -1);
 
   EXPECT_EQ(spel.board, 7);
-  EXPECT_EQ(spel.dealer, 1);
-  EXPECT_EQ(spel.spel.gever, 'E');
+  EXPECT_EQ(spel.dealer, Zetel::E);
+  EXPECT_EQ(letter(spel.dealer), 'E');
   EXPECT_EQ(spel.spel.kwetsbaar, "NZ");
   EXPECT_EQ(spel.spel.event, "Zondag_middag");
   EXPECT_EQ(spel.spel.jaar + spel.spel.maand + spel.spel.dag, "20210207");
   EXPECT_EQ(spel.naam, (std::array<std::string, 4>{"Anna", "Marie", "Kees", "Piet"}));
-  EXPECT_EQ(spel.speler_1, 2);
-  EXPECT_EQ(spel.speler_2, 0);
-  EXPECT_EQ(spel.lho, 3);
-  EXPECT_EQ(spel.rho, 1);
+  EXPECT_EQ(spel.speler_1, Zetel::S);
+  EXPECT_EQ(spel.speler_2, Zetel::N);
+  EXPECT_EQ(spel.lho, Zetel::W);
+  EXPECT_EQ(spel.rho, Zetel::E);
   EXPECT_EQ(sessie.naam_2, "Anna");
   using Hand = std::array<std::string, 4>;
   EXPECT_EQ(spel.hand[0], (Hand{"AK52", "QJ4", "A973", "K6"}));
@@ -159,15 +156,14 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
                               "pas", "pas", "pas"}));
   EXPECT_EQ(spel.bod_pbn, (Regels{"1H", "pass", "pass", "X=1=", "2H", "pass", "pass",
                                   "2NT=2=", "pass", "3NT", "pass", "pass", "pass"}));
-  EXPECT_EQ(spel.biedingen, 13);
+  EXPECT_EQ(spel.biedingen(), 13);
   EXPECT_EQ(spel.notes, 2);
   EXPECT_EQ(spel.call(13), "");
 
-  EXPECT_EQ(spel.rondpas + spel.stilzit + spel.arbitrage, 0);
+  EXPECT_EQ(spel.afloop, Afloop::gespeeld);
   EXPECT_EQ(spel.spel.contract, "3NT");
   EXPECT_EQ(spel.spel.resultaat, "+1");
-  EXPECT_EQ(spel.declarer, 'N');
-  EXPECT_EQ(spel.leider, 0);
+  EXPECT_EQ(spel.leider, Zetel::N);
   EXPECT_EQ(spel.slagen_geboden, 9);
   EXPECT_EQ(spel.slagen_gemaakt, 10);
   EXPECT_EQ(spel.score, "630");
@@ -177,7 +173,7 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
 
   EXPECT_EQ(spel.kaart,
             (Regels{"CQ", "C4", "CA", "C6", "C3", "CK", "C2", "C8", "DA", "D5", "D2", "DJ"}));
-  EXPECT_EQ(spel.aant_kaarten, 12);
+  EXPECT_EQ(spel.aant_kaarten(), 12);
   EXPECT_EQ(spel.slag_tot, 3);
 
   EXPECT_EQ(t.lnum, kNaarBoven);
@@ -259,7 +255,7 @@ TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
   }
 
   LineTable t = tabel(pagina);
-  t.lnum = t.regelnum;
+  t.lnum = t.regelnum();
   Session sessie = paren();
   Board spel;
   std::ostringstream console;
@@ -285,7 +281,7 @@ TEST(BoardParser, OpponentsWithoutANameGetAnEmptyName) {
     EXPECT_EQ(spel.naam[3], g.links) << g.regel;
     EXPECT_EQ(spel.naam[1], g.rechts) << g.regel;
     EXPECT_EQ(spel.hand[0][3], "K6") << g.regel;
-    EXPECT_EQ(spel.rho, 1) << g.regel;
+    EXPECT_EQ(spel.rho, Zetel::E) << g.regel;
   }
 }
 
@@ -296,8 +292,8 @@ TEST(BoardParser, DealerZAndVoidsAndDutchRanks) {
   f.diagram[6] = "S AHVBT9           S 876";
   f.diagram[8] = "D HVB              D 65";  // West keeps thirteen cards
   Board spel = geldig(f.regels());
-  EXPECT_EQ(spel.dealer, 2);
-  EXPECT_EQ(spel.spel.gever, 'S');
+  EXPECT_EQ(spel.dealer, Zetel::S);
+  EXPECT_EQ(letter(spel.dealer), 'S');
   EXPECT_EQ(spel.spel.kwetsbaar, "Allen");
   EXPECT_EQ(spel.hand[0][0], "");
   EXPECT_EQ(spel.hand[3][0], "AKQJT9");
@@ -353,43 +349,43 @@ TEST(BoardParser, AuctionCallsInPageAndPbnNotation) {
     Board spel = geldig(f.regels());
     EXPECT_EQ(spel.bod, g.bod) << testing::PrintToString(g.bieding);
     EXPECT_EQ(spel.bod_pbn, g.bod_pbn) << testing::PrintToString(g.bieding);
-    EXPECT_EQ(spel.biedingen, static_cast<int>(g.bod.size()));
+    EXPECT_EQ(spel.biedingen(), static_cast<int>(g.bod.size()));
   }
 }
 
 TEST(BoardParser, TheFourKindsOfResultLine) {
   struct Geval {
     std::string regel;
-    int rondpas, stilzit, arbitrage;
+    Afloop afloop;
     std::string contract, resultaat;
-    char declarer;
-    int leider, geboden, gemaakt;
+    std::optional<Zetel> leider;
+    int geboden, gemaakt;
     std::string score;
     int kaarten;
   };
   const Geval gevallen[] = {
-      {"*Resultaat : 4Hx  -2   door   O   -500", 0, 0, 0, "4Hx", "-2", 'E', 1, 10, 8, "-500", 12},
-      {"*Resultaat : 2S   =    door   Z   110", 0, 0, 0, "2S", "=", 'S', 2, 8, 8, "110", 12},
-      {"*Resultaat : 1SA  +2   door   W   -150", 0, 0, 0, "1NT", "+2", 'W', 3, 7, 9, "-150", 12},
-      {"*Resultaat : Rondpas", 1, 0, 0, "", "", ' ', -1, 0, 0, "", 0},
-      {"*Resultaat : Spel niet gespeeld", 0, 1, 0, "", "", ' ', -1, 0, 0, "", 12},
-      {"*Resultaat : Kunstmatige score", 0, 0, 1, "", "", ' ', -1, 0, 0, "", 12},
+      {"*Resultaat : 4Hx  -2   door   O   -500", Afloop::gespeeld, "4Hx", "-2", Zetel::E, 10, 8,
+       "-500", 12},
+      {"*Resultaat : 2S   =    door   Z   110", Afloop::gespeeld, "2S", "=", Zetel::S, 8, 8, "110",
+       12},
+      {"*Resultaat : 1SA  +2   door   W   -150", Afloop::gespeeld, "1NT", "+2", Zetel::W, 7, 9,
+       "-150", 12},
+      {"*Resultaat : Rondpas", Afloop::rondpas, "", "", std::nullopt, 0, 0, "", 0},
+      {"*Resultaat : Spel niet gespeeld", Afloop::stilzit, "", "", std::nullopt, 0, 0, "", 12},
+      {"*Resultaat : Kunstmatige score", Afloop::arbitrage, "", "", std::nullopt, 0, 0, "", 12},
   };
   for (const Geval& g : gevallen) {
     Fixture f;
     f.resultaat = g.regel;
     Board spel = geldig(f.regels());
-    EXPECT_EQ(spel.rondpas, g.rondpas) << g.regel;
-    EXPECT_EQ(spel.stilzit, g.stilzit) << g.regel;
-    EXPECT_EQ(spel.arbitrage, g.arbitrage) << g.regel;
+    EXPECT_EQ(spel.afloop, g.afloop) << g.regel;
     EXPECT_EQ(spel.spel.contract, g.contract) << g.regel;
     EXPECT_EQ(spel.spel.resultaat, g.resultaat) << g.regel;
-    EXPECT_EQ(spel.declarer, g.declarer) << g.regel;
     EXPECT_EQ(spel.leider, g.leider) << g.regel;
     EXPECT_EQ(spel.slagen_geboden, g.geboden) << g.regel;
     EXPECT_EQ(spel.slagen_gemaakt, g.gemaakt) << g.regel;
     EXPECT_EQ(spel.score, g.score) << g.regel;
-    EXPECT_EQ(spel.aant_kaarten, g.kaarten) << g.regel;
+    EXPECT_EQ(spel.aant_kaarten(), g.kaarten) << g.regel;
     EXPECT_EQ(spel.scoreMP_IMP, "56.25%") << g.regel;
   }
 }
@@ -441,7 +437,7 @@ TEST(BoardParser, OwnersScoreOnPairsAndButlerPages) {
     EXPECT_EQ(spel.scoreMP_IMP, g.tekst) << g.regel;
     EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, g.waarde) << g.regel;
     EXPECT_EQ(spel.datumscore, g.datum) << g.regel;
-    EXPECT_EQ(spel.aant_kaarten, 12) << g.regel;
+    EXPECT_EQ(spel.aant_kaarten(), 12) << g.regel;
   }
 }
 
@@ -479,7 +475,7 @@ TEST(BoardParser, ResultScoreAndPlayFaultsStop) {
   }
   Fixture f;
   f.slagen = vol_spel;
-  EXPECT_EQ(geldig(f.regels()).aant_kaarten, 52);
+  EXPECT_EQ(geldig(f.regels()).aant_kaarten(), 52);
 }
 
 TEST(BoardParser, TrickLinesAddNoCardForTrailingWhiteSpace) {
@@ -498,6 +494,6 @@ TEST(BoardParser, BoardAtTheEndOfThePageLeavesTheLineNumberAtTheEnd) {
   Board spel;
   std::ostringstream console;
   ASSERT_EQ(parseer(t, sessie, spel, console), -1);
-  EXPECT_EQ(spel.aant_kaarten, 12);
-  EXPECT_EQ(t.lnum, t.regelnum);
+  EXPECT_EQ(spel.aant_kaarten(), 12);
+  EXPECT_EQ(t.lnum, t.regelnum());
 }

@@ -55,13 +55,10 @@ TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
   Kop k(kToernooi);
   ASSERT_EQ(k.parseer(), -1);
   EXPECT_EQ(k.sessie.naam_1, "jan.b");
-  EXPECT_EQ(k.sessie.toernooi, 1);
-  EXPECT_EQ(k.sessie.competitie, 0);
-  EXPECT_EQ(k.sessie.skip_bestand, 0);
-  EXPECT_EQ(k.sessie.scoring, "MP");
-  EXPECT_EQ(k.sessie.paren, 1);
-  EXPECT_EQ(k.sessie.butler, 0);
-  EXPECT_EQ(k.sessie.totaal_telling, 1);
+  EXPECT_EQ(k.sessie.soort, PageKind::toernooi);
+  EXPECT_FALSE(k.sessie.skip_bestand);
+  EXPECT_EQ(k.sessie.scoring, Scoring::paren);
+  EXPECT_TRUE(k.sessie.totaal_telling);
   EXPECT_EQ(k.spel.spel.dag, "07");
   EXPECT_EQ(k.spel.spel.maand, "02");
   EXPECT_EQ(k.spel.spel.jaar, "2021");
@@ -74,17 +71,17 @@ TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
 
 TEST(Header, CompetitionPageTakesNameAfterSecondBlankAndScoringFromResultLine) {
   struct Case {
-    std::string resultaat, scoring;
-  } cases[] = {
-      {"Resultaat 52,1%", "MP"}, {"Resultaat +3 IMP", "IMP"}, {"Resultaat 2 IMP 55%", "MP"}};
+    std::string resultaat;
+    Scoring scoring;
+  } cases[] = {{"Resultaat 52,1%", Scoring::paren},
+               {"Resultaat +3 IMP", Scoring::butler},
+               {"Resultaat 2 IMP 55%", Scoring::paren}};
   for (const Case& c : cases) {
     Kop k("Evaluatie Competitieresultaten Jan de Vries\nDatum van 14/01/2021\n" + c.resultaat);
     ASSERT_EQ(k.parseer(), -1) << c.resultaat;
     EXPECT_EQ(k.sessie.naam_1, "Jan de Vries");
-    EXPECT_EQ(k.sessie.competitie, 1);
+    EXPECT_EQ(k.sessie.soort, PageKind::competitie);
     EXPECT_EQ(k.sessie.scoring, c.scoring);
-    EXPECT_EQ(k.sessie.paren, c.scoring == "MP");
-    EXPECT_EQ(k.sessie.butler, c.scoring == "IMP");
     EXPECT_EQ(k.spel.spel.event, "Competitie");
     EXPECT_EQ(k.run.file_out, pad("output", "Competitie20210114_Jan_de_Vries.pbn"));
     EXPECT_EQ(k.regels.lnum, 2);
@@ -95,15 +92,15 @@ TEST(Header, ScoringFormLooksAtEightCharactersFromTheSecondWord) {
   struct Case {
     const char* regel;
     int code;
-    const char* scoring;
+    Scoring scoring;  // a stop leaves the form a new session starts with
   } cases[] = {
-      {"Scorevorm Paren", -1, "MP"},
-      {"Scorevorm   Parenmeesterschap", -1, "MP"},
-      {"Scorevorm Butler", -1, "IMP"},
-      {"Scorevorm 1 Butler", -1, "IMP"},
-      {"Scorevorm Viertallen", 37, ""},
-      {"Scorevorm Teams Paren", 37, ""},  // "Paren" starts after the eighth character
-      {"Scorevorm", 37, ""},
+      {"Scorevorm Paren", -1, Scoring::paren},
+      {"Scorevorm   Parenmeesterschap", -1, Scoring::paren},
+      {"Scorevorm Butler", -1, Scoring::butler},
+      {"Scorevorm 1 Butler", -1, Scoring::butler},
+      {"Scorevorm Viertallen", 37, Session{}.scoring},
+      {"Scorevorm Teams Paren", 37, Session{}.scoring},  // "Paren" starts after the eighth
+      {"Scorevorm", 37, Session{}.scoring},              // character
   };
   for (const Case& c : cases) {
     Kop k("Toernooiresultaat jan\nDatum : 07-02-2021\nToernooi X\n" + std::string(c.regel) +

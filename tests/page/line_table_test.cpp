@@ -10,7 +10,6 @@ namespace {
 LineTable tabel(std::vector<std::string> lines) {
   LineTable t;
   t.line = std::move(lines);
-  t.regelnum = static_cast<int>(t.line.size());
   return t;
 }
 
@@ -23,7 +22,7 @@ TEST(LeesRegel, PageFurnitureIsNotSignificant) {
              "Spel 3 up <#begin>", "Datum : 07-02-2021", "Vorige", "Spel 3", "ab"});
   std::ostringstream con;
   std::string uitkomst;
-  for (int i = 0; i < t.regelnum; ++i) uitkomst += lees_regel(t, i, con) ? '1' : '0';
+  for (int i = 0; i < t.regelnum(); ++i) uitkomst += lees_regel(t, i, con) ? '1' : '0';
   EXPECT_EQ(uitkomst, "00000000000001111");
   EXPECT_EQ(con.str(), "");
   EXPECT_EQ(lees_regel(t, 99, con), 0);

@@ -6,19 +6,20 @@
 
 namespace {
 
-int stopcode(int (*f)(char), char c) {
+template <typename Uitkomst>
+int stopcode(Uitkomst (*f)(char), char c) {
   return stop_code([&] { f(c); });
 }
 
 }  // namespace
 
 TEST(Notation, SeatsIncludingDutchLetters) {
-  EXPECT_EQ(seat2number('N'), 0);
-  EXPECT_EQ(seat2number('E'), 1);
-  EXPECT_EQ(seat2number('O'), 1);
-  EXPECT_EQ(seat2number('S'), 2);
-  EXPECT_EQ(seat2number('Z'), 2);
-  EXPECT_EQ(seat2number('W'), 3);
+  EXPECT_EQ(seat2number('N'), Zetel::N);
+  EXPECT_EQ(seat2number('E'), Zetel::E);
+  EXPECT_EQ(seat2number('O'), Zetel::E);
+  EXPECT_EQ(seat2number('S'), Zetel::S);
+  EXPECT_EQ(seat2number('Z'), Zetel::S);
+  EXPECT_EQ(seat2number('W'), Zetel::W);
   EXPECT_EQ(stopcode(seat2number, 'n'), 2);
   EXPECT_EQ(stopcode(seat2number, 'X'), 2);
 }

@@ -32,7 +32,7 @@ TEST(PageReader, SplitsAtFirstCarriageReturnElseLineFeed) {
     t.lnum = 7;
     lees_regels_uit_tekst(t, c.tekst);
     EXPECT_EQ(t.line, c.regels) << "[" << c.tekst << "]";
-    EXPECT_EQ(t.regelnum, static_cast<int>(c.regels.size()));
+    EXPECT_EQ(t.regelnum(), static_cast<int>(c.regels.size()));
     EXPECT_EQ(t.lnum, 0);
   }
 }
@@ -44,7 +44,7 @@ TEST(PageReader, KeepsLongLinesAndManyLinesWhole) {
   tekst += lang;
   LineTable t;
   lees_regels_uit_tekst(t, tekst);
-  ASSERT_EQ(t.regelnum, 40001);
+  ASSERT_EQ(t.regelnum(), 40001);
   EXPECT_EQ(t.line.back(), lang);
 }
 
@@ -61,13 +61,13 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
   map.schrijf("p.txt", "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n");
   Pagina p;
   p.file_in = map.pad("p.txt").string();
-  p.spel.biedingen = 12;
-  p.sessie = {"oud", "partner", "MP", 1, 0, 1, 0, 0, 1};
+  p.spel.bod.assign(12, "pas");
+  p.sessie = {"oud", "partner", PageKind::toernooi, Scoring::paren, false, true};
   s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
 
   EXPECT_EQ(p.regels.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
-  EXPECT_EQ(p.spel.biedingen, 0);
+  EXPECT_EQ(p.spel.biedingen(), 0);
   EXPECT_EQ(p.sessie.naam_1, "");
   EXPECT_EQ(p.sessie.naam_2, "");
   EXPECT_EQ(p.sessie.totaal_telling, 0);

@@ -14,14 +14,13 @@ Session paren_sessie(std::string naam_1 = "Jan", std::string naam_2 = "Piet") {
   Session s;
   s.naam_1 = std::move(naam_1);
   s.naam_2 = std::move(naam_2);
-  s.paren = 1;
+  s.scoring = Scoring::paren;
   return s;
 }
 
 Session butler_sessie(std::string naam_1 = "Jan", std::string naam_2 = "Piet") {
   Session s = paren_sessie(std::move(naam_1), std::move(naam_2));
-  s.paren = 0;
-  s.butler = 1;
+  s.scoring = Scoring::butler;
   return s;
 }
 
@@ -254,9 +253,9 @@ TEST(SessionOverviewFile, TitleAndDateLines) {
   spel.spel.dag = "5";
 
   Session competitie = paren_sessie();
-  competitie.competitie = 1;
+  competitie.soort = PageKind::competitie;
   Session toernooi = paren_sessie();
-  toernooi.toernooi = 1;
+  toernooi.soort = PageKind::toernooi;
 
   std::ostringstream c, t;
   schrijf_sessie_kop(c, competitie, spel);

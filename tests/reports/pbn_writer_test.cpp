@@ -26,9 +26,9 @@ std::vector<std::string> woorden(const std::string& tekst) {
 
 // Deals the hands N, E, S, W given as "spades.hearts.diamonds.clubs" each.
 void deel(Board& b, const std::string& handen) {
-  b.card.fill(-1);
+  b.card.fill(std::nullopt);
   const std::vector<std::string> h = woorden(handen);
-  for (int seat = 0; seat < 4; ++seat) {
+  for (Zetel seat : kZetels) {
     std::istringstream in(h[static_cast<size_t>(seat)]);
     for (int suit = 0; suit < 4; ++suit) {
       std::string kleur;
@@ -41,12 +41,10 @@ void deel(Board& b, const std::string& handen) {
 
 void bied(Board& b, const std::string& calls) {
   b.bod_pbn = woorden(calls);
-  b.biedingen = static_cast<int>(b.bod_pbn.size());
 }
 
 void speel(Board& b, const std::string& kaarten, int slagen) {
   b.kaart = woorden(kaarten);
-  b.aant_kaarten = static_cast<int>(b.kaart.size());
   b.slag_tot = slagen;
 }
 
@@ -55,21 +53,19 @@ void speel(Board& b, const std::string& kaarten, int slagen) {
 Board voorbeeld() {
   Board b;
   b.board = 1;
-  b.dealer = 0;
+  b.dealer = Zetel::N;
   b.spel.event = "Zomerdrive";
   b.spel.jaar = "2020";
   b.spel.maand = "11";
   b.spel.dag = "05";
-  b.spel.gever = 'N';
   b.spel.kwetsbaar = "Niemand";
   b.spel.contract = "4H";
   b.spel.resultaat = "=";
   b.naam = {"Noord", "Oost", "Zuid", "West"};
-  testbord::zet_rollen(b, 2);
+  testbord::zet_rollen(b, Zetel::S);
   deel(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
   bied(b, "1S pass 2H pass 3H pass 4H pass pass pass");
-  b.declarer = 'S';
-  b.leider = 2;
+  b.leider = Zetel::S;
   b.slagen_geboden = 10;
   b.slagen_gemaakt = 10;
   b.score = "420";
@@ -83,9 +79,8 @@ Session paren_sessie() {
   Session s;
   s.naam_1 = "Zuid";
   s.naam_2 = "Noord";
-  s.scoring = "MP";
-  s.paren = 1;
-  s.toernooi = 1;
+  s.scoring = Scoring::paren;
+  s.soort = PageKind::toernooi;
   return s;
 }
 
@@ -93,14 +88,12 @@ Session butler_sessie() {
   Session s = paren_sessie();
   s.naam_1 = "Oost";
   s.naam_2 = "West";
-  s.scoring = "IMP";
-  s.paren = 0;
-  s.butler = 1;
+  s.scoring = Scoring::butler;
   return s;
 }
 
 // Writes one game and checks that it reads back as well-formed PBN.
-std::string schrijf(const Board& b, const Session& s, int selectie = 0, int spelnummer = 1) {
+std::string schrijf(const Board& b, const Session& s, bool selectie = false, int spelnummer = 1) {
   std::ostringstream out;
   s0430_print_pbn(out, selectie, b, s, spelnummer);
   EXPECT_EQ(pbn_problemen(out.str()), std::vector<std::string>{}) << out.str();
@@ -110,7 +103,7 @@ std::string schrijf(const Board& b, const Session& s, int selectie = 0, int spel
 // The stop code, and in `uit` what was written before it.
 int stop(const Board& b, const Session& s, std::string& uit) {
   std::ostringstream out;
-  const int code = stop_code([&] { s0430_print_pbn(out, 0, b, s, 1); });
+  const int code = stop_code([&] { s0430_print_pbn(out, false, b, s, 1); });
   uit = out.str();
   return code;
 }
@@ -128,13 +121,14 @@ std::string deel_tussen(const std::string& tekst, const std::string& van, const 
 
 TEST(PbnWriter, ExampleGameInEachFileForm) {
   struct Case {
-    int selectie, spelnummer;
+    bool selectie;
+    int spelnummer;
     std::string kop;
   } cases[] = {
-      {0, 1, kKop},
-      {0, 2, ""},  // later boards of the session file start at the Board tag
-      {1, 1, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
-      {1, 7, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
+      {false, 1, kKop},
+      {false, 2, ""},  // later boards of the session file start at the Board tag
+      {true, 1, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
+      {true, 7, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(schrijf(voorbeeld(), paren_sessie(), c.selectie, c.spelnummer),
@@ -146,8 +140,8 @@ TEST(PbnWriter, SessionFileOfTwoBoards) {
   Board tweede = voorbeeld();
   tweede.board = 2;
   std::ostringstream out;
-  s0430_print_pbn(out, 0, voorbeeld(), paren_sessie(), 1);
-  s0430_print_pbn(out, 0, tweede, paren_sessie(), 2);
+  s0430_print_pbn(out, false, voorbeeld(), paren_sessie(), 1);
+  s0430_print_pbn(out, false, tweede, paren_sessie(), 2);
   EXPECT_EQ(out.str(),
             kKop + kVoorbeeldRest + vervang(kVoorbeeldRest, "[Board \"1\"]", "[Board \"2\"]"));
   EXPECT_EQ(pbn_problemen(out.str()), std::vector<std::string>{});
@@ -155,7 +149,7 @@ TEST(PbnWriter, SessionFileOfTwoBoards) {
 
 TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
   Board b = voorbeeld();
-  testbord::zet_rollen(b, 1);
+  testbord::zet_rollen(b, Zetel::E);
   b.scoreMP_IMP = "-3 IMP";
   b.datumscore = "1.50";
   EXPECT_EQ(schrijf(b, butler_sessie()), kKop + voorbeeld_rest_butler());
@@ -164,14 +158,12 @@ TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
 TEST(PbnWriter, PassedOutBoardDealerEast) {
   Board b = voorbeeld();
   b.board = 2;
-  b.dealer = 1;
-  b.spel.gever = 'E';
+  b.dealer = Zetel::E;
   b.spel.kwetsbaar = "NZ";
   b.spel.contract = "";
   b.spel.resultaat = "";
-  b.rondpas = 1;
-  b.declarer = ' ';
-  b.leider = -1;
+  b.afloop = Afloop::rondpas;
+  b.leider.reset();
   b.slagen_geboden = b.slagen_gemaakt = 0;
   b.score = "";
   b.scoreMP_IMP = "50.00%";
@@ -200,13 +192,12 @@ TEST(PbnWriter, PassedOutBoardDealerEast) {
 TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
   // Not played and artificial score: Result 0, and the tricks read from the page are not
   // written; without calls the Auction tag is followed by two empty lines.
-  for (int stilzit : {1, 0}) {
+  for (Afloop afloop : {Afloop::stilzit, Afloop::arbitrage}) {
     Board b = voorbeeld();
-    b.stilzit = stilzit;
-    b.arbitrage = 1 - stilzit;
+    b.afloop = afloop;
     b.spel.kwetsbaar = "Allen";
     b.spel.contract = "";
-    b.declarer = ' ';
+    b.leider.reset();
     b.slagen_gemaakt = 0;
     b.score = "";
     b.scoreMP_IMP = "60.00%";
@@ -246,13 +237,16 @@ TEST(PbnWriter, AuctionLineBreaksAfterThirdSeventhEleventhCall) {
 TEST(PbnWriter, ScoreCommentFollowsTheOwnersSeat) {
   // The owner's name from the page header need not stand in the diagram (blanks, case).
   struct Case {
-    int speler_1;
+    Zetel speler_1;
     std::string naam_1, regel;
   } cases[] = {
-      {0, "Noord", "{Score NZ = 56.25%}\n"},       {2, "Zuid", "{Score NZ = 56.25%}\n"},
-      {1, "Oost", "{Score OW = 56.25%}\n"},        {3, "West", "{Score OW = 56.25%}\n"},
-      {2, "Jan de Zuid", "{Score NZ = 56.25%}\n"}, {3, "west", "{Score OW = 56.25%}\n"},
-      {1, "Zuid", "{Score OW = 56.25%}\n"},
+      {Zetel::N, "Noord", "{Score NZ = 56.25%}\n"},
+      {Zetel::S, "Zuid", "{Score NZ = 56.25%}\n"},
+      {Zetel::E, "Oost", "{Score OW = 56.25%}\n"},
+      {Zetel::W, "West", "{Score OW = 56.25%}\n"},
+      {Zetel::S, "Jan de Zuid", "{Score NZ = 56.25%}\n"},
+      {Zetel::W, "west", "{Score OW = 56.25%}\n"},
+      {Zetel::E, "Zuid", "{Score OW = 56.25%}\n"},
   };
   for (const Case& c : cases) {
     Board b = voorbeeld();
@@ -282,23 +276,23 @@ TEST(PbnWriter, ContractWritesDoublingMarksInUpperCase) {
 TEST(PbnWriter, PlayColumnsStartWithTheOpeningLeader) {
   // The same two tricks, on the page in playing order, for each declarer.
   struct Case {
-    char declarer;
+    Zetel leider;
     std::string play;
   } cases[] = {
-      {'S', "[Play \"W\"]\nCQ C4 C7 CA  \nH3 H4 H2 HA  \n"},
-      {'W', "[Play \"N\"]\nC4 C7 CA CQ  \nH4 H2 HA H3  \n"},
-      {'N', "[Play \"E\"]\nC7 CA CQ C4  \nH2 HA H3 H4  \n"},
-      {'E', "[Play \"S\"]\nCA CQ C4 C7  \nHA H3 H4 H2  \n"},
+      {Zetel::S, "[Play \"W\"]\nCQ C4 C7 CA  \nH3 H4 H2 HA  \n"},
+      {Zetel::W, "[Play \"N\"]\nC4 C7 CA CQ  \nH4 H2 HA H3  \n"},
+      {Zetel::N, "[Play \"E\"]\nC7 CA CQ C4  \nH2 HA H3 H4  \n"},
+      {Zetel::E, "[Play \"S\"]\nCA CQ C4 C7  \nHA H3 H4 H2  \n"},
   };
   for (const Case& c : cases) {
     Board b = voorbeeld();
-    b.declarer = c.declarer;
+    b.leider = c.leider;
     EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()),
                           "[Auction \"N\"]\n1S pass 2H\n"
                           "pass 3H pass 4H\npass pass pass \n",
                           ""),
               c.play + "\n\n")
-        << c.declarer;
+        << letter(c.leider);
   }
 }
 
@@ -332,8 +326,8 @@ TEST(PbnWriter, StopsLeaveThePartialTagLine) {
     std::string uit;
   } cases[] = {
       {"vulnerability", [](Board& b) { b.spel.kwetsbaar = "niemand"; }, 31, kKop + tot_vulnerable},
-      {"declarer", [](Board& b) { b.declarer = 'Z'; }, 32,
-       kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \"Z\"]")},
+      {"declarer", [](Board& b) { b.leider.reset(); }, 32,
+       kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
       {"suit of a played card", [](Board& b) { b.kaart[2] = "R7"; }, 1,
        kKop + tot_play + "W\"]\nCQ C4 "},
   };

@@ -65,8 +65,7 @@ class TotalsRun : public ::testing::Test {
     Session s;
     s.naam_1 = naam_1;
     s.naam_2 = naam_2;
-    s.paren = paren ? 1 : 0;
-    s.butler = paren ? 0 : 1;
+    s.scoring = paren ? Scoring::paren : Scoring::butler;
     std::ostringstream uit;
     s0650_print_overzicht(uit, tabel(tellingen), cat_, s);
     return uit.str();
@@ -115,8 +114,7 @@ TEST_F(TotalsRun, OneBlockPerQualifyingPartnershipInListOrder) {
   EXPECT_EQ(console_.str(), "");
   EXPECT_EQ(sessie_.naam_1, "Kees");
   EXPECT_EQ(sessie_.naam_2, "Bram");
-  EXPECT_EQ(sessie_.paren, 1);
-  EXPECT_EQ(sessie_.butler, 0);
+  EXPECT_EQ(sessie_.scoring, Scoring::paren);
 }
 
 TEST_F(TotalsRun, EmptyPartnerNameGivesAnEmptySecondName) {

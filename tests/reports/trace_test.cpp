@@ -29,13 +29,12 @@ struct TraceBoard {
     file_out = "output/Zomerdrive20240611_Jan.pbn";
     sessie.naam_1 = "Jan";
     sessie.naam_2 = "Piet";
-    sessie.paren = 1;
+    sessie.scoring = Scoring::paren;
     spel.board = 7;
-    testbord::zet_rollen(spel, 2);
-    spel.dealer = 3;
+    testbord::zet_rollen(spel, Zetel::S);
+    spel.dealer = Zetel::W;
     spel.bod = {"pas", "1H", "pas", "4H", "pas"};
-    spel.biedingen = 5;
-    spel.leider = 2;
+    spel.leider = Zetel::S;
     spel.spel.contract = "4H";
     spel.slagen_geboden = 10;
     spel.slagen_gemaakt = 11;
@@ -44,8 +43,8 @@ struct TraceBoard {
     spel.iscoreMP_IMP = 62.5f;
     spel.kaart = {"CA", "SK", "S2", "S5"};
     f.hcp = {11, 6, 14, 9};
-    f.kwetsbaarheid = 'w';
-    f.openaar = 2;
+    f.kwetsbaarheid = Kwetsbaarheid::wij;
+    f.openaar = Zetel::S;
     f.opening = "1H";
     f.speelsoort = 'H';
   }
@@ -96,22 +95,25 @@ TEST(TraceBoard, PlayedBoardWithFiveCalls) {
 
 TEST(TraceBoard, RolesOfDealerOpenerAndDeclarer) {
   struct Geval {
-    int zit;
+    Zetel zit;
     const char *dealer, *openaar, *leider, *speelt;
   };
   const Geval gevallen[] = {
-      {2, "dealer=S (speler_1), kwetsbaarheid=w ", "openaar=S (speler_1 - Jan), opening=1H (14 p)",
-       "leider=S (speler_1 - Jan) ", "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
-      {3, "dealer=W (lho), kwetsbaarheid=w ", "openaar=W (lho), opening=1H (9 p)",
+      {Zetel::S, "dealer=S (speler_1), kwetsbaarheid=w ",
+       "openaar=S (speler_1 - Jan), opening=1H (14 p)", "leider=S (speler_1 - Jan) ",
+       "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
+      {Zetel::W, "dealer=W (lho), kwetsbaarheid=w ", "openaar=W (lho), opening=1H (9 p)",
        "leider=W (lho) ", "Zij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
-      {1, "dealer=E (rho), kwetsbaarheid=w ", "openaar=E (rho), opening=1H (6 p)",
+      {Zetel::E, "dealer=E (rho), kwetsbaarheid=w ", "openaar=E (rho), opening=1H (6 p)",
        "leider=E (rho) ", "Zij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
-      {0, "dealer=N (speler_2), kwetsbaarheid=w ", "openaar=N (speler_2 - Piet), opening=1H (11 p)",
-       "leider=N (speler_2 - Piet) ", "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
+      {Zetel::N, "dealer=N (speler_2), kwetsbaarheid=w ",
+       "openaar=N (speler_2 - Piet), opening=1H (11 p)", "leider=N (speler_2 - Piet) ",
+       "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
   };
   for (const Geval& g : gevallen) {
     TraceBoard b;
-    b.spel.dealer = b.spel.leider = b.f.openaar = g.zit;
+    b.spel.dealer = b.f.openaar = g.zit;
+    b.spel.leider = g.zit;
     const std::vector<std::string> r = regels(b.trace());
     ASSERT_EQ(r.size(), 15u);
     EXPECT_EQ(r[4], g.dealer);
@@ -126,12 +128,10 @@ TEST(TraceBoard, RolesOfDealerOpenerAndDeclarer) {
 // the analysis leaves (North).
 TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   TraceBoard b;
-  b.sessie.paren = 0;
-  b.sessie.butler = 1;
+  b.sessie.scoring = Scoring::butler;
   b.spel.bod = {"pas", "pas", "pas", "pas"};
-  b.spel.biedingen = 4;
-  b.spel.rondpas = 1;
-  b.spel.leider = -1;
+  b.spel.afloop = Afloop::rondpas;
+  b.spel.leider.reset();
   b.spel.spel.contract.clear();
   b.spel.spel.resultaat.clear();
   b.spel.slagen_geboden = 0;
@@ -139,7 +139,7 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   b.spel.score = "0";
   b.spel.iscoreMP_IMP = -0.4f;
   b.spel.kaart.clear();
-  b.f.openaar = 0;
+  b.f.openaar = Zetel::N;
   b.f.opening.clear();
   b.f.speelsoort = 0;
   EXPECT_EQ(b.trace(),
@@ -161,7 +161,6 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
 TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
   TraceBoard b;
   b.spel.bod.clear();
-  b.spel.biedingen = 0;
   const std::vector<std::string> r = regels(b.trace());
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r[6], "Aantal biedingen=0");
@@ -171,7 +170,7 @@ TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
 
 TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
   TraceBoard b;
-  b.f.kwetsbaarheid = 0;
+  b.f.kwetsbaarheid.reset();
   EXPECT_EQ(regels(b.trace())[4], "dealer=W (lho), kwetsbaarheid=- ");
 }
 

@@ -20,17 +20,17 @@ TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
   map.maak_huidig();
   std::filesystem::create_directory("data");
   RunState run;
-  run.print_pbn = 1;  // left over from the previous board
+  run.print_pbn = true;  // left over from the previous board
   run.spelnummer = 1;
   Session sessie;
   sessie.naam_1 = "Jansen";
   sessie.naam_2 = "Vorige";  // the partner of the previous page
-  sessie.paren = 1;
-  sessie.totaal_telling = 1;
+  sessie.scoring = Scoring::paren;
+  sessie.totaal_telling = true;
   Board spel;
-  spel.rondpas = 1;
-  testbord::zet_rollen(spel, 3);
-  spel.naam[1] = "Pietersen";
+  spel.afloop = Afloop::rondpas;
+  testbord::zet_rollen(spel, Zetel::W);
+  spel.naam[Zetel::E] = "Pietersen";
   Facts f;
   Catalogue cat;
   Tallies tal;

@@ -22,44 +22,40 @@ std::array<std::string, 4> kleuren(const std::string& hand) {
 
 }  // namespace
 
-void zet_rollen(Board& b, int speler_1) {
+void zet_rollen(Board& b, Zetel speler_1) {
   b.speler_1 = speler_1;
-  b.lho = (speler_1 + 1) % 4;
-  b.speler_2 = (speler_1 + 2) % 4;
-  b.rho = (speler_1 + 3) % 4;
+  b.lho = na(speler_1, 1);
+  b.speler_2 = na(speler_1, 2);
+  b.rho = na(speler_1, 3);
 }
 
-Board spel(int speler_1, const std::array<std::string, 4>& handen) {
+Board spel(Zetel speler_1, const std::array<std::string, 4>& handen) {
   Board b;
   zet_rollen(b, speler_1);
   b.naam = {"N", "E", "S", "W"};
   b.spel.kwetsbaar = "Niemand";
-  b.spel.gever = 'N';
-  b.card.fill(-1);
-  for (size_t zetel = 0; zetel < 4; ++zetel) {
-    b.hand[zetel] = kleuren(handen[zetel]);
+  for (Zetel zetel : kZetels) {
+    b.hand[zetel] = kleuren(handen[static_cast<size_t>(zetel)]);
     for (size_t kleur = 0; kleur < 4; ++kleur) {
       for (char c : b.hand[zetel][kleur]) {
-        b.card[kleur * 13 + static_cast<size_t>(face2nummer(c))] = static_cast<int>(zetel);
+        b.card[kleur * 13 + static_cast<size_t>(face2nummer(c))] = zetel;
       }
     }
   }
   return b;
 }
 
-void bieding(Board& b, int dealer, const std::vector<std::string>& calls) {
+void bieding(Board& b, Zetel dealer, const std::vector<std::string>& calls) {
   b.dealer = dealer;
-  b.spel.gever = "NESW"[dealer];
   b.bod = calls;
   b.bod_pbn = calls;
-  b.biedingen = static_cast<int>(calls.size());
 }
 
-void contract(Board& b, const std::string& contract, int leider, const std::string& resultaat) {
+void contract(Board& b, const std::string& contract, std::optional<Zetel> leider,
+              const std::string& resultaat) {
   b.spel.contract = contract;
   b.spel.resultaat = resultaat;
   b.leider = leider;
-  b.declarer = leider >= 0 && leider < 4 ? "NESW"[leider] : ' ';
   b.slagen_geboden = (contract[0] - '0') + 6;
   const int verschil = resultaat == "=" ? 0 : std::atoi(resultaat.c_str());
   b.slagen_gemaakt = b.slagen_geboden + verschil;
@@ -67,8 +63,7 @@ void contract(Board& b, const std::string& contract, int leider, const std::stri
 
 void kaarten(Board& b, const std::vector<std::string>& kaarten) {
   b.kaart = kaarten;
-  b.aant_kaarten = static_cast<int>(kaarten.size());
-  b.slag_tot = (b.aant_kaarten + 3) / 4;
+  b.slag_tot = (b.aant_kaarten() + 3) / 4;
 }
 
 }  // namespace testbord
