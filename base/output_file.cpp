@@ -6,5 +6,5 @@ void sluit_uitvoer(std::ofstream& f) {
   if (!f.is_open()) return;
   const bool alles_geschreven = !f.fail();
   f.close();
-  if (!alles_geschreven || f.fail()) fatal(40);
+  if (!alles_geschreven || f.fail()) fatal(Stop::uitvoer_onvolledig);
 }

@@ -51,7 +51,7 @@ void rol_van_leider(const Board& spel, Facts& f) {
     f.defense = 1;
     f.lead_2 = 1;
   } else {
-    fatal(41);
+    fatal(Stop::analyse_leider_zonder_rol);
   }
 }
 
@@ -71,7 +71,7 @@ void soort_contract(const Board& spel, Facts& f) {
   } else if (geboden == 13) {
     f.groot_slem = 1;
   } else {
-    fatal(56);
+    fatal(Stop::analyse_te_veel_slagen);
   }
 }
 

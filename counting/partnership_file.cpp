@@ -130,6 +130,6 @@ void schrijf_tallies(const std::string& path, const TallyTable& t) {
   }
   if (!f || fout) {
     fs::remove(tijdelijk, fout);
-    fatal(40);
+    fatal(Stop::partnership_niet_opgeslagen);
   }
 }

@@ -60,7 +60,7 @@ void sa_wordt_nt(std::string& tekst) {
 }  // namespace
 
 void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  if (regels.lnum < 0 || regels.lnum >= regels_in_tabel(regels)) fatal(3);
+  if (regels.lnum < 0 || regels.lnum >= regels_in_tabel(regels)) fatal(Stop::spel_ontbreekt);
   nieuw_spel(spel);
   int marker = regels.lnum;
   lees_diagram(regels, marker, spel);

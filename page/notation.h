@@ -38,17 +38,17 @@ inline constexpr auto kRangen = rang_tabel();
 
 }  // namespace notatie_detail
 
-// N 0, E or O 1, S or Z 2, W 3; any other letter stops with 2.
+// N 0, E or O 1, S or Z 2, W 3; any other letter stops with zetel_letter.
 inline int seat2number(char c) {
   const int n = notatie_detail::kZetels[static_cast<unsigned char>(c)];
-  if (n < 0) fatal(2);
+  if (n < 0) fatal(Stop::zetel_letter);
   return n;
 }
 
-// S 0, H 1, D 2, C 3; any other letter stops with 1.
+// S 0, H 1, D 2, C 3; any other letter stops with kaart_kleur.
 inline int suit2nummer(char c) {
   const int n = notatie_detail::kKleuren[static_cast<unsigned char>(c)];
-  if (n < 0) fatal(1);
+  if (n < 0) fatal(Stop::kaart_kleur);
   return n;
 }
 

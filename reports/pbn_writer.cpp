@@ -24,13 +24,13 @@ void tag(std::string& spel, std::string_view naam, std::string_view waarde) {
   spel += "\"]\n";
 }
 
-// The PBN vulnerability for the page's word; stops with 31 when it is none of the four.
+// The PBN vulnerability for the page's word; stops when it is none of the four.
 const char* pbn_kwetsbaarheid(const std::string& woord) {
   if (woord == "Niemand") return "-";
   if (woord == "NZ") return "NS";
   if (woord == "OW") return "EW";
   if (woord == "Allen") return "All";
-  fatal(31);
+  fatal(Stop::pbn_kwetsbaarheid);
 }
 
 // "N:" and the hands N, E, S, W, each as spades.hearts.diamonds.clubs.
@@ -153,7 +153,7 @@ void schrijf_slagen(std::string& uit, const Board& spel, int leider_slag1) {
   }
 }
 
-// The opening leader, the seat after the declarer; stops with 32 for any other letter.
+// The opening leader, the seat after the declarer; stops for any other letter.
 int opening_leader(char declarer) {
   switch (declarer) {
     case 'N':
@@ -165,7 +165,7 @@ int opening_leader(char declarer) {
     case 'W':
       return 0;
     default:
-      fatal(32);
+      fatal(Stop::pbn_leider);
   }
 }
 

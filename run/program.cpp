@@ -24,11 +24,11 @@ void sluit_uitvoerbestanden(RunState& run) {
 
 }  // namespace
 
-void schrijf_foutrapport(RunState& run, int code) {
+void schrijf_foutrapport(RunState& run, Stop stop) {
   std::ostream& con = *run.con.out;
-  con << strprintf("\nError(%0d)", code);
+  con << strprintf("\nError(%0d)", stop_nummer(stop));
   con.flush();
-  std::cerr << fatal_tekst(code) << std::flush;
+  std::cerr << stop_tekst(stop) << std::flush;
   run.fh.close();
   con << "\n\nEnter om programma af te sluiten.";
   wacht_op_enter(run.con);
@@ -50,7 +50,7 @@ int kaartlens_main(Programma& prog) {
     wacht_op_enter(run.con);
     return 0;
   } catch (const FatalError& fout) {
-    schrijf_foutrapport(run, fout.code);
+    schrijf_foutrapport(run, fout.stop);
     return -1;  // Linux reports it as 255
   }
 }

@@ -1,6 +1,8 @@
 // The whole program from start-up to the last message, and the error report.
 #pragma once
 
+#include "base/fatal.h"
+
 struct Programma;
 struct RunState;
 
@@ -9,4 +11,4 @@ struct RunState;
 int kaartlens_main(Programma& prog);
 
 // Writes the error report of an error stop and waits for Enter.
-void schrijf_foutrapport(RunState& run, int code);
+void schrijf_foutrapport(RunState& run, Stop stop);

@@ -45,7 +45,7 @@ int stopcode(Board b) {
   try {
     analyseer(b);
   } catch (const FatalError& e) {
-    return e.code;
+    return e.code();
   }
   return -1;
 }

@@ -193,6 +193,6 @@ TEST(PartnershipFile, UnwritableFileStopsWith40) {
     schrijf_tallies(pad("data", "A_B_p.dat"), TallyTable{});
     ADD_FAILURE() << "no stop";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 40);
+    EXPECT_EQ(e.code(), 40);
   }
 }

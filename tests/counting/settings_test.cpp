@@ -172,7 +172,7 @@ TEST(SettingsFile, BadSituationLinesStopWithMessageAndLeaveFileAlone) {
       s.initialiseer();
       ADD_FAILURE() << "no stop";
     } catch (const FatalError& e) {
-      EXPECT_EQ(e.code, 0);
+      EXPECT_EQ(e.code(), 0);
     }
     EXPECT_EQ(s.console.str(), kFoutRegel);
     EXPECT_EQ(lees_bytes(kInstellingenBestand), inhoud);

@@ -94,7 +94,7 @@ int parseer(LineTable& t, Session& sessie, Board& spel, std::ostream& console) {
   try {
     s0410_spel(t, sessie, spel, console);
   } catch (const FatalError& e) {
-    return e.code;
+    return e.code();
   }
   return -1;
 }
@@ -272,7 +272,7 @@ TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
     s0410_spel(t, sessie, spel, console);
     ADD_FAILURE() << "no stop at the end of the page";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 3);
+    EXPECT_EQ(e.code(), 3);
   }
 }
 

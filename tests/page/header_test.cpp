@@ -37,7 +37,7 @@ struct Kop {
                      run.file_out);
       return -1;
     } catch (const FatalError& e) {
-      return e.code;
+      return e.code();
     }
   }
 };

@@ -10,7 +10,7 @@ int stopcode(int (*f)(char), char c) {
   try {
     f(c);
   } catch (const FatalError& e) {
-    return e.code;
+    return e.code();
   }
   return -1;
 }

@@ -83,7 +83,7 @@ TEST(PageReader, MissingFileSaysSoAndStopsWithCode0) {
     s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
     FAIL() << "no stop";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.code(), 0);
   }
   EXPECT_EQ(p.con.str(), "Error bestand niet gevonden\n");
 }

@@ -115,7 +115,7 @@ int stop(const Board& b, const Session& s, std::string& uit) {
   try {
     s0430_print_pbn(out, 0, b, s, 1);
   } catch (const FatalError& e) {
-    code = e.code;
+    code = e.code();
   }
   uit = out.str();
   return code;

@@ -98,7 +98,7 @@ class TotalsRun : public ::testing::Test {
       draai();
     } catch (const FatalError& e) {
       fh_.close();
-      return e.code;
+      return e.code();
     }
     return 0;
   }

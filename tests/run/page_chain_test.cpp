@@ -106,7 +106,7 @@ TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
     try {
       verwerk_pagina_tekst(*prog, g.pagina, pbn, overzicht);
     } catch (const FatalError& e) {
-      code = e.code;
+      code = e.code();
     }
     EXPECT_EQ(code, g.code) << g.wat;
   }
