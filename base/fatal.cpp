@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kOutputFormat = " - Output format (toernooi) niet compatable\n";
 constexpr const char* kInvoerBestand = " - Kan invoer bestand niet openen\n";
 constexpr const char* kUitvoerBestand = " - Uitvoer bestand kan niet worden geopened.\n";
+// A fault of the program itself: the user learns that the input is not to blame.
+constexpr const char* kInterneFout = " - Interne fout in het programma.\n";
 
 constexpr StopCode kStopCodes[] = {
     // The page file and its kind.
@@ -230,6 +232,8 @@ constexpr StopCode kStopCodes[] = {
      "het bestand met de totalen van dit partnership kan niet worden gelezen"},
     {Stop::totalen_scorevorm_onbekend, 55, "",
      "de naam van het bestand hoort te eindigen op _p.dat of _b.dat"},
+    // Not a fault of the input.
+    {Stop::interne_fout, 99, kInterneFout, "een fout in het programma zelf, niet in de invoer"},
 };
 
 constexpr std::size_t kAantal = sizeof kStopCodes / sizeof kStopCodes[0];
@@ -238,7 +242,7 @@ constexpr std::size_t kAantal = sizeof kStopCodes / sizeof kStopCodes[0];
 constexpr bool op_volgorde() {
   for (std::size_t i = 0; i < kAantal; ++i)
     if (kStopCodes[i].naam != static_cast<Stop>(i)) return false;
-  return kAantal == static_cast<std::size_t>(Stop::totalen_scorevorm_onbekend) + 1;
+  return kAantal == static_cast<std::size_t>(Stop::interne_fout) + 1;
 }
 static_assert(op_volgorde(), "the table of stop codes follows the order of the names");
 

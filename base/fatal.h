@@ -157,7 +157,10 @@ enum class Stop {
   // The partnership totals run.
   totalen_geen_namenlijst,     // data/dir.lst cannot be read
   totalen_bestand_ontbreekt,   // a listed partnership file cannot be read
-  totalen_scorevorm_onbekend,  // the last name: the table's size is checked against it
+  totalen_scorevorm_onbekend,  // a partnership file name without "p" or "b" before .dat
+
+  // Any exception other than an error stop: a fault of the program, not of its input.
+  interne_fout,  // the last name: the table's size is checked against it
 };
 
 // One row of the table of stop codes.

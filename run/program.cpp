@@ -31,7 +31,12 @@ void schrijf_foutrapport(RunState& run, Stop stop) {
   std::cerr << stop_tekst(stop) << std::flush;
   run.fh.close();
   con << "\n\nEnter om programma af te sluiten.";
-  wacht_op_enter(run.con);
+  // A console that cannot be read ends the wait, as the end of its input does: the report
+  // must end the program whatever stopped it.
+  try {
+    wacht_op_enter(run.con);
+  } catch (...) {
+  }
 }
 
 int kaartlens_main(Programma& prog) {
@@ -51,6 +56,10 @@ int kaartlens_main(Programma& prog) {
     return 0;
   } catch (const FatalError& fout) {
     schrijf_foutrapport(run, fout.stop);
-    return -1;  // Linux reports it as 255
+  } catch (...) {
+    // Whatever else went wrong (a library exception, an exhausted memory) ends the run
+    // through the same report, under a code of its own.
+    schrijf_foutrapport(run, Stop::interne_fout);
   }
+  return -1;  // Linux reports it as 255
 }

@@ -7,7 +7,8 @@ struct Programma;
 struct RunState;
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
-// report.
+// report; any other exception ends the run through the same report as the stop
+// interne_fout.
 int kaartlens_main(Programma& prog);
 
 // Writes the error report of an error stop and waits for Enter.

@@ -88,6 +88,7 @@ const std::map<int, std::vector<Stop>> kNamenPerNummer = {
      {diagram_gever_ontbreekt, diagram_gever, diagram_kwetsbaar_blank, diagram_zetel_boven,
       diagram_naam_boven, totalen_scorevorm_onbekend}},
     {56, {analyse_te_veel_slagen}},
+    {99, {interne_fout}},
 };
 
 }  // namespace
@@ -106,11 +107,12 @@ TEST(StopCodes, EveryNameShowsItsDocumentedNumber) {
   EXPECT_EQ(genoemd.size(), stop_codes().size());
 }
 
-TEST(StopCodes, ThreeNumbersWriteATextToStandardError) {
+TEST(StopCodes, FourNumbersWriteATextToStandardError) {
   const std::map<int, std::string> teksten = {
       {4, " - Output format (toernooi) niet compatable\n"},
       {9, " - Kan invoer bestand niet openen\n"},
       {40, " - Uitvoer bestand kan niet worden geopened.\n"},
+      {99, " - Interne fout in het programma.\n"},
   };
   for (const StopCode& rij : stop_codes()) {
     const auto tekst = teksten.find(rij.nummer);
