@@ -107,7 +107,7 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   f.openaar = (spel.dealer + positie) % 4;
 
   // Summed as whole numbers, which single precision holds exactly: the same value as a
-  // float sum, without a chain of floating-point additions for every card.
+  // float sum.
   for (size_t zetel = 0; zetel < 4; ++zetel) {
     int punten = 0;
     for (const std::string& kleur : spel.hand[zetel]) {

@@ -1,6 +1,5 @@
 // The page's letters as numbers: seats, suits, ranks, and the suit order. The three
-// letter conversions are inline table look-ups: the parser and the PBN writer call them for
-// every card, and a look-up costs no mispredicted branch on random cards.
+// letter conversions are table look-ups.
 #pragma once
 
 #include <array>

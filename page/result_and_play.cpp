@@ -147,7 +147,6 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
     std::string_view r = regels.line[static_cast<std::size_t>(i)];
     if (r.empty()) break;
     ++spel.slag_tot;
-    // The cards are scanned by hand: this loop sees every played card of a batch.
     const std::size_t lengte_regel = r.size();
     std::size_t pos = 4;  // the trick's number, not examined
     while (pos < lengte_regel) {
@@ -161,10 +160,7 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       const char kleur = kleur_van_pagina(r[pos]), rang = rang_van_pagina(r[pos + 1]);
       pos = eind;
       if (kleur == 0 || rang == 0) fatal(Stop::slag_geen_kaart);
-      // Built as two characters in place: a two-byte copy of two separate byte stores would
-      // stall on store forwarding for every card.
-      std::string& kaart = spel.kaart.emplace_back(2, kleur);
-      kaart[1] = rang;
+      spel.kaart.push_back({kleur, rang});
     }
   }
   spel.aant_kaarten = static_cast<int>(spel.kaart.size());

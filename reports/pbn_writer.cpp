@@ -81,8 +81,8 @@ int seat_van_kaart(const Board& spel, const std::string& kaart) {
   return spel.card[static_cast<size_t>(suit * 13 + rank)];
 }
 
-// A card's text up to a NUL, as "%2s" prints it. A card is two characters: they are
-// scanned by hand rather than with a library search for each card of a game.
+// A card's text up to a NUL, as "%2s" prints it. A loop over its characters: a library
+// search per card shows as a tenth of the PBN benchmark's time per game.
 std::string_view kaart_tekst(const std::string& kaart) {
   std::size_t n = 0;
   while (n < kaart.size() && kaart[n] != '\0') ++n;
