@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSchoppen = 0, kHarten = 1, kRuiten = 2, kKlaveren = 3;
+constexpr int kKlaveren = 3;  // the suits run spades 0, hearts 1, diamonds 2, clubs 3
 
 std::string& naam_van(Board& spel, int zetel) {
   return spel.naam[static_cast<std::size_t>(zetel)];
@@ -174,71 +174,70 @@ void zet_kaarten(Board& spel) {
         spel.card[static_cast<std::size_t>(kleur * 13 + face2nummer(rang))] = zetel;
 }
 
+// The stops of the suit lines, by suit: the top hand's lines L2 to L4 (its clubs stand on
+// L5), the left and right hands' lines L6 to L8 (their clubs stand on L9), the bottom
+// hand's lines L10 to L13.
+using enum Stop;
+constexpr KleurregelStops kBovenStops[] = {
+    {diagram_boven_schoppen_ontbreekt, diagram_boven_schoppen_letter,
+     diagram_boven_schoppen_kaarten, diagram_boven_schoppen_blank},
+    {diagram_boven_harten_ontbreekt, diagram_boven_harten_letter, diagram_boven_harten_kaarten,
+     diagram_boven_harten_blank},
+    {diagram_boven_ruiten_ontbreekt, diagram_boven_ruiten_letter, diagram_boven_ruiten_kaarten,
+     diagram_boven_ruiten_blank},
+};
+constexpr ZijregelStops kZijStops[] = {
+    {diagram_zij_schoppen_ontbreekt, diagram_links_schoppen_letter, diagram_links_schoppen_kaarten,
+     diagram_links_schoppen_blank, diagram_rechts_schoppen_kaarten},
+    {diagram_zij_harten_ontbreekt, diagram_links_harten_letter, diagram_links_harten_kaarten,
+     diagram_links_harten_blank, diagram_rechts_harten_kaarten},
+    {diagram_zij_ruiten_ontbreekt, diagram_links_ruiten_letter, diagram_links_ruiten_kaarten,
+     diagram_links_ruiten_blank, diagram_rechts_ruiten_kaarten},
+};
+constexpr KleurregelStops kOnderStops[] = {
+    {diagram_onder_schoppen_ontbreekt, diagram_onder_schoppen_letter,
+     diagram_onder_schoppen_kaarten, diagram_onder_schoppen_blank},
+    {diagram_onder_harten_ontbreekt, diagram_onder_harten_letter, diagram_onder_harten_kaarten,
+     diagram_onder_harten_blank},
+    {diagram_onder_ruiten_ontbreekt, diagram_onder_ruiten_letter, diagram_onder_ruiten_kaarten,
+     diagram_onder_ruiten_blank},
+    {diagram_onder_klaveren_ontbreekt, diagram_onder_klaveren_letter,
+     diagram_onder_klaveren_kaarten, diagram_onder_klaveren_blank},
+};
+
 }  // namespace
 
 void lees_diagram(const LineTable& regels, int marker, Board& spel) {
-  using enum Stop;
   auto regel = [&](int k, Stop ontbreekt) { return regel_of_stop(regels, marker + k, ontbreekt); };
-  auto boven = [&](int kleur) -> std::string& { return hand_van(spel, spel.speler_2, kleur); };
-  auto onder = [&](int kleur) -> std::string& { return hand_van(spel, spel.speler_1, kleur); };
-  auto links = [&](int kleur) -> std::string& { return hand_van(spel, spel.lho, kleur); };
-  auto rechts = [&](int kleur) -> std::string& { return hand_van(spel, spel.rho, kleur); };
+  constexpr char kLetters[] = "SHDC";
 
   // After each line, every hand that got cards on it is checked.
-  auto boven_regel = [&](int k, char letter, int kleur, const KleurregelStops& stops) {
-    lees_kleurregel(regel(k, stops.ontbreekt), letter, boven(kleur), stops);
+  lees_marker(regel(0, Stop::diagram_marker_ontbreekt), spel);
+  lees_kop(regel(1, Stop::diagram_gever_ontbreekt), spel);
+  for (int kleur = 0; kleur < kKlaveren; ++kleur) {
+    const KleurregelStops& stops = kBovenStops[kleur];
+    lees_kleurregel(regel(2 + kleur, stops.ontbreekt), kLetters[kleur],
+                    hand_van(spel, spel.speler_2, kleur), stops);
     controleer_hand(spel, spel.speler_2, stops.kaarten);
-  };
-  auto zij_regel = [&](int k, char letter, int kleur, const ZijregelStops& stops) {
-    lees_zijregel(regel(k, stops.ontbreekt), letter, links(kleur), rechts(kleur), stops);
+  }
+  lees_middenregel(regel(5, Stop::diagram_boven_klaveren_ontbreekt), spel);
+  controleer_hand(spel, spel.speler_2, Stop::diagram_boven_klaveren_kaarten);
+  for (int kleur = 0; kleur < kKlaveren; ++kleur) {
+    const ZijregelStops& stops = kZijStops[kleur];
+    lees_zijregel(regel(6 + kleur, stops.ontbreekt), kLetters[kleur],
+                  hand_van(spel, spel.lho, kleur), hand_van(spel, spel.rho, kleur), stops);
     controleer_hand(spel, spel.lho, stops.links);
     controleer_hand(spel, spel.rho, stops.rechts);
-  };
-  auto onder_regel = [&](int k, char letter, int kleur, const KleurregelStops& stops) {
-    lees_kleurregel(regel(k, stops.ontbreekt), letter, onder(kleur), stops);
+  }
+  lees_onderregel(regel(9, Stop::diagram_zij_klaveren_ontbreekt), spel);
+  controleer_hand(spel, spel.lho, Stop::diagram_links_klaveren_kaarten);
+  controleer_hand(spel, spel.rho, Stop::diagram_rechts_klaveren_kaarten);
+  for (int kleur = 0; kleur <= kKlaveren; ++kleur) {
+    const KleurregelStops& stops = kOnderStops[kleur];
+    lees_kleurregel(regel(10 + kleur, stops.ontbreekt), kLetters[kleur],
+                    hand_van(spel, spel.speler_1, kleur), stops);
     controleer_hand(spel, spel.speler_1, stops.kaarten);
-  };
-
-  lees_marker(regel(0, diagram_marker_ontbreekt), spel);
-  lees_kop(regel(1, diagram_gever_ontbreekt), spel);
-  boven_regel(2, 'S', kSchoppen,
-              {diagram_boven_schoppen_ontbreekt, diagram_boven_schoppen_letter,
-               diagram_boven_schoppen_kaarten, diagram_boven_schoppen_blank});
-  boven_regel(3, 'H', kHarten,
-              {diagram_boven_harten_ontbreekt, diagram_boven_harten_letter,
-               diagram_boven_harten_kaarten, diagram_boven_harten_blank});
-  boven_regel(4, 'D', kRuiten,
-              {diagram_boven_ruiten_ontbreekt, diagram_boven_ruiten_letter,
-               diagram_boven_ruiten_kaarten, diagram_boven_ruiten_blank});
-  lees_middenregel(regel(5, diagram_boven_klaveren_ontbreekt), spel);
-  controleer_hand(spel, spel.speler_2, diagram_boven_klaveren_kaarten);
-  zij_regel(6, 'S', kSchoppen,
-            {diagram_zij_schoppen_ontbreekt, diagram_links_schoppen_letter,
-             diagram_links_schoppen_kaarten, diagram_links_schoppen_blank,
-             diagram_rechts_schoppen_kaarten});
-  zij_regel(
-      7, 'H', kHarten,
-      {diagram_zij_harten_ontbreekt, diagram_links_harten_letter, diagram_links_harten_kaarten,
-       diagram_links_harten_blank, diagram_rechts_harten_kaarten});
-  zij_regel(
-      8, 'D', kRuiten,
-      {diagram_zij_ruiten_ontbreekt, diagram_links_ruiten_letter, diagram_links_ruiten_kaarten,
-       diagram_links_ruiten_blank, diagram_rechts_ruiten_kaarten});
-  lees_onderregel(regel(9, diagram_zij_klaveren_ontbreekt), spel);
-  controleer_hand(spel, spel.lho, diagram_links_klaveren_kaarten);
-  controleer_hand(spel, spel.rho, diagram_rechts_klaveren_kaarten);
-  onder_regel(10, 'S', kSchoppen,
-              {diagram_onder_schoppen_ontbreekt, diagram_onder_schoppen_letter,
-               diagram_onder_schoppen_kaarten, diagram_onder_schoppen_blank});
-  onder_regel(11, 'H', kHarten,
-              {diagram_onder_harten_ontbreekt, diagram_onder_harten_letter,
-               diagram_onder_harten_kaarten, diagram_onder_harten_blank});
-  onder_regel(12, 'D', kRuiten,
-              {diagram_onder_ruiten_ontbreekt, diagram_onder_ruiten_letter,
-               diagram_onder_ruiten_kaarten, diagram_onder_ruiten_blank});
-  onder_regel(13, 'C', kKlaveren,
-              {diagram_onder_klaveren_ontbreekt, diagram_onder_klaveren_letter,
-               diagram_onder_klaveren_kaarten, diagram_onder_klaveren_blank});
+  }
   zet_kaarten(spel);
 }
 
