@@ -1,8 +1,11 @@
 #include "base/strings.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <system_error>
 
 void lcase(std::string& s) {
   for (char& c : s)
@@ -37,8 +40,8 @@ void trim_rechts_behalve_eerste(std::string& s) {
 
 namespace {
 
-// The position after the leading white space and sign of a number, as strtol and strtod skip
-// them; `negatief` tells whether the sign was a minus.
+// The position after the leading white space and sign of a number, as strtol skips them;
+// `negatief` tells whether the sign was a minus.
 std::size_t na_wit_en_teken(std::string_view s, bool& negatief) {
   std::size_t i = 0;
   while (i < s.size() && i_isspace(s[i])) ++i;
@@ -47,54 +50,25 @@ std::size_t na_wit_en_teken(std::string_view s, bool& negatief) {
   return i;
 }
 
-bool is_cijfer(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 int tekst_naar_int(std::string_view s) {
-  // Decimal digits are converted here, without the copy strtol needs, saturating as strtol
-  // does and clamped to int so that Windows (32-bit long) and Linux (64-bit long) agree on
-  // absurd inputs.
+  // strtol's reading of a decimal number, held within the range of int so that Windows
+  // (32-bit long) and Linux (64-bit long) give the same value for any text.
   bool negatief = false;
-  std::size_t i = na_wit_en_teken(s, negatief);
-  long long v = 0;
-  constexpr long long kGrens = 2147483648LL;  // past the range of int on either side
-  for (; i < s.size() && is_cijfer(s[i]); ++i)
-    if (v < kGrens) v = v * 10 + (s[i] - '0');
-  if (negatief) v = -v;
-  if (v > 2147483647LL) v = 2147483647LL;
-  if (v < -2147483647LL - 1) v = -2147483647LL - 1;
-  return static_cast<int>(v);
+  const std::size_t begin = na_wit_en_teken(s, negatief);
+  unsigned long long waarde = 0;  // unsigned: a second sign is no number
+  const auto [eind, fout] = std::from_chars(s.data() + begin, s.data() + s.size(), waarde);
+  (void)eind;
+  if (fout == std::errc::result_out_of_range)
+    waarde = std::numeric_limits<unsigned long long>::max();
+  constexpr unsigned long long kGrootste = std::numeric_limits<int>::max();
+  if (negatief)
+    return waarde > kGrootste ? std::numeric_limits<int>::min() : -static_cast<int>(waarde);
+  return waarde > kGrootste ? std::numeric_limits<int>::max() : static_cast<int>(waarde);
 }
 
 double tekst_naar_double(std::string_view s) {
-  // Plain decimals of at most 15 digits are exact as an integer over a power of ten, and one
-  // division of exact doubles rounds correctly, so they give what strtod gives. Anything
-  // else (exponents, hexadecimal, inf, nan, long digit strings) goes to strtod.
-  static constexpr double kMachten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  bool negatief = false;
-  std::size_t i = na_wit_en_teken(s, negatief);
-  const std::size_t begin = i;
-  long long mantisse = 0;
-  int cijfers = 0, decimalen = 0;
-  // Digits past the fifteenth are not added: such numbers go to strtod, and the mantissa
-  // must not overflow on the way.
-  auto voeg_toe = [&](char c) {
-    if (cijfers < 15) mantisse = mantisse * 10 + (c - '0');
-  };
-  for (; i < s.size() && is_cijfer(s[i]); ++i, ++cijfers) voeg_toe(s[i]);
-  if (i < s.size() && s[i] == '.')
-    for (++i; i < s.size() && is_cijfer(s[i]); ++i, ++cijfers, ++decimalen) voeg_toe(s[i]);
-  const bool hex =
-      i == begin + 1 && s[begin] == '0' && i < s.size() && (s[i] == 'x' || s[i] == 'X');
-  const bool exponent = i < s.size() && (s[i] == 'e' || s[i] == 'E');
-  if (cijfers > 0 && cijfers <= 15 && !hex && !exponent) {
-    const double v = static_cast<double>(mantisse) / kMachten[decimalen];
-    return negatief ? -v : v;
-  }
-  std::string copy(s);
-  return std::strtod(copy.c_str(), nullptr);
+  const std::string tekst(s);  // strtod reads up to a NUL
+  return std::strtod(tekst.c_str(), nullptr);
 }

@@ -14,7 +14,6 @@ inline int vgl(std::string_view a, std::string_view b) {
 void lcase(std::string& s);
 
 // The C library's white-space test: blank, tab, newline, vertical tab, form feed, return.
-// Inline: the parsers call it for nearly every character of a page.
 inline int i_isspace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -31,6 +30,7 @@ std::string strprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2))
 // "\n" stays "\n", "   " becomes " ".
 void trim_rechts_behalve_eerste(std::string& s);
 
-// The C conversions of the start of a text: atoi/strtol and strtod in the C locale.
+// The C conversions of the start of a text, in the C locale: strtol held within the range of
+// int, and strtod.
 int tekst_naar_int(std::string_view s);
 double tekst_naar_double(std::string_view s);

@@ -52,7 +52,7 @@ void rol_van_leider(const Board& spel, Facts& f) {
     f.defense = true;
     f.lead_2 = true;
   } else {
-    fatal(41);
+    fatal(Stop::analyse_leider_zonder_rol);
   }
 }
 
@@ -72,7 +72,7 @@ void soort_contract(const Board& spel, Facts& f) {
   } else if (geboden == 13) {
     f.groot_slem = true;
   } else {
-    fatal(56);
+    fatal(Stop::analyse_te_veel_slagen);
   }
 }
 
@@ -108,7 +108,7 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   f.openaar = na(spel.dealer, positie);
 
   // Summed as whole numbers, which single precision holds exactly: the same value as a
-  // float sum, without a chain of floating-point additions for every card.
+  // float sum.
   for (Zetel zetel : kZetels) {
     int punten = 0;
     for (const std::string& kleur : spel.hand[zetel]) {

@@ -37,7 +37,7 @@ void schrijf_standaard_instellingen() {
   std::ofstream f(pad_van(kInstellingenBestand));
   s0150_print_lijst('p', f);
   f.close();
-  if (!f) fatal(40);
+  if (!f) fatal(Stop::instellingen_niet_geschreven);
 }
 
 // The file's bytes, or false when it cannot be opened.
@@ -88,7 +88,7 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
     toon_herbouw_melding(con);
   }
 
-  if (!lees_bestand(kInstellingenBestand, inhoud)) fatal(9);
+  if (!lees_bestand(kInstellingenBestand, inhoud)) fatal(Stop::instellingen_niet_gelezen);
   lees_instellingen(inhoud, cat, *con.out);
 }
 

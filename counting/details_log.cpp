@@ -9,9 +9,8 @@
 
 namespace {
 
-// The lines are built by appending rather than through printf: two lines for every counted
-// situation of every board make this the busiest formatting of a batch. Each helper gives
-// exactly what the printf conversion in its name gives.
+// The lines are built by appending; each helper appends exactly what the printf conversion
+// in its name gives.
 
 // "%s": the text up to its first NUL.
 void tekst(std::string& uit, std::string_view s) {

@@ -47,9 +47,9 @@ bool veld(std::string_view regel, int nr, std::string_view& uit) {
   return true;
 }
 
-[[noreturn]] void fout_in_bestand(std::ostream& con) {
+[[noreturn]] void fout_in_bestand(std::ostream& con, Stop fout) {
   con << "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
-  fatal(0);
+  fatal(fout);
 }
 
 // A switch is on exactly when its field is a single lower-case x.
@@ -79,21 +79,22 @@ void lees_instellingen(std::string_view inhoud, Catalogue& cat, std::ostream& co
     std::string_view regel = r.tekst;
     std::string_view waarde, overzicht, selectie;
     if (begint_met(regel, "parameter 1")) {
-      if (!veld(regel, 1, waarde)) fout_in_bestand(con);
+      if (!veld(regel, 1, waarde)) fout_in_bestand(con, Stop::instellingen_parameter);
       cat.minimum_partnership = tekst_naar_int(waarde);
     } else if (begint_met(regel, "-")) {
       continue;
     } else if (begint_met(regel, "parameter 2")) {
-      if (!veld(regel, 1, waarde)) fout_in_bestand(con);
+      if (!veld(regel, 1, waarde)) fout_in_bestand(con, Stop::instellingen_parameter);
       cat.minimum_situatie = tekst_naar_int(waarde);
     } else if (begint_met(regel, "nr")) {
       continue;
     } else {
       std::string_view nummer;
       veld(regel, 0, nummer);
-      if (!veld(regel, 1, overzicht) || !veld(regel, 2, selectie)) fout_in_bestand(con);
+      if (!veld(regel, 1, overzicht) || !veld(regel, 2, selectie))
+        fout_in_bestand(con, Stop::instellingen_velden);
       if (situaties > cat.aant_tellingen || tekst_naar_int(nummer) != situaties)
-        fout_in_bestand(con);
+        fout_in_bestand(con, Stop::instellingen_nummer);
       cat.sel_print[static_cast<size_t>(situaties)] = schakelaar(overzicht);
       cat.sel_pbn[static_cast<size_t>(situaties)] = schakelaar(selectie);
       ++situaties;

@@ -3,14 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal.h"
 #include "base/strings.h"
 #include "page/board.h"
 #include "page/board_lines.h"
 
 namespace {
-
-// A missing auction or result line both mean the result line is not there.
-constexpr int kGeenResultaat = 29;
 
 // Adds the calls of one auction line to spel.bod.
 void lees_biedregel(std::string_view r, Board& spel) {
@@ -30,11 +28,11 @@ void lees_biedregel(std::string_view r, Board& spel) {
 
 int lees_bieding(const LineTable& regels, int laatste_diagramregel, Board& spel) {
   int i = laatste_diagramregel + 2;
-  while (regel_of_stop(regels, i, kGeenResultaat).empty()) ++i;
+  while (regel_of_stop(regels, i, Stop::bieding_ontbreekt).empty()) ++i;
   i += 2;  // the two heading lines
   spel.bod.clear();
   for (;; ++i) {
-    std::string_view r = regel_of_stop(regels, i, kGeenResultaat);
+    std::string_view r = regel_of_stop(regels, i, Stop::bieding_onvolledig);
     if (r.empty()) break;
     lees_biedregel(r, spel);
   }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-std::size_t blank_of_stop(std::string_view r, std::size_t pos, int code) {
+std::size_t blank_of_stop(std::string_view r, std::size_t pos, Stop geen_blank) {
   std::size_t blank = pos < r.size() ? r.find(' ', pos) : kGeen;
-  if (blank == kGeen) fatal(code);
+  if (blank == kGeen) fatal(geen_blank);
   return blank;
 }
 

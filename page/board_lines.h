@@ -1,5 +1,5 @@
 // Bounded access to the lines of a board for the board parser: every read checks the
-// table and the line, and a missing line or position stops with the caller's code.
+// table and the line, and a missing line or position stops with the caller's stop.
 #pragma once
 
 #include <algorithm>
@@ -15,9 +15,9 @@
 
 inline constexpr std::size_t kGeen = std::string_view::npos;
 
-// Line `index` of the table; stops with `code` when there is no such line.
-inline std::string_view regel_of_stop(const LineTable& regels, int index, int code) {
-  if (index < 0 || index >= regels.regelnum()) fatal(code);
+// Line `index` of the table; stops with `ontbreekt` when there is no such line.
+inline std::string_view regel_of_stop(const LineTable& regels, int index, Stop ontbreekt) {
+  if (index < 0 || index >= regels.regelnum()) fatal(ontbreekt);
   return regels.line[static_cast<std::size_t>(index)];
 }
 
@@ -27,8 +27,9 @@ inline std::size_t sla_wit_over(std::string_view r, std::size_t pos) {
   return std::min(pos, r.size());
 }
 
-// The position of the next blank at or after `pos`; stops with `code` when there is none.
-std::size_t blank_of_stop(std::string_view r, std::size_t pos, int code);
+// The position of the next blank at or after `pos`; stops with `geen_blank` when there is
+// none.
+std::size_t blank_of_stop(std::string_view r, std::size_t pos, Stop geen_blank);
 
 // The first significant line at or after `vanaf`, or regelnum when the page ends.
 int volgende_significante_regel(const LineTable& regels, int vanaf, std::ostream& console);

@@ -51,7 +51,7 @@ void sa_wordt_nt(std::string& tekst) {
 }  // namespace
 
 void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(3);
+  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(Stop::spel_ontbreekt);
   nieuw_spel(spel);
   int marker = regels.lnum;
   lees_diagram(regels, marker, spel);

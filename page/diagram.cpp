@@ -12,96 +12,103 @@
 
 namespace {
 
-constexpr int kSchoppen = 0, kHarten = 1, kRuiten = 2, kKlaveren = 3;
+constexpr int kKlaveren = 3;  // the suits run spades 0, hearts 1, diamonds 2, clubs 3
 
 std::string& hand_van(Board& spel, Zetel zetel, int kleur) {
   return spel.hand[zetel][static_cast<std::size_t>(kleur)];
 }
 
+// The stops of a line with one suit of the top or the bottom hand.
+struct KleurregelStops {
+  Stop ontbreekt, letter, kaarten, blank;
+};
+
+// The stops of a line with one suit of the left and the right hand.
+struct ZijregelStops {
+  Stop ontbreekt, letter, links, blank, rechts;
+};
+
 // Copies the holding that starts at `pos` into `hand`: H, V and B become K, Q and J, and a
-// hyphen ends the holding (a void). Stops with `code` when `pos` lies past the end of the
-// line, a character is no rank, or the holding has more than 13 cards. Returns the
+// hyphen ends the holding (a void). Stops with `kaarten` when `pos` lies past the end of
+// the line, a character is no rank, or the holding has more than 13 cards. Returns the
 // position of the blank after the holding, kGeen when none follows.
-std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand, int code) {
-  if (pos >= r.size()) fatal(code);
-  // The ranks run up to a blank or a hyphen; they are copied in one piece, then mapped and
-  // checked in place.
+std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand, Stop kaarten) {
+  if (pos >= r.size()) fatal(kaarten);
+  // The ranks run up to a blank or a hyphen.
   const std::size_t lengte = r.size();
   std::size_t eind = pos;
   while (eind < lengte && r[eind] != ' ' && r[eind] != '-') ++eind;
   hand.assign(r.data() + pos, eind - pos);
   for (char& c : hand) {
     c = rang_van_pagina(c);
-    if (c == 0) fatal(code);
+    if (c == 0) fatal(kaarten);
   }
-  if (hand.size() > 13) fatal(code);
+  if (hand.size() > 13) fatal(kaarten);
   while (eind < lengte && r[eind] != ' ') ++eind;
   return eind < lengte ? eind : kGeen;
 }
 
 // Skips white space and two more characters (a suit letter and the one after it), then
-// reads the holding there; stops with `code` when the line ends first.
+// reads the holding there; stops with `kaarten` when the line ends first.
 std::size_t lees_holding_na_letter(std::string_view r, std::size_t pos, std::string& hand,
-                                   int code) {
+                                   Stop kaarten) {
   pos = sla_wit_over(r, pos);
-  if (pos >= r.size()) fatal(code);
-  return lees_holding(r, pos + 2, hand, code);
+  if (pos >= r.size()) fatal(kaarten);
+  return lees_holding(r, pos + 2, hand, kaarten);
 }
 
-// The seat whose letter stands at `pos`; stops with `code` when the line ends first.
-Zetel lees_zetel(std::string_view r, std::size_t pos, int code) {
-  if (pos >= r.size()) fatal(code);
+// The seat whose letter stands at `pos`; stops with `ontbreekt` when the line ends first.
+Zetel lees_zetel(std::string_view r, std::size_t pos, Stop ontbreekt) {
+  if (pos >= r.size()) fatal(ontbreekt);
   return seat2number(r[pos]);
 }
 
 // A line with one suit of the top or bottom hand: white space, the suit letter, one
 // character, the holding and a blank after it.
-void lees_kleurregel(std::string_view r, char letter, std::string& hand, int code_letter,
-                     int code_blank) {
+void lees_kleurregel(std::string_view r, char letter, std::string& hand,
+                     const KleurregelStops& stops) {
   std::size_t pos = sla_wit_over(r, 0);
-  if (pos >= r.size() || r[pos] != letter) fatal(code_letter);
-  if (lees_holding(r, pos + 2, hand, code_letter) == kGeen) fatal(code_blank);
+  if (pos >= r.size() || r[pos] != letter) fatal(stops.letter);
+  if (lees_holding(r, pos + 2, hand, stops.kaarten) == kGeen) fatal(stops.blank);
 }
 
 // A line with one suit of the left and right hands: the suit letter at position 0, one
 // character, the left holding and a blank; white space, any letter, one character and the
 // right holding.
 void lees_zijregel(std::string_view r, char letter, std::string& links, std::string& rechts,
-                   int code_letter, int code_blank) {
-  if (r.empty() || r[0] != letter) fatal(code_letter);
-  std::size_t blank = lees_holding(r, 2, links, code_letter);
-  if (blank == kGeen) fatal(code_blank);
-  lees_holding_na_letter(r, blank, rechts, code_letter);
+                   const ZijregelStops& stops) {
+  if (r.empty() || r[0] != letter) fatal(stops.letter);
+  std::size_t blank = lees_holding(r, 2, links, stops.links);
+  if (blank == kGeen) fatal(stops.blank);
+  lees_holding_na_letter(r, blank, rechts, stops.rechts);
 }
 
 // The marker line: "Spel ", the number, then "(" and later ")".
 void lees_marker(std::string_view r, Board& spel) {
   spel.board = r.size() > 5 ? tekst_naar_int(r.substr(5)) : 0;
   std::size_t open = r.size() > 5 ? r.find('(', 5) : kGeen;
-  if (open == kGeen) fatal(4);
-  if (r.find(')', open + 1) == kGeen) fatal(5);
+  if (open == kGeen) fatal(Stop::diagram_marker_haakje_open);
+  if (r.find(')', open + 1) == kGeen) fatal(Stop::diagram_marker_haakje_sluiten);
 }
 
 // Dealer, vulnerability word, top seat and top name.
 void lees_kop(std::string_view r, Board& spel) {
-  constexpr int code = 55;
-  spel.dealer = lees_zetel(r, 0, code);
-  std::size_t blank = blank_of_stop(r, 2, code);
+  spel.dealer = lees_zetel(r, 0, Stop::diagram_gever);
+  std::size_t blank = blank_of_stop(r, 2, Stop::diagram_kwetsbaar_blank);
   spel.spel.kwetsbaar = std::string(r.substr(2, blank - 2));
-  spel.speler_2 = lees_zetel(r, sla_wit_over(r, blank), code);
+  spel.speler_2 = lees_zetel(r, sla_wit_over(r, blank), Stop::diagram_zetel_boven);
   std::size_t streep = r.find('-', 3);
   // The name starts two characters after the hyphen: a line that ends at the hyphen is too
   // short, one that ends right after the character behind it has an empty name.
-  if (streep == kGeen || streep + 2 > r.size()) fatal(code);
+  if (streep == kGeen || streep + 2 > r.size()) fatal(Stop::diagram_naam_boven);
   LeesItem(spel.naam[spel.speler_2], r, streep + 2);
 }
 
 // Left seat and name, the top hand's clubs, right seat and name.
 void lees_middenregel(std::string_view r, Board& spel) {
-  constexpr int code = 13;
-  spel.lho = lees_zetel(r, 0, code);
+  spel.lho = lees_zetel(r, 0, Stop::diagram_zetel_links);
   std::size_t streep = r.find('-', 1);
-  if (streep == kGeen) fatal(code);
+  if (streep == kGeen) fatal(Stop::diagram_naam_links);
   std::string& links = spel.naam[spel.lho];
   std::size_t na_naam = LeesItem(links, r, streep + 2);
   std::size_t holding;
@@ -109,21 +116,21 @@ void lees_middenregel(std::string_view r, Board& spel) {
     // No left name: the clubs holding follows the next "C" of the line.
     links.clear();
     std::size_t c = streep + 2 < r.size() ? r.find('C', streep + 2) : kGeen;
-    if (c == kGeen) fatal(code);
+    if (c == kGeen) fatal(Stop::diagram_boven_klaveren_kaarten);
     holding = c + 2;
   } else {
-    if (na_naam == kGeen) fatal(code);
+    if (na_naam == kGeen) fatal(Stop::diagram_boven_klaveren_kaarten);
     std::size_t letter = sla_wit_over(r, na_naam);
-    if (letter >= r.size()) fatal(code);
+    if (letter >= r.size()) fatal(Stop::diagram_boven_klaveren_kaarten);
     holding = letter + 2;
   }
   std::string& klaveren = hand_van(spel, spel.speler_2, kKlaveren);
-  std::size_t blank = lees_holding(r, holding, klaveren, code);
-  if (blank == kGeen) fatal(code);
+  std::size_t blank = lees_holding(r, holding, klaveren, Stop::diagram_boven_klaveren_kaarten);
+  if (blank == kGeen) fatal(Stop::diagram_boven_klaveren_blank);
   std::size_t letter = sla_wit_over(r, blank);
-  spel.rho = lees_zetel(r, letter, code);
+  spel.rho = lees_zetel(r, letter, Stop::diagram_zetel_rechts);
   streep = r.find('-', letter);
-  if (streep == kGeen) fatal(code);
+  if (streep == kGeen) fatal(Stop::diagram_naam_rechts);
   std::string& rechts = spel.naam[spel.rho];
   if (streep + 1 == r.size())
     rechts.clear();
@@ -133,25 +140,25 @@ void lees_middenregel(std::string_view r, Board& spel) {
 
 // The left hand's clubs, the bottom seat and name, the right hand's clubs.
 void lees_onderregel(std::string_view r, Board& spel) {
-  constexpr int code = 19;
   std::string& links = hand_van(spel, spel.lho, kKlaveren);
-  std::size_t blank = lees_holding(r, 2, links, code);
-  if (blank == kGeen) fatal(code);
+  std::size_t blank = lees_holding(r, 2, links, Stop::diagram_links_klaveren_kaarten);
+  if (blank == kGeen) fatal(Stop::diagram_links_klaveren_blank);
   std::size_t letter = sla_wit_over(r, blank);
-  spel.speler_1 = lees_zetel(r, letter, code);
+  spel.speler_1 = lees_zetel(r, letter, Stop::diagram_zetel_onder);
   // The name follows "Z - ": four characters after the seat letter.
-  if (letter + 4 >= r.size()) fatal(code);
+  if (letter + 4 >= r.size()) fatal(Stop::diagram_naam_onder);
   std::size_t na_naam = LeesItem(spel.naam[spel.speler_1], r, letter + 4);
-  if (na_naam == kGeen) fatal(20);
-  lees_holding_na_letter(r, na_naam, hand_van(spel, spel.rho, kKlaveren), code);
+  if (na_naam == kGeen) fatal(Stop::diagram_naam_onder_blank);
+  lees_holding_na_letter(r, na_naam, hand_van(spel, spel.rho, kKlaveren),
+                         Stop::diagram_rechts_klaveren_kaarten);
 }
 
 // A hand holds at most thirteen cards: the diagram line on which a hand gets a fourteenth
-// stops with that line's first code, the code of a holding that does not fit the line.
-void controleer_hand(const Board& spel, Zetel zetel, int code) {
+// stops with `te_veel`, the stop of the holding read there.
+void controleer_hand(const Board& spel, Zetel zetel, Stop te_veel) {
   std::size_t kaarten = 0;
   for (const std::string& kleur : spel.hand[zetel]) kaarten += kleur.size();
-  if (kaarten > 13) fatal(code);
+  if (kaarten > 13) fatal(te_veel);
 }
 
 void zet_kaarten(Board& spel) {
@@ -161,50 +168,70 @@ void zet_kaarten(Board& spel) {
         spel.card[static_cast<std::size_t>(kleur * 13 + face2nummer(rang))] = zetel;
 }
 
+// The stops of the suit lines, by suit: the top hand's lines L2 to L4 (its clubs stand on
+// L5), the left and right hands' lines L6 to L8 (their clubs stand on L9), the bottom
+// hand's lines L10 to L13.
+using enum Stop;
+constexpr KleurregelStops kBovenStops[] = {
+    {diagram_boven_schoppen_ontbreekt, diagram_boven_schoppen_letter,
+     diagram_boven_schoppen_kaarten, diagram_boven_schoppen_blank},
+    {diagram_boven_harten_ontbreekt, diagram_boven_harten_letter, diagram_boven_harten_kaarten,
+     diagram_boven_harten_blank},
+    {diagram_boven_ruiten_ontbreekt, diagram_boven_ruiten_letter, diagram_boven_ruiten_kaarten,
+     diagram_boven_ruiten_blank},
+};
+constexpr ZijregelStops kZijStops[] = {
+    {diagram_zij_schoppen_ontbreekt, diagram_links_schoppen_letter, diagram_links_schoppen_kaarten,
+     diagram_links_schoppen_blank, diagram_rechts_schoppen_kaarten},
+    {diagram_zij_harten_ontbreekt, diagram_links_harten_letter, diagram_links_harten_kaarten,
+     diagram_links_harten_blank, diagram_rechts_harten_kaarten},
+    {diagram_zij_ruiten_ontbreekt, diagram_links_ruiten_letter, diagram_links_ruiten_kaarten,
+     diagram_links_ruiten_blank, diagram_rechts_ruiten_kaarten},
+};
+constexpr KleurregelStops kOnderStops[] = {
+    {diagram_onder_schoppen_ontbreekt, diagram_onder_schoppen_letter,
+     diagram_onder_schoppen_kaarten, diagram_onder_schoppen_blank},
+    {diagram_onder_harten_ontbreekt, diagram_onder_harten_letter, diagram_onder_harten_kaarten,
+     diagram_onder_harten_blank},
+    {diagram_onder_ruiten_ontbreekt, diagram_onder_ruiten_letter, diagram_onder_ruiten_kaarten,
+     diagram_onder_ruiten_blank},
+    {diagram_onder_klaveren_ontbreekt, diagram_onder_klaveren_letter,
+     diagram_onder_klaveren_kaarten, diagram_onder_klaveren_blank},
+};
+
 }  // namespace
 
 void lees_diagram(const LineTable& regels, int marker, Board& spel) {
-  // The first code of each diagram line also stops a board that ends before that line.
-  static constexpr int kEersteCode[kDiagramRegels] = {4,  55, 6,  8,  10, 13, 14,
-                                                      16, 17, 19, 21, 23, 25, 27};
-  auto regel = [&](int k) { return regel_of_stop(regels, marker + k, kEersteCode[k]); };
-  auto boven = [&](int kleur) -> std::string& { return hand_van(spel, spel.speler_2, kleur); };
-  auto onder = [&](int kleur) -> std::string& { return hand_van(spel, spel.speler_1, kleur); };
-  auto links = [&](int kleur) -> std::string& { return hand_van(spel, spel.lho, kleur); };
-  auto rechts = [&](int kleur) -> std::string& { return hand_van(spel, spel.rho, kleur); };
+  auto regel = [&](int k, Stop ontbreekt) { return regel_of_stop(regels, marker + k, ontbreekt); };
+  constexpr char kLetters[] = "SHDC";
 
   // After each line, every hand that got cards on it is checked.
-  auto boven_regel = [&](int k, char letter, int kleur, int code_letter, int code_blank) {
-    lees_kleurregel(regel(k), letter, boven(kleur), code_letter, code_blank);
-    controleer_hand(spel, spel.speler_2, code_letter);
-  };
-  auto zij_regel = [&](int k, char letter, int kleur, int code_letter, int code_blank) {
-    lees_zijregel(regel(k), letter, links(kleur), rechts(kleur), code_letter, code_blank);
-    controleer_hand(spel, spel.lho, code_letter);
-    controleer_hand(spel, spel.rho, code_letter);
-  };
-  auto onder_regel = [&](int k, char letter, int kleur, int code_letter, int code_blank) {
-    lees_kleurregel(regel(k), letter, onder(kleur), code_letter, code_blank);
-    controleer_hand(spel, spel.speler_1, code_letter);
-  };
-
-  lees_marker(regel(0), spel);
-  lees_kop(regel(1), spel);
-  boven_regel(2, 'S', kSchoppen, 6, 7);
-  boven_regel(3, 'H', kHarten, 8, 9);
-  boven_regel(4, 'D', kRuiten, 10, 11);
-  lees_middenregel(regel(5), spel);
-  controleer_hand(spel, spel.speler_2, 13);
-  zij_regel(6, 'S', kSchoppen, 14, 15);
-  zij_regel(7, 'H', kHarten, 16, 16);
-  zij_regel(8, 'D', kRuiten, 17, 18);
-  lees_onderregel(regel(9), spel);
-  controleer_hand(spel, spel.lho, 19);
-  controleer_hand(spel, spel.rho, 19);
-  onder_regel(10, 'S', kSchoppen, 21, 22);
-  onder_regel(11, 'H', kHarten, 23, 24);
-  onder_regel(12, 'D', kRuiten, 25, 26);
-  onder_regel(13, 'C', kKlaveren, 27, 28);
+  lees_marker(regel(0, Stop::diagram_marker_ontbreekt), spel);
+  lees_kop(regel(1, Stop::diagram_gever_ontbreekt), spel);
+  for (int kleur = 0; kleur < kKlaveren; ++kleur) {
+    const KleurregelStops& stops = kBovenStops[kleur];
+    lees_kleurregel(regel(2 + kleur, stops.ontbreekt), kLetters[kleur],
+                    hand_van(spel, spel.speler_2, kleur), stops);
+    controleer_hand(spel, spel.speler_2, stops.kaarten);
+  }
+  lees_middenregel(regel(5, Stop::diagram_boven_klaveren_ontbreekt), spel);
+  controleer_hand(spel, spel.speler_2, Stop::diagram_boven_klaveren_kaarten);
+  for (int kleur = 0; kleur < kKlaveren; ++kleur) {
+    const ZijregelStops& stops = kZijStops[kleur];
+    lees_zijregel(regel(6 + kleur, stops.ontbreekt), kLetters[kleur],
+                  hand_van(spel, spel.lho, kleur), hand_van(spel, spel.rho, kleur), stops);
+    controleer_hand(spel, spel.lho, stops.links);
+    controleer_hand(spel, spel.rho, stops.rechts);
+  }
+  lees_onderregel(regel(9, Stop::diagram_zij_klaveren_ontbreekt), spel);
+  controleer_hand(spel, spel.lho, Stop::diagram_links_klaveren_kaarten);
+  controleer_hand(spel, spel.rho, Stop::diagram_rechts_klaveren_kaarten);
+  for (int kleur = 0; kleur <= kKlaveren; ++kleur) {
+    const KleurregelStops& stops = kOnderStops[kleur];
+    lees_kleurregel(regel(10 + kleur, stops.ontbreekt), kLetters[kleur],
+                    hand_van(spel, spel.speler_1, kleur), stops);
+    controleer_hand(spel, spel.speler_1, stops.kaarten);
+  }
   zet_kaarten(spel);
 }
 

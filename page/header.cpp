@@ -41,13 +41,13 @@ std::string deel_van(string_view r, std::size_t pos, std::size_t n) {
   return std::string(r.substr(pos, n));
 }
 
-// Moves lnum to the next significant line. A page that ends first stops with `code`: the
-// code of the header line that was expected there.
-string_view volgende_regel(LineTable& regels, std::ostream& console, int code) {
+// Moves lnum to the next significant line. A page that ends first stops with `ontbreekt`:
+// the stop of the header line that was expected there.
+string_view volgende_regel(LineTable& regels, std::ostream& console, Stop ontbreekt) {
   while (++regels.lnum < regels.regelnum())
     if (lees_regel(regels, regels.lnum, console))
       return regels.line[static_cast<std::size_t>(regels.lnum)];
-  fatal(code);
+  fatal(ontbreekt);
 }
 
 // Event, date and owner joined into a file name. Besides the characters that the name rule
@@ -79,7 +79,7 @@ bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
              << " heeft niet het juiste formaat (mogelijk de pagina met \n"
              << "de uitslag i.p.v. het persoonlijk resultaat).\n"
              << "\nProgramma beeindigd.\n";
-    fatal(0);
+    fatal(Stop::pagina_is_uitslag);
   }
   if (begint_met(eerste, "Evaluatie Competitieresultaten")) {
     sessie.soort = PageKind::competitie;
@@ -89,7 +89,7 @@ bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
   sessie.skip_bestand = true;
   if (bron.batch) return false;
   bron.con << "\nBestand " << bron.file_in << " heeft niet het juiste formaat\n";
-  fatal(0);
+  fatal(Stop::pagina_onbekende_soort);
 }
 
 // The owner's name is the rest of the line after the first blank (tournament) or the second
@@ -134,7 +134,7 @@ void lees_scorevorm(string_view r, Session& sessie) {
   } else if (bevat(vorm, "Butler")) {
     sessie.scoring = Scoring::butler;
   } else {
-    fatal(37);
+    fatal(Stop::header_scorevorm_onbekend);
   }
 }
 
@@ -153,34 +153,34 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
   }
   string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
   if (!bepaal_soort(bron, sessie, eerste)) return;
-  if (!eigenaar_gevonden) fatal(34);
+  if (!eigenaar_gevonden) fatal(Stop::header_geen_eigenaar);
   sessie.naam_1 = eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)],
                            sessie.soort == PageKind::competitie ? 2 : 1);
 
-  string_view r = volgende_regel(regels, con, 34);
-  if (!begint_met(r, "Datum")) fatal(34);
+  string_view r = volgende_regel(regels, con, Stop::header_datum_ontbreekt);
+  if (!begint_met(r, "Datum")) fatal(Stop::header_geen_datum);
   lees_datum(r, spel.spel);
 
   if (sessie.soort == PageKind::toernooi) {
-    r = volgende_regel(regels, con, 35);
-    if (!bevat(r, "Toernooi")) fatal(35);
+    r = volgende_regel(regels, con, Stop::header_toernooi_ontbreekt);
+    if (!bevat(r, "Toernooi")) fatal(Stop::header_geen_toernooi);
     spel.spel.event = lees_event(r);
-    r = volgende_regel(regels, con, 36);
-    if (!begint_met(r, "Scorevorm")) fatal(36);
+    r = volgende_regel(regels, con, Stop::header_scorevorm_ontbreekt);
+    if (!begint_met(r, "Scorevorm")) fatal(Stop::header_geen_scorevorm);
     lees_scorevorm(r, sessie);
   } else {
     spel.spel.event = "Competitie";
   }
 
-  r = volgende_regel(regels, con, 38);
-  if (!begint_met(r, "Resultaat")) fatal(38);
+  r = volgende_regel(regels, con, Stop::header_resultaat_ontbreekt);
+  if (!begint_met(r, "Resultaat")) fatal(Stop::header_geen_resultaat);
   if (sessie.soort == PageKind::competitie) {
     if (bevat(r, "%")) {
       sessie.scoring = Scoring::paren;
     } else if (bevat(r, "IMP")) {
       sessie.scoring = Scoring::butler;
     } else {
-      fatal(39);
+      fatal(Stop::header_resultaat_onbekend);
     }
   }
 

@@ -1,6 +1,5 @@
 // The page's letters as numbers: seats, suits, ranks, and the suit order. The three
-// letter conversions are inline table look-ups: the parser and the PBN writer call them for
-// every card, and a look-up costs no mispredicted branch on random cards.
+// letter conversions are table look-ups.
 #pragma once
 
 #include <array>
@@ -39,17 +38,17 @@ inline constexpr auto kRangen = rang_tabel();
 
 }  // namespace notatie_detail
 
-// N, E or O, S or Z, W as the seat; any other letter stops with 2.
+// N, E or O, S or Z, W as the seat; any other letter stops with zetel_letter.
 inline Zetel seat2number(char c) {
   const int n = notatie_detail::kZetels[static_cast<unsigned char>(c)];
-  if (n < 0) fatal(2);
+  if (n < 0) fatal(Stop::zetel_letter);
   return static_cast<Zetel>(n);
 }
 
-// S 0, H 1, D 2, C 3; any other letter stops with 1.
+// S 0, H 1, D 2, C 3; any other letter stops with kaart_kleur.
 inline int suit2nummer(char c) {
   const int n = notatie_detail::kKleuren[static_cast<unsigned char>(c)];
-  if (n < 0) fatal(1);
+  if (n < 0) fatal(Stop::kaart_kleur);
   return n;
 }
 

@@ -49,7 +49,7 @@ void s0300_sessie_lees_regels(const std::string& file_in, std::ostream& con, Lin
   std::ifstream fp(pad_van(file_in), std::ios::binary);
   if (!fp.is_open()) {
     con << "Error bestand niet gevonden\n";
-    fatal(0);
+    fatal(Stop::pagina_niet_gevonden);
   }
   // One bulk read: pages may be many megabytes.
   std::ostringstream tekst;

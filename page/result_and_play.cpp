@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kOpmaak = 29;                 // result or score line missing or not in its layout
-constexpr int kGeenSlagen = 30;             // no "*Slagen" line
-constexpr int kFouteKaart = 1;              // a played card that is no card
 constexpr std::size_t kVoorResultaat = 13;  // characters before the contract
 
 bool bevat(std::string_view r, std::string_view tekst) {
@@ -34,12 +31,12 @@ void niet_gespeeld(Board& spel, Afloop afloop) {
 }
 
 // Copies the word at `pos` (after white space) into `woord`; returns the blank after it,
-// stopping with kOpmaak when the line ends before the word or no blank follows it.
-std::size_t woord_met_blank(std::string_view r, std::size_t pos, std::string& woord) {
+// stopping with `fout` when the line ends before the word or no blank follows it.
+std::size_t woord_met_blank(std::string_view r, std::size_t pos, std::string& woord, Stop fout) {
   pos = sla_wit_over(r, pos);
-  if (pos >= r.size()) fatal(kOpmaak);
+  if (pos >= r.size()) fatal(fout);
   std::size_t blank = LeesItem(woord, r, pos);
-  if (blank == kGeen) fatal(kOpmaak);
+  if (blank == kGeen) fatal(fout);
   return blank;
 }
 
@@ -54,17 +51,18 @@ int som_begrensd(int a, int b) {
 // A played board: contract, result, one word passed, declarer letter, score.
 void lees_gespeeld(std::string_view r, Board& spel) {
   spel.afloop = Afloop::gespeeld;
-  if (r.size() <= kVoorResultaat) fatal(kOpmaak);
-  std::size_t pos = woord_met_blank(r, kVoorResultaat, spel.spel.contract);
+  if (r.size() <= kVoorResultaat) fatal(Stop::resultaat_te_kort);
+  std::size_t pos =
+      woord_met_blank(r, kVoorResultaat, spel.spel.contract, Stop::resultaat_contract);
   spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.spel.contract), 6);
-  pos = woord_met_blank(r, pos, spel.spel.resultaat);
+  pos = woord_met_blank(r, pos, spel.spel.resultaat, Stop::resultaat_slagen);
   spel.slagen_gemaakt =
       bevat(spel.spel.resultaat, "=")
           ? spel.slagen_geboden
           : som_begrensd(spel.slagen_geboden, tekst_naar_int(spel.spel.resultaat));
   std::string woord;
-  pos = woord_met_blank(r, pos, woord);
-  pos = woord_met_blank(r, pos, woord);
+  pos = woord_met_blank(r, pos, woord, Stop::resultaat_door);
+  pos = woord_met_blank(r, pos, woord, Stop::resultaat_leider);
   spel.leider = seat2number(woord[0]);
   LeesItem(spel.score, r, sla_wit_over(r, pos));
 }
@@ -88,10 +86,10 @@ std::size_t lees_imps(std::string_view r, std::size_t pos, Board& spel) {
   spel.iscoreMP_IMP = static_cast<float>(tekst_naar_double(spel.scoreMP_IMP));
 
   std::size_t is = r.find('=', pos);
-  if (is == kGeen) fatal(kOpmaak);
-  std::size_t datum = sla_wit_over(r, blank_of_stop(r, is, kOpmaak));
+  if (is == kGeen) fatal(Stop::score_is);
+  std::size_t datum = sla_wit_over(r, blank_of_stop(r, is, Stop::score_datum));
   std::size_t haakje = r.find(')', datum);
-  if (haakje == kGeen) fatal(kOpmaak);
+  if (haakje == kGeen) fatal(Stop::score_haakje);
   spel.datumscore = std::string(r.substr(datum, haakje - datum));
   return datum;
 }
@@ -101,8 +99,8 @@ std::size_t lees_imps(std::string_view r, std::size_t pos, Board& spel) {
 Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& sessie, Board& spel,
                              std::ostream& console) {
   int i = volgende_significante_regel(regels, vanaf, console);
-  std::string_view r = regel_of_stop(regels, i, kOpmaak);
-  if (!bevat(r, "*Resultaat")) fatal(kOpmaak);
+  std::string_view r = regel_of_stop(regels, i, Stop::resultaat_ontbreekt);
+  if (!bevat(r, "*Resultaat")) fatal(Stop::resultaat_geen_regel);
   if (bevat(r, "Rondpas"))
     niet_gespeeld(spel, Afloop::rondpas);
   else if (bevat(r, "Spel niet gespeeld"))
@@ -113,8 +111,8 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
     lees_gespeeld(r, spel);
 
   Plek plek{i + 1, 0};
-  std::string_view score = regel_of_stop(regels, plek.regel, kOpmaak);
-  plek.pos = sla_wit_over(score, blank_of_stop(score, 0, kOpmaak));
+  std::string_view score = regel_of_stop(regels, plek.regel, Stop::score_ontbreekt);
+  plek.pos = sla_wit_over(score, blank_of_stop(score, 0, Stop::score_blank));
   if (sessie.scoring == Scoring::paren)
     lees_percentage(score, plek.pos, spel);
   else
@@ -135,7 +133,7 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
   int i = start.regel;
   std::size_t vanaf = start.pos;
   for (;; ++i, vanaf = 0) {
-    if (i >= n) fatal(kGeenSlagen);
+    if (i >= n) fatal(Stop::slagen_ontbreekt);
     std::string_view r = regels.line[static_cast<std::size_t>(i)];
     if (vanaf < r.size() && r.find("*Slagen", vanaf) != kGeen) break;
   }
@@ -147,7 +145,6 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
     std::string_view r = regels.line[static_cast<std::size_t>(i)];
     if (r.empty()) break;
     ++spel.slag_tot;
-    // The cards are scanned by hand: this loop sees every played card of a batch.
     const std::size_t lengte_regel = r.size();
     std::size_t pos = 4;  // the trick's number, not examined
     while (pos < lengte_regel) {
@@ -156,14 +153,12 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       // A card is one word of two characters: the suit letter and the rank.
       std::size_t eind = pos;
       while (eind < lengte_regel && r[eind] != ' ') ++eind;
-      if (eind - pos != 2 || spel.kaart.size() == 52) fatal(kFouteKaart);
+      if (eind - pos != 2) fatal(Stop::slag_geen_kaart);
+      if (spel.kaart.size() == 52) fatal(Stop::slag_te_veel_kaarten);
       const char kleur = kleur_van_pagina(r[pos]), rang = rang_van_pagina(r[pos + 1]);
       pos = eind;
-      if (kleur == 0 || rang == 0) fatal(kFouteKaart);
-      // Built as two characters in place: a two-byte copy of two separate byte stores would
-      // stall on store forwarding for every card.
-      std::string& kaart = spel.kaart.emplace_back(2, kleur);
-      kaart[1] = rang;
+      if (kleur == 0 || rang == 0) fatal(Stop::slag_geen_kaart);
+      spel.kaart.push_back({kleur, rang});
     }
   }
   return i;

@@ -303,7 +303,7 @@ void HtmlRapport::open(const std::string& doel) {
   doel_ = doel;
   tijdelijk_ = doel + ".tmp";
   bestand_.open(tijdelijk_);  // text mode: line ends as in every other text file
-  if (!bestand_.is_open()) fatal(40);
+  if (!bestand_.is_open()) fatal(Stop::uitvoer_niet_geopend);
   bestand_ << skelet_deel(Deel::kop) << kOverzichtCss << skelet_deel(Deel::na_kop);
 }
 
@@ -363,7 +363,7 @@ void HtmlRapport::sessie(const Session& sessie, const SpelRecord& record, int aa
   s.spellen = aant_spellen;
   s.totaal = totaal;
   sessies_.push_back(std::move(s));
-  if (!bestand_) fatal(40);
+  if (!bestand_) fatal(Stop::uitvoer_onvolledig);
 }
 
 void HtmlRapport::partnership(const std::string& partnership_bestand, const TallyTable& stat,
@@ -481,7 +481,7 @@ void HtmlRapport::sluit() {
   if (!alles_geschreven || !bestand_) {
     std::error_code fout;
     std::filesystem::remove(tijdelijk_, fout);
-    fatal(40);
+    fatal(Stop::uitvoer_onvolledig);
   }
   zet_op_plaats_of_stop(tijdelijk_, doel_);
 }

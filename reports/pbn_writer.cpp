@@ -23,13 +23,13 @@ void tag(std::string& spel, std::string_view naam, std::string_view waarde) {
   spel += "\"]\n";
 }
 
-// The PBN vulnerability for the page's word; stops with 31 when it is none of the four.
+// The PBN vulnerability for the page's word; stops when it is none of the four.
 const char* pbn_kwetsbaarheid(const std::string& woord) {
   if (woord == "Niemand") return "-";
   if (woord == "NZ") return "NS";
   if (woord == "OW") return "EW";
   if (woord == "Allen") return "All";
-  fatal(31);
+  fatal(Stop::pbn_kwetsbaarheid);
 }
 
 // "N:" and the hands N, E, S, W, each as spades.hearts.diamonds.clubs.
@@ -80,8 +80,8 @@ std::optional<Zetel> seat_van_kaart(const Board& spel, const std::string& kaart)
   return spel.card[static_cast<size_t>(suit * 13 + rank)];
 }
 
-// A card's text up to a NUL, as "%2s" prints it. A card is two characters: they are
-// scanned by hand rather than with a library search for each card of a game.
+// A card's text up to a NUL, as "%2s" prints it. A loop over its characters: a library
+// search per card shows as a tenth of the PBN benchmark's time per game.
 std::string_view kaart_tekst(const std::string& kaart) {
   std::size_t n = 0;
   while (n < kaart.size() && kaart[n] != '\0') ++n;
@@ -156,9 +156,10 @@ void schrijf_slagen(std::string& uit, const Board& spel, Zetel leider_slag1) {
   }
 }
 
-// The opening leader, the seat after the declarer; stops with 32 for a board without one.
+// The opening leader, the seat after the declarer; stops with pbn_leider for a played board
+// without one.
 Zetel opening_leader(const std::optional<Zetel>& leider) {
-  if (!leider) fatal(32);
+  if (!leider) fatal(Stop::pbn_leider);
   return na(*leider, 1);
 }
 

@@ -40,7 +40,7 @@ std::vector<std::string> partnership_bestanden(const Tallies& tal) {
 }
 
 // Writes data/dir.lst afresh with the bare names of the partnership files, one per line.
-// A list that cannot be created is reported when it is read; one cut short stops with 40.
+// A list that cannot be created is reported when it is read; one cut short stops.
 void schrijf_namenlijst(const std::string& lijst, const Tallies& tal) {
   std::ofstream fb(pad_van(lijst));
   if (!fb.is_open()) return;
@@ -74,7 +74,7 @@ void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
   } else if (letter == 'b') {
     sessie.scoring = Scoring::butler;
   } else {
-    fatal(55);
+    fatal(Stop::totalen_scorevorm_onbekend);
   }
 }
 
@@ -85,14 +85,14 @@ void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& 
   sluit_uitvoer(fh);
   fh.clear();
   fh.open(pad_van(pad("output", "overzicht.txt")));
-  if (!fh.is_open()) fatal(40);
+  if (!fh.is_open()) fatal(Stop::uitvoer_niet_geopend);
 
   const std::string lijst = pad("data", "dir.lst");
   schrijf_namenlijst(lijst, tal);
   std::ifstream fb(pad_van(lijst));
   if (!fb.is_open()) {
     con << "Geen data gevonden";
-    fatal(1);
+    fatal(Stop::totalen_geen_namenlijst);
   }
 
   std::string naam;
@@ -103,7 +103,7 @@ void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& 
     spelvorm_uit_pad(bestand, sessie);
     if (!lees_tallies(bestand, tal.stat)) {
       con << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
-      fatal(1);
+      fatal(Stop::totalen_bestand_ontbreekt);
     }
     if (tal.stat[0].count >= static_cast<float>(cat.minimum_partnership)) {
       s0650_print_overzicht(fh, tal.stat, cat, sessie);

@@ -21,7 +21,7 @@ namespace {
 // Opens one batch-wide output file; a batch cannot run without it.
 void open_uitvoer(std::ofstream& bestand, std::ostream*& stroom, const char* naam) {
   bestand.open(pad_van(pad("output", naam)));
-  if (!bestand.is_open()) fatal(40);
+  if (!bestand.is_open()) fatal(Stop::uitvoer_niet_geopend);
   stroom = &bestand;
 }
 

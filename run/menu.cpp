@@ -64,7 +64,7 @@ void toon_lijst(Programma& prog) {
   RunState& run = prog.run;
   std::ofstream fl(pad_van(pad("output", "lijst.txt")));
   s0150_print_lijst('l', fl);
-  if (!fl.is_open()) fatal(40);
+  if (!fl.is_open()) fatal(Stop::uitvoer_niet_geopend);
   sluit_uitvoer(fl);
   *run.con.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
   *run.con.out << "\n\nEnter om door te gaan....";

@@ -42,7 +42,7 @@ void s0400_sessie_header(Programma& prog) {
   run.fh.close();
   run.fh.clear();
   run.fh.open(pad_van(run.file_out));
-  if (!run.fh.is_open()) fatal(40);
+  if (!run.fh.is_open()) fatal(Stop::uitvoer_niet_geopend);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
@@ -115,7 +115,7 @@ void s0200_sessie(Programma& prog) {
   zet_extensie(run.file_out, "txt");
   run.fh.clear();
   run.fh.open(pad_van(run.file_out));
-  if (!run.fh.is_open()) fatal(40);
+  if (!run.fh.is_open()) fatal(Stop::uitvoer_niet_geopend);
   schrijf_sessie_overzicht(prog, run.fh);
   sluit_uitvoer(run.fh);
 }

@@ -24,14 +24,19 @@ void sluit_uitvoerbestanden(RunState& run) {
 
 }  // namespace
 
-void schrijf_foutrapport(RunState& run, int code) {
+void schrijf_foutrapport(RunState& run, Stop stop) {
   std::ostream& con = *run.con.out;
-  con << strprintf("\nError(%0d)", code);
+  con << strprintf("\nError(%0d)", stop_nummer(stop));
   con.flush();
-  std::cerr << fatal_tekst(code) << std::flush;
+  std::cerr << stop_tekst(stop) << std::flush;
   run.fh.close();
   con << "\n\nEnter om programma af te sluiten.";
-  wacht_op_enter(run.con);
+  // A console that cannot be read ends the wait, as the end of its input does: the report
+  // must end the program whatever stopped it.
+  try {
+    wacht_op_enter(run.con);
+  } catch (...) {
+  }
 }
 
 int kaartlens_main(Programma& prog) {
@@ -50,7 +55,11 @@ int kaartlens_main(Programma& prog) {
     wacht_op_enter(run.con);
     return 0;
   } catch (const FatalError& fout) {
-    schrijf_foutrapport(run, fout.code);
-    return -1;  // Linux reports it as 255
+    schrijf_foutrapport(run, fout.stop);
+  } catch (...) {
+    // Whatever else went wrong (a library exception, an exhausted memory) ends the run
+    // through the same report, under a code of its own.
+    schrijf_foutrapport(run, Stop::interne_fout);
   }
+  return -1;  // Linux reports it as 255
 }

@@ -1,12 +1,15 @@
 // The whole program from start-up to the last message, and the error report.
 #pragma once
 
+#include "base/fatal.h"
+
 struct Programma;
 struct RunState;
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
-// report.
+// report; any other exception ends the run through the same report as the stop
+// interne_fout.
 int kaartlens_main(Programma& prog);
 
 // Writes the error report of an error stop and waits for Enter.
-void schrijf_foutrapport(RunState& run, int code);
+void schrijf_foutrapport(RunState& run, Stop stop);

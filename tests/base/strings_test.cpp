@@ -41,8 +41,8 @@ TEST(Strings, ConversionsFollowTheCLibrary) {
   EXPECT_DOUBLE_EQ(tekst_naar_double("2,5 IMP"), 2.0);
 }
 
-// The hand-made conversions must give bit for bit what the C library gives, on the plain
-// numbers they convert themselves and on every form they hand over.
+// The conversions must give bit for bit what the C library gives, the int one held within
+// the range of int.
 TEST(Strings, ConversionsMatchTheCLibraryBitForBit) {
   const char* teksten[] = {"0",
                            "-0",
@@ -53,6 +53,11 @@ TEST(Strings, ConversionsMatchTheCLibraryBitForBit) {
                            "-2147483648",
                            "-2147483649",
                            "-99999999999999999999",
+                           "4294967297",
+                           "18446744073709551617",
+                           "--5",
+                           "+-5",
+                           "- 5",
                            "56.25%",
                            "-3 IMP",
                            "0.1",

@@ -1,4 +1,4 @@
-// The details lines are assembled by hand for speed; printf's conversions of the formats in
+// The details lines are assembled by appending; printf's conversions of the formats in
 // details_log.h are the reference they must match byte for byte, odd fields included.
 #include "counting/details_log.h"
 

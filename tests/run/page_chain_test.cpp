@@ -1,5 +1,6 @@
 // The chain of one page run in memory, as the page fuzz target runs it: it writes what the
-// file run writes, and pages that once broke it end normally or with their stop code.
+// file run writes, and pages with absurd numbers or odd lines end normally or with their
+// stop code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,8 +81,8 @@ TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
     std::string pagina;
     int code;  // -1: the page completes
   } gevallen[] = {
-      // The contract's level plus six overflowed int; now the trick count stays absurd and
-      // the analysis rejects it.
+      // The contract's level plus six would pass the range of int: the trick count stays
+      // absurd and the analysis rejects it.
       {"contract level beyond int",
        fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : 2147483647SA = door O -400"),
        56},

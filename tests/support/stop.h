@@ -12,7 +12,7 @@ int stop_code(Doe&& doe) {
   try {
     std::forward<Doe>(doe)();
   } catch (const FatalError& e) {
-    return e.code;
+    return e.code();
   }
   return -1;
 }

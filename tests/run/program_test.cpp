@@ -1,0 +1,31 @@
+// The whole program run in memory, for the ends that no page can provoke.
+#include "run/program.h"
+
+#include <gtest/gtest.h>
+
+#include <ios>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "run/programma.h"
+#include "support/e2e_harness.h"
+#include "support/werkmap.h"
+
+TEST(Program, AnyOtherExceptionEndsThroughTheErrorReportWithCode99) {
+  Werkmap map;
+  map.maak_huidig();
+  auto prog = std::make_unique<Programma>();
+  std::ostringstream uit;
+  std::istringstream in;  // empty, and a failed read throws std::ios_base::failure
+  in.exceptions(std::ios::failbit);
+  prog->run.con = Console{&uit, &in};
+
+  testing::internal::CaptureStderr();
+  const int status = kaartlens_main(*prog);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(uit.str(), menu_scherm() + "\nError(99)\n\nEnter om programma af te sluiten.");
+  EXPECT_EQ(err, " - Interne fout in het programma.\n");
+}
