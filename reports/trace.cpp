@@ -47,17 +47,9 @@ const char* rol_kort(Rol rol) {
 
 // "(speler_1 - naam)" for us, "(lho)" or "(rho)" for them.
 std::string rol_met_naam(Rol rol, const Session& sessie) {
-  switch (rol) {
-    case Rol::speler_1:
-      return "(speler_1 - " + sessie.naam_1 + ")";
-    case Rol::lho:
-      return "(lho)";
-    case Rol::rho:
-      return "(rho)";
-    case Rol::speler_2:
-      break;
-  }
-  return "(speler_2 - " + sessie.naam_2 + ")";
+  if (rol == Rol::speler_1) return "(speler_1 - " + sessie.naam_1 + ")";
+  if (rol == Rol::speler_2) return "(speler_2 - " + sessie.naam_2 + ")";
+  return rol_kort(rol);
 }
 
 // The calls, four to a line. The first entry is always shown; the list ends before the
