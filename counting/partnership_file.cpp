@@ -4,13 +4,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
-#include <system_error>
 
-#include "base/fatal.h"
+#include "base/atomic_file.h"
 #include "base/paths.h"
+#include "counting/ledger.h"
 #include "page/session.h"
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
@@ -56,20 +55,47 @@ std::string partnership_bestandsnaam(const Session& sessie) {
                          letter + ".dat");
 }
 
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn) {
-  print_pbn = 0;
-  if (!sessie.totaal_telling) return;
-  std::string naam = partnership_bestandsnaam(sessie);
-  if (naam == tal.file_stat) return;
-  tal.file_stat = naam;
-  if (!lees_tallies(naam, tal.stat_tot)) {
-    for (int n = 0; n <= cat.aant_tellingen; ++n) tal.stat_tot.at(static_cast<size_t>(n)) = Tally{};
-  }
+void begin_pagina(PaginaPartnerships& pagina) {
+  pagina.lijst.clear();
+  pagina.huidig = 0;
+  pagina.digest = kDigestBegin;
 }
 
-void partnership_opslaan(const Session& sessie, Tallies& tal) {
-  if (!sessie.totaal_telling || tal.file_stat.empty()) return;
-  schrijf_tallies(tal.file_stat, tal.stat_tot);
+void partnership_laden(const Session& sessie, Tallies& tal, int& print_pbn) {
+  print_pbn = 0;
+  if (!sessie.totaal_telling) return;
+  PaginaPartnerships& pagina = tal.pagina;
+  std::string naam = partnership_bestandsnaam(sessie);
+  if (!pagina.lijst.empty() && pagina.lijst[pagina.huidig].pad == naam) return;
+  for (std::size_t i = 0; i < pagina.lijst.size(); ++i) {
+    if (pagina.lijst[i].pad == naam) {
+      pagina.huidig = i;
+      return;
+    }
+  }
+  PartnershipTallies nieuw{std::move(naam), sessie.naam_1, sessie.naam_2};
+  lees_tallies(nieuw.pad, nieuw.tallies);  // a partnership without a file starts from zero
+  pagina.huidig = pagina.lijst.size();
+  pagina.lijst.push_back(std::move(nieuw));
+}
+
+void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
+                                 const std::string& paginanaam, bool eerder_geteld_overslaan) {
+  const std::string digest = digest_tekst(pagina.digest);
+  std::string regels;
+  for (PartnershipTallies& p : pagina.lijst) {
+    const std::string bestand = p.pad.substr(p.pad.rfind(kPadScheiding) + 1);
+    if (eerder_geteld_overslaan && al_geteld(bestand, digest)) {
+      p.al_geteld = true;
+      continue;
+    }
+    schrijf_tallies(p.pad, p.tallies);
+    regels += grootboek_regel({bestand, paginanaam, digest});
+  }
+  // Recorded only once the files are in place. A run killed between the two leaves the page
+  // counted but not recorded, so a later single-file run of it counts it again; the other
+  // way round, a kill could leave a page recorded that no partnership file holds.
+  if (!regels.empty()) noteer(boek, regels);
 }
 
 std::string tallies_naar_bytes(const TallyTable& t) {
@@ -113,23 +139,5 @@ bool lees_tallies(const std::string& path, TallyTable& t) {
 }
 
 void schrijf_tallies(const std::string& path, const TallyTable& t) {
-  namespace fs = std::filesystem;
-  // Write beside the target and rename over it, so the file is never left half written.
-  const std::string tijdelijk = path + ".tmp";
-  const std::string bytes = tallies_naar_bytes(t);
-  std::ofstream f(tijdelijk, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  std::error_code fout;
-  if (f) {
-    fs::rename(tijdelijk, path, fout);
-    if (fout) {  // a platform whose rename does not replace: make way and try once more
-      fs::remove(path, fout);
-      fs::rename(tijdelijk, path, fout);
-    }
-  }
-  if (!f || fout) {
-    fs::remove(tijdelijk, fout);
-    fatal(40);
-  }
+  vervang_bestand(path, tallies_naar_bytes(t));
 }

@@ -13,13 +13,22 @@ inline constexpr std::size_t kPartnershipFileSize = kTallyRecords * 6 * 4;
 // or not allowed in a Windows file name are written as '-'.
 std::string partnership_bestandsnaam(const Session& sessie);
 
-// First step of counting a board: clears `print_pbn` and, when partnership counting is on,
-// loads the partnership's file into stat_tot unless it is already there (a missing file
-// starts from zero).
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, int& print_pbn);
+struct Grootboek;
 
-// Last step of counting a board: when partnership counting is on, rewrites file_stat.
-void partnership_opslaan(const Session& sessie, Tallies& tal);
+// Empties the page's partnership tallies before the first board of a page.
+void begin_pagina(PaginaPartnerships& pagina);
+
+// First step of counting a board: clears `print_pbn` and, when partnership counting is on,
+// makes the board's partnership the current one of the page, reading its file at its first
+// board on the page (a missing file starts from zero).
+void partnership_laden(const Session& sessie, Tallies& tal, int& print_pbn);
+
+// The page is done: every partnership file it touched is replaced by its tallies (all of
+// them, or the run stops with 40), and then the page is recorded in the ledger under
+// `paginanaam`. In a single-file run (`eerder_geteld_overslaan`) a partnership for which the
+// ledger already holds a page with this page's digest is left as it is and marked al_geteld.
+void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
+                                 const std::string& paginanaam, bool eerder_geteld_overslaan);
 
 // The byte image of a table, and back (records the bytes do not hold whole read as zero).
 std::string tallies_naar_bytes(const TallyTable& t);
@@ -27,5 +36,5 @@ TallyTable tallies_uit_bytes(std::string_view bytes);
 
 // Reads a partnership file into `t`; false when it cannot be opened (t is left alone).
 bool lees_tallies(const std::string& path, TallyTable& t);
-// Replaces a partnership file atomically; stops with 40 when it cannot be written.
+// Replaces a partnership file as a whole; stops with 40 when it cannot be written.
 void schrijf_tallies(const std::string& path, const TallyTable& t);

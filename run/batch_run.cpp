@@ -24,7 +24,8 @@ void open_uitvoer(std::ofstream& bestand, std::ostream*& stroom, const char* naa
   stroom = &bestand;
 }
 
-// Partnership totals never span more than one batch: every data/*.dat goes first.
+// Partnership totals never span more than one batch: every data/*.dat goes first (and the
+// ledger of the pages they held, below).
 void verwijder_partnershipbestanden() {
   for (const std::string& naam : lijst_bestanden("data", ".dat")) {
     std::error_code ec;
@@ -85,6 +86,7 @@ void s0110_start(Programma& prog) {
 void batch_run(Programma& prog) {
   RunState& run = prog.run;
   verwijder_partnershipbestanden();
+  begin_grootboek_opnieuw(prog.grootboek);
   for (const std::string& naam : lees_paginalijst()) {
     run.file_in = naam;
     s0200_sessie(prog);

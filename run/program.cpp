@@ -1,5 +1,6 @@
 #include "run/program.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "base/fatal.h"
@@ -14,12 +15,20 @@
 namespace {
 
 // Every output file still open is closed; one that did not get all its bytes stops with 40.
-void sluit_uitvoerbestanden(RunState& run) {
+void sluit_uitvoerbestanden(Programma& prog) {
+  RunState& run = prog.run;
   run.details.txt = run.details.csv = run.fsel = nullptr;
   sluit_uitvoer(run.fh);
   sluit_uitvoer(run.fl_file);
   sluit_uitvoer(run.fc_file);
   sluit_uitvoer(run.fsel_file);
+  sluit_uitvoer(prog.grootboek.bestand);
+}
+
+// The test hook's board number from the environment; 0 (never) when unset or not a number.
+int lees_test_stop() {
+  const char* waarde = std::getenv("KAARTLENS_TEST_STOP_NA_SPEL");
+  return waarde ? tekst_naar_int(waarde) : 0;
 }
 
 }  // namespace
@@ -36,6 +45,7 @@ void schrijf_foutrapport(RunState& run, int code) {
 
 int kaartlens_main(Programma& prog) {
   RunState& run = prog.run;
+  run.test_stop_na_spel = lees_test_stop();
   try {
     s0090_initialiseer(prog.cat, run.con);
     if (!s0100_input(prog)) return 0;
@@ -45,7 +55,7 @@ int kaartlens_main(Programma& prog) {
     } else {
       enkel_bestand_run(prog);
     }
-    sluit_uitvoerbestanden(run);
+    sluit_uitvoerbestanden(prog);
     *run.con.out << "Enter om programma af te sluiten .... ";
     wacht_op_enter(run.con);
     return 0;

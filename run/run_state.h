@@ -9,6 +9,9 @@
 #include "base/console.h"
 #include "counting/details_log.h"
 
+// The exit status of a run ended by the test hook test_stop_na_spel.
+inline constexpr int kTestStopStatus = 137;
+
 struct RunState {
   std::string invoer;    // the menu line, lower-cased and trimmed
   std::string file_in;   // the session page being processed
@@ -20,6 +23,9 @@ struct RunState {
   int spelnummer = 0;    // boards processed so far on the current page
   int aant_spellen = 0;  // boards on the current page, for the batch console line
   int print_pbn = 0;     // the current board goes to the selection PBN file
+  // Test hook (environment variable KAARTLENS_TEST_STOP_NA_SPEL): after this board of the
+  // run the process ends at once, as a killed one would, with kTestStopStatus. 0: never.
+  int test_stop_na_spel = 0;
 
   Console con;  // tests may point it at string streams
 

@@ -31,8 +31,9 @@ TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
     }
   }
   EXPECT_EQ(partnershipbestanden, 2);
-  // settings, dir.lst, two session files per page, details.txt/.csv, selectie.pbn, overzicht
-  EXPECT_EQ(tekstbestanden, 10);
+  // settings, dir.lst, the ledger, two session files per page, details.txt/.csv, selectie.pbn,
+  // overzicht
+  EXPECT_EQ(tekstbestanden, 11);
 }
 
 // Names with accents, in a page's file name and in the players' names that name the
