@@ -1,10 +1,14 @@
 #include "run/program.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "base/fatal.h"
+#include "base/folder_lock.h"
 #include "base/output_file.h"
+#include "base/paths.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
 #include "run/batch_run.h"
@@ -23,6 +27,18 @@ void sluit_uitvoerbestanden(Programma& prog) {
   sluit_uitvoer(run.fc_file);
   sluit_uitvoer(run.fsel_file);
   sluit_uitvoer(prog.grootboek.bestand);
+}
+
+// One program per working folder, before anything in it is read or made: the lock lives in
+// data (made first), under a name that no partnership file or page can have.
+void neem_mapslot(Mapslot& slot, RunState& run) {
+  std::error_code genegeerd;
+  std::filesystem::create_directory("data", genegeerd);
+  // A folder where no lock file can be made runs without one, and then meets its own
+  // write errors where it writes.
+  if (slot.neem(pad("data", "kaartlens.lock")) != Mapslot::Uitkomst::bezet) return;
+  *run.con.out << "Kaartlens is al bezig in deze map; wacht tot het andere venster klaar is.\n";
+  fatal(42);
 }
 
 // The test hook's board number from the environment; 0 (never) when unset or not a number.
@@ -46,7 +62,9 @@ void schrijf_foutrapport(RunState& run, int code) {
 int kaartlens_main(Programma& prog) {
   RunState& run = prog.run;
   run.test_stop_na_spel = lees_test_stop();
+  Mapslot slot;  // held until the program returns
   try {
+    neem_mapslot(slot, run);
     s0090_initialiseer(prog.cat, run.con);
     if (!s0100_input(prog)) return 0;
     s0110_start(prog);

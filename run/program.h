@@ -5,7 +5,8 @@ struct Programma;
 struct RunState;
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
-// report.
+// report. First of all it takes the working folder's lock: a second program started in the
+// same folder stops at once with 42, before the menu, changing nothing.
 int kaartlens_main(Programma& prog);
 
 // Writes the error report of an error stop and waits for Enter.
