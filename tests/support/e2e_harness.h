@@ -1,6 +1,7 @@
 // Runs the built program in a temporary working folder, for the end-to-end tests.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct E2eResult {
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> bytes;  // the same files, their bytes on disk
 };
+
+// The built program: KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when set;
+// absolute.
+std::filesystem::path kaartlens_programma();
 
 // Runs the built program (KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when
 // set) in the working folder of `map` with `input` as standard input (typed lines: every LF

@@ -1,5 +1,7 @@
 #include "support/platform.h"
 
+#include <cstdlib>
+
 std::string op_schijf(std::string_view tekst) {
   if (!kOpWindows) return std::string(tekst);
   std::string bytes;
@@ -34,4 +36,16 @@ std::string gevonden_paginanaam(std::string_view getypt_klein, std::string_view 
 
 std::string gedrukt_pad(std::string_view map, std::string_view naam) {
   return std::string(map) + (kOpWindows ? "\\" : "/") + std::string(naam);
+}
+
+void zet_omgeving(const char* naam, const char* waarde) {
+#ifdef _WIN32
+  _putenv_s(naam, waarde ? waarde : "");
+#else
+  if (waarde) {
+    setenv(naam, waarde, 1);
+  } else {
+    unsetenv(naam);
+  }
+#endif
 }
