@@ -68,7 +68,10 @@ Mapslot::Uitkomst Mapslot::neem(const std::string& pad) {
       if (GetLastError() == ERROR_ACCESS_DENIED) continue;  // being removed, or not allowed
       return Uitkomst::niet_mogelijk;
     }
+    // The locked byte lies far past the end of the (empty) file: a lock on Windows also
+    // keeps others from reading what it covers, and it is to lock out programs, not reads.
     OVERLAPPED plek{};
+    plek.OffsetHigh = 1;
     if (!LockFileEx(slot, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &plek)) {
       const DWORD fout = GetLastError();
       CloseHandle(slot);

@@ -12,6 +12,7 @@
 #include "run/page_loop.h"
 #include "run/programma.h"
 #include "support/bestanden.h"
+#include "support/platform.h"
 #include "support/tekst.h"
 #include "support/werkmap.h"
 
@@ -97,7 +98,7 @@ TEST(Ledger, LinesAndTheirLookUp) {
 TEST(Ledger, ARecordAfterALineCutShortStartsOnALineOfItsOwn) {
   Werkmap map;
   map.maak_huidig();
-  schrijf_bestand(grootboek_pad(), "a_b_p.dat\tp.txt\t00000000000000aa\ne_f_p.dat\tkor");
+  schrijf_bestand(grootboek_pad(), op_schijf("a_b_p.dat\tp.txt\t00000000000000aa\ne_f_p.dat\tkor"));
   Grootboek boek;
   noteer(boek, "g_h_p.dat\tq.txt\t00000000000000cc\n");
   noteer(boek, "i_j_p.dat\tr.txt\t00000000000000dd\n");

@@ -11,6 +11,7 @@
 #include "page/board.h"
 #include "page/session.h"
 #include "support/bestanden.h"
+#include "support/platform.h"
 #include "support/stop.h"
 #include "support/werkmap.h"
 
@@ -263,7 +264,7 @@ TEST(PageOfPartnerships, SingleFileRunLeavesAPartnershipThatHoldsThePageAlone) {
   const Session ab = paar("A", "B", false), cd = paar("C", "D", false);
   const std::string grootboek =
       "A_B_p.dat\teerder.txt\t00000000000000aa\nC_D_p.dat\tandere.txt\t00000000000000bb\nC_D";
-  schrijf_bestand(grootboek_pad(), grootboek);
+  schrijf_bestand(grootboek_pad(), op_schijf(grootboek));
   TallyTable vijf{};
   vijf[0].count = 5;
   schrijf_tallies(partnership_bestandsnaam(ab), vijf);

@@ -152,9 +152,9 @@ TEST(CountedOnce, PartnershipFilesWithoutALedgerKeepCounting) {
   const auto dubbel = tellingen(batch);
   EXPECT_EQ(r.bytes.at("data/ria_bert_p.dat"), dubbel.at("data/ria_bert_p.dat"));
   const std::string& eigen = na_een_keer.at(kLedger);
-  const std::string digest = eigen.substr(eigen.rfind('\t') + 1);
+  const std::string digest = eigen.substr(eigen.rfind('\t') + 1, 16);
   EXPECT_EQ(batch.files.at(kLedger),
-            "ria_bert_p.dat\ta.txt\t" + digest + "ria_bert_p.dat\tb.txt\t" + digest);
+            "ria_bert_p.dat\ta.txt\t" + digest + "\nria_bert_p.dat\tb.txt\t" + digest + "\n");
 }
 
 TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {

@@ -37,17 +37,14 @@ TEST(FolderLock, ProgramStopsWhileTheFolderIsLockedAndRunsOnceItIsFree) {
   Werkmap map;
   map.schrijf("p.txt", fixture("toernooi_paren.txt"));
   map.schrijf("data/");
+  const auto voor = map.bestanden();
   {
     Mapslot slot;
     ASSERT_EQ(slot.neem(map.pad(kSlot).string()), Mapslot::Uitkomst::genomen);
-    for (const char* invoer : {"b\n\n", "p.txt\n\n"}) {
-      const E2eResult r = start_programma(map, invoer);
-      verwacht_gestopt(r);
-      // No settings file, no outputs: only the page and the lock held here.
-      EXPECT_EQ(r.files.size(), 2u) << invoer;
-      EXPECT_EQ(r.files.count(kSlot), 1u);
-    }
+    for (const char* invoer : {"b\n\n", "p.txt\n\n"})
+      verwacht_gestopt(start_zonder_bestanden(map, invoer));
   }
+  EXPECT_EQ(map.bestanden(), voor) << "no settings file, no outputs, no lock file";
   const E2eResult r = start_programma(map, "b\n\n");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.files.count(kSlot), 0u);

@@ -56,8 +56,8 @@ fs::path kaartlens_programma() {
   return fs::absolute(fs::path((eigen && *eigen) ? eigen : kStandaardBin)).make_preferred();
 }
 
-E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
-                          int seconden) {
+E2eResult start_zonder_bestanden(const Werkmap& map, const std::optional<std::string>& input,
+                                 int seconden) {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = map.root() / "stdin", out = map.root() / "stdout",
                  err = map.root() / "stderr";
@@ -68,12 +68,18 @@ E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& 
   r.status = voer_uit(map.map(), input || kOpWindows ? in : fs::path(), out, err, seconden);
   r.out = van_schijf(lees_bestand(out));
   r.err = van_schijf(lees_bestand(err));
+  std::error_code ec;
+  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
+  return r;
+}
+
+E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
+                          int seconden) {
+  E2eResult r = start_zonder_bestanden(map, input, seconden);
   for (auto& [naam, bytes] : map.bestanden()) {
     r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
     r.bytes[naam] = std::move(bytes);
   }
-  std::error_code ec;
-  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
   return r;
 }
 

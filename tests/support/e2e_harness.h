@@ -33,6 +33,12 @@ std::filesystem::path kaartlens_programma();
 E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
                           int seconden = 60);
 
+// start_programma without reading back the files: the console, standard error and the exit
+// status only, for a run while a file of the folder cannot be read (on Windows, the lock
+// file of a folder locked by another program).
+E2eResult start_zonder_bestanden(const Werkmap& map, const std::optional<std::string>& input,
+                                 int seconden = 60);
+
 // start_programma in a fresh working folder that holds `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder). The folder is removed
 // afterwards.
