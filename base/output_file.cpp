@@ -8,3 +8,11 @@ void sluit_uitvoer(std::ofstream& f) {
   f.close();
   if (!alles_geschreven || f.fail()) fatal(40);
 }
+
+bool open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer) {
+  f.close();
+  f.clear();
+  f.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  f.open(pad);
+  return f.is_open();
+}

@@ -18,9 +18,9 @@
 namespace {
 
 // Opens one batch-wide output file; a batch cannot run without it.
-void open_uitvoer(std::ofstream& bestand, std::ostream*& stroom, const char* naam) {
-  bestand.open(pad("output", naam));
-  if (!bestand.is_open()) fatal(40);
+void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::ostream*& stroom,
+                       const char* naam) {
+  if (!open_uitvoer(bestand, pad("output", naam), buffer)) fatal(40);
   stroom = &bestand;
 }
 
@@ -77,9 +77,9 @@ bool schrijf_paginalijst() {
 void s0110_start(Programma& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
-  open_uitvoer(run.fl_file, run.details.txt, "details.txt");
-  open_uitvoer(run.fc_file, run.details.csv, "details.csv");
-  open_uitvoer(run.fsel_file, run.fsel, "selectie.pbn");
+  open_batchbestand(run.fl_file, run.fl_buffer, run.details.txt, "details.txt");
+  open_batchbestand(run.fc_file, run.fc_buffer, run.details.csv, "details.csv");
+  open_batchbestand(run.fsel_file, run.fsel_buffer, run.fsel, "selectie.pbn");
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
 

@@ -40,10 +40,7 @@ void s0400_sessie_header(Programma& prog) {
   RunState& run = prog.run;
   parseer_kop(prog);
   if (prog.sessie.skip_bestand) return;
-  run.fh.close();
-  run.fh.clear();
-  run.fh.open(run.file_out);
-  if (!run.fh.is_open()) fatal(40);
+  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer)) fatal(40);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
@@ -122,9 +119,7 @@ void s0200_sessie(Programma& prog) {
   // The session PBN file is done; the same name with .txt receives the session overview.
   sluit_uitvoer(run.fh);
   zet_extensie(run.file_out, "txt");
-  run.fh.clear();
-  run.fh.open(run.file_out);
-  if (!run.fh.is_open()) fatal(40);
+  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer)) fatal(40);
   schrijf_sessie_overzicht(prog, run.fh);
   sluit_uitvoer(run.fh);
   sluit_pagina_af(prog);
