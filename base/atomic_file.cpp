@@ -11,6 +11,9 @@
 #ifdef _WIN32
 #include "base/windows_api.h"
 #else
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #endif
 
@@ -50,6 +53,32 @@ void vervang_bestand(const std::string& doel, std::string_view inhoud, bool teks
     if (gemaakt) std::filesystem::remove(tijdelijk, ec);
     fatal(40);
   }
+}
+
+void vervang_bestand_telkens(const std::string& doel, std::string_view inhoud) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+  const std::string tijdelijk = tijdelijk_pad(doel);
+  // No O_TRUNC: the kept file has the size of these contents, and truncating it would free
+  // its blocks.
+  const int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  bool goed = fd >= 0;
+  for (std::string_view rest = inhoud; goed && !rest.empty();) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    goed = n > 0;
+    if (goed) rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (fd >= 0 && ::close(fd) != 0) goed = false;
+  // A target that does not exist yet, or a file system that cannot swap: a plain rename.
+  if (goed &&
+      ::renameat2(AT_FDCWD, tijdelijk.c_str(), AT_FDCWD, doel.c_str(), RENAME_EXCHANGE) != 0)
+    goed = hernoem_over(tijdelijk, doel);
+  if (!goed) {
+    if (fd >= 0) ::unlink(tijdelijk.c_str());
+    fatal(40);
+  }
+#else
+  vervang_bestand(doel, inhoud);
+#endif
 }
 
 void verwijder_tijdelijk(const std::string& doel) {

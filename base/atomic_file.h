@@ -15,6 +15,18 @@ std::string tijdelijk_pad(const std::string& doel);
 // the temporary file is removed.
 void vervang_bestand(const std::string& doel, std::string_view inhoud, bool tekst = false);
 
+// The same for a file that is replaced again and again in one run, each time by contents of
+// the same size (a partnership file in a batch, once per page). On Linux the temporary file
+// is kept after a replace, holding the previous contents, and the next replace writes over
+// it in place and swaps it with the target (renameat2 with RENAME_EXCHANGE): no replace then
+// creates or removes a file. On ext4 that saves most of the cost of a replace, as removing a
+// file frees and discards its blocks, and renaming over a file writes the new one out at
+// once. The swap does not hasten the new contents to the disk as that rename does, so a
+// power cut soon after can leave an older version; use it for files that are rebuilt anyway.
+// Elsewhere, or where the file system cannot swap, it is vervang_bestand. The caller removes
+// the kept temporary files when it is done (verwijder_tijdelijke_bestanden).
+void vervang_bestand_telkens(const std::string& doel, std::string_view inhoud);
+
 // Removes the temporary file that a replace of `doel` left behind when the program was
 // killed in the middle of it. Only a regular file is removed: anything else at that path
 // is not the program's.

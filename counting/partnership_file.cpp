@@ -80,16 +80,19 @@ void partnership_laden(const Session& sessie, Tallies& tal, int& print_pbn) {
 }
 
 void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
-                                 const std::string& paginanaam, bool eerder_geteld_overslaan) {
+                                 const std::string& paginanaam, bool batch) {
   const std::string digest = digest_tekst(pagina.digest);
   std::string regels;
   for (PartnershipTallies& p : pagina.lijst) {
     const std::string bestand = p.pad.substr(p.pad.rfind(kPadScheiding) + 1);
-    if (eerder_geteld_overslaan && al_geteld(bestand, digest)) {
+    if (batch) {
+      vervang_bestand_telkens(p.pad, tallies_naar_bytes(p.tallies));
+    } else if (al_geteld(bestand, digest)) {
       p.al_geteld = true;
       continue;
+    } else {
+      schrijf_tallies(p.pad, p.tallies);
     }
-    schrijf_tallies(p.pad, p.tallies);
     regels += grootboek_regel({bestand, paginanaam, digest});
   }
   // Recorded only once the files are in place. A run killed between the two leaves the page

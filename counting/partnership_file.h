@@ -23,12 +23,14 @@ void begin_pagina(PaginaPartnerships& pagina);
 // board on the page (a missing file starts from zero).
 void partnership_laden(const Session& sessie, Tallies& tal, int& print_pbn);
 
-// The page is done: every partnership file it touched is replaced by its tallies (all of
-// them, or the run stops with 40), and then the page is recorded in the ledger under
-// `paginanaam`. In a single-file run (`eerder_geteld_overslaan`) a partnership for which the
-// ledger already holds a page with this page's digest is left as it is and marked al_geteld.
+// The page is done: every partnership file it touched is replaced as a whole by its tallies
+// (one that cannot be written stops the run with 40), and then the page is recorded in the
+// ledger under `paginanaam`. In a single-file run a partnership for which the ledger already
+// holds a page with this page's digest is left as it is and marked al_geteld. A batch, which
+// begins its partnership files afresh, counts every page, and replaces the files by the
+// swap of vervang_bestand_telkens (the batch removes the kept temporaries when it is done).
 void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
-                                 const std::string& paginanaam, bool eerder_geteld_overslaan);
+                                 const std::string& paginanaam, bool batch);
 
 // The byte image of a table, and back (records the bytes do not hold whole read as zero).
 std::string tallies_naar_bytes(const TallyTable& t);

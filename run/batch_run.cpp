@@ -6,6 +6,7 @@
 
 #include "run/batch_run.h"
 
+#include "base/atomic_file.h"
 #include "base/fatal.h"
 #include "base/listing.h"
 #include "base/output_file.h"
@@ -91,6 +92,8 @@ void batch_run(Programma& prog) {
     run.file_in = naam;
     s0200_sessie(prog);
   }
+  // The partnership files are complete: the temporaries their replaces kept go.
+  verwijder_tijdelijke_bestanden("data");
   s0600_alle_totalen_per_paar(*run.con.out, run.fh, prog.sessie, prog.cat, prog.tal);
   // All batch files are complete before the summary reports success.
   run.details.txt = run.details.csv = run.fsel = nullptr;

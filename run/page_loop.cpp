@@ -95,7 +95,8 @@ void schrijf_sessie_overzicht(const Programma& prog, std::ostream& fh) {
 // The last step of a page, after its session files are complete: the partnership files
 // receive the page's boards, all at once. A page that stopped before this adds nothing.
 void sluit_pagina_af(Programma& prog) {
-  schrijf_pagina_partnerships(prog.tal.pagina, prog.grootboek, prog.run.file_in, !prog.run.batch);
+  schrijf_pagina_partnerships(prog.tal.pagina, prog.grootboek, prog.run.file_in,
+                              prog.run.batch != 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "base/fatal.h"
 #include "base/folder_lock.h"
 #include "base/output_file.h"
@@ -62,9 +63,11 @@ void schrijf_foutrapport(RunState& run, int code) {
 int kaartlens_main(Programma& prog) {
   RunState& run = prog.run;
   run.test_stop_na_spel = lees_test_stop();
-  Mapslot slot;  // held until the program returns
+  Mapslot slot;              // held until the program returns
+  bool map_van_ons = false;  // no other program runs in this folder
   try {
     neem_mapslot(slot, run);
+    map_van_ons = true;
     s0090_initialiseer(prog.cat, run.con);
     if (!s0100_input(prog)) return 0;
     s0110_start(prog);
@@ -78,6 +81,8 @@ int kaartlens_main(Programma& prog) {
     wacht_op_enter(run.con);
     return 0;
   } catch (const FatalError& fout) {
+    // A batch that stopped leaves no temporary files of its partnership files behind.
+    if (map_van_ons) verwijder_tijdelijke_bestanden("data");
     schrijf_foutrapport(run, fout.code);
     return -1;  // Linux reports it as 255
   }

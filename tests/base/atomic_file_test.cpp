@@ -11,6 +11,10 @@
 #include "support/stop.h"
 #include "support/werkmap.h"
 
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 std::set<std::string> namen(const Werkmap& map) {
@@ -45,6 +49,28 @@ TEST(AtomicFile, AFailedReplaceStopsWith40AndKeepsTheOldFile) {
   map.schrijf("map/");
   EXPECT_EQ(stop_code([] { vervang_bestand("map", "nieuw"); }), 40);
   EXPECT_EQ(namen(map), (std::set<std::string>{"oud.txt"}));
+}
+
+TEST(AtomicFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
+  Werkmap map;
+  map.maak_huidig();
+  vervang_bestand_telkens("p.dat", "een");  // no target yet
+  EXPECT_EQ(namen(map), (std::set<std::string>{"p.dat"}));
+  vervang_bestand_telkens("p.dat", "twe");
+  vervang_bestand_telkens("p.dat", "dri");
+  EXPECT_EQ(lees_bestand("p.dat"), "dri");
+#ifdef __linux__
+  // Two files take turns: the target and the temporary holding the contents before.
+  EXPECT_EQ(lees_bestand("p.dat.tmp"), "twe");
+  struct stat nu, toen;
+  ASSERT_EQ(stat("p.dat", &nu), 0);
+  vervang_bestand_telkens("p.dat", "vie");
+  ASSERT_EQ(stat("p.dat.tmp", &toen), 0);
+  EXPECT_EQ(nu.st_ino, toen.st_ino);
+  EXPECT_EQ(lees_bestand("p.dat.tmp"), "dri");
+#endif
+  verwijder_tijdelijke_bestanden(".");
+  EXPECT_EQ(namen(map), (std::set<std::string>{"p.dat"}));
 }
 
 TEST(AtomicFile, LeftoverTemporariesGoButNothingElse) {

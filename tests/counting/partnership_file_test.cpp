@@ -54,8 +54,9 @@ struct Partnerships {
       f_add_stat(ctx, 0, 1);
     }
   }
-  void einde(bool eerder_geteld_overslaan = false) {
-    schrijf_pagina_partnerships(tal.pagina, boek, "pagina.txt", eerder_geteld_overslaan);
+  // As in a batch, unless `batch` is false (a single-file run).
+  void einde(bool batch = true) {
+    schrijf_pagina_partnerships(tal.pagina, boek, "pagina.txt", batch);
   }
   void pagina(const Session& sessie, std::initializer_list<float> scores) {
     begin();
@@ -226,7 +227,7 @@ TEST(PageOfPartnerships, ReachesItsFilesOnlyWhenItIsDoneAndIsThenRecorded) {
   EXPECT_FALSE(std::filesystem::exists(grootboek_pad()));
 
   run.tal.pagina.digest = 0x0123456789abcdefull;
-  run.einde();
+  run.einde(/*batch=*/false);
   EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(ab), 0).count, 7.0f);
   EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(ab), 0).score_sum, 360.0f);
   EXPECT_EQ(lees_tekst(grootboek_pad()), "A_B_p.dat\tpagina.txt\t0123456789abcdef\n");
@@ -275,7 +276,7 @@ TEST(PageOfPartnerships, SingleFileRunLeavesAPartnershipThatHoldsThePageAlone) {
   run.spellen(ab, {1.0f});
   run.spellen(cd, {2.0f});
   run.tal.pagina.digest = 0xaa;
-  run.einde(/*eerder_geteld_overslaan=*/true);
+  run.einde(/*batch=*/false);
   EXPECT_EQ(lees_bestand(partnership_bestandsnaam(ab)), ab_voor);
   EXPECT_TRUE(run.tal.pagina.lijst[0].al_geteld);
   EXPECT_FALSE(run.tal.pagina.lijst[1].al_geteld);
