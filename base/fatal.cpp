@@ -211,8 +211,6 @@ constexpr StopCode kStopCodes[] = {
     {Stop::pbn_kwetsbaarheid, 31, "", "de kwetsbaarheid hoort Niemand, NZ, OW of Allen te zijn"},
     {Stop::pbn_leider, 32, "", "de leider hoort N, O, Z of W te zijn"},
     // The settings file.
-    {Stop::instellingen_niet_geschreven, 40, kUitvoerBestand,
-     "het bestand met de instellingen kan niet worden geschreven"},
     {Stop::instellingen_niet_gelezen, 9, kInvoerBestand,
      "het bestand met de instellingen kan niet worden gelezen"},
     {Stop::instellingen_parameter, 0, "", "na de naam van de parameter ontbreekt ; en de waarde"},
@@ -226,6 +224,8 @@ constexpr StopCode kStopCodes[] = {
      "het bestand kan niet volledig worden geschreven"},
     {Stop::uitvoer_niet_op_plaats, 40, kUitvoerBestand,
      "het nieuwe bestand kan de plaats van het oude niet innemen"},
+    // The run itself.
+    {Stop::al_bezig, 42, "", "Kaartlens werkt al in deze map; sluit eerst het andere venster"},
     // The partnership totals run.
     {Stop::totalen_geen_namenlijst, 1, "", "de lijst met partnerships kan niet worden gelezen"},
     {Stop::totalen_bestand_ontbreekt, 1, "",

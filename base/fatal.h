@@ -143,16 +143,18 @@ enum class Stop {
   pbn_leider,         // a declarer letter none of N, E, S, W
 
   // The settings file.
-  instellingen_niet_geschreven,  // the default file cannot be written
-  instellingen_niet_gelezen,     // the file cannot be read back
-  instellingen_parameter,        // a parameter line without its value field
-  instellingen_velden,           // a situation line without its two switch fields
-  instellingen_nummer,           // a situation line whose number is not the next one
+  instellingen_niet_gelezen,  // the file cannot be read back
+  instellingen_parameter,     // a parameter line without its value field
+  instellingen_velden,        // a situation line without its two switch fields
+  instellingen_nummer,        // a situation line whose number is not the next one
 
   // Output files.
   uitvoer_niet_geopend,    // an output file cannot be created
   uitvoer_onvolledig,      // an output file did not get all its bytes
   uitvoer_niet_op_plaats,  // a complete new file cannot replace the old one
+
+  // The run itself.
+  al_bezig,  // another program runs in this working folder
 
   // The partnership totals run.
   totalen_geen_namenlijst,     // data/dir.lst cannot be read

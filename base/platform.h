@@ -37,6 +37,15 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
 // place, and only when that fails too is `doel` gone.
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
 
+// Whether wissel_om can swap files on this platform at all (Linux: renameat2 with
+// RENAME_EXCHANGE); where it cannot, a replace never keeps its temporary file.
+bool kan_omwisselen();
+
+// Swaps the files `tijdelijk` and `doel` in one step, so that `doel` holds what `tijdelijk`
+// held and the other way round. False when they cannot be swapped (no such call, a file
+// system without it, `doel` missing); both are then as they were.
+bool wissel_om(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
+
 // While it lives, text written to std::cout that goes to a Windows console window shows as
 // written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in UTF-8
 // and in the ANSI code page both show right whatever the console's code page. Standard output

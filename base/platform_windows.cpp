@@ -87,6 +87,14 @@ bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem
   return false;
 }
 
+bool kan_omwisselen() {
+  return false;
+}
+
+bool wissel_om(const std::filesystem::path&, const std::filesystem::path&) {
+  return false;
+}
+
 ConsoleWeergave::ConsoleWeergave() {
   HANDLE uit = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD modus = 0;

@@ -66,7 +66,7 @@ struct Werkbank {
       }
       paginas.push_back(std::move(pagina));
     }
-    tal.file_stat = "in-memory";  // partnership counting on, without its file
+    tal.pagina.lijst.emplace_back();  // the page's partnership, without its file
     for (Pagina& pagina : paginas) {
       for (std::size_t b = 0; b < pagina.markers.size(); ++b) {
         pagina.regels.lnum = pagina.markers[b];
@@ -118,7 +118,7 @@ void tel(Werkbank& w, Pagina& pagina, int spelnummer) {
   analyseer_spel(pagina.spel, pagina.sessie, w.feiten, spelnummer);
   CountContext ctx{pagina.sessie, pagina.spel, w.cat, w.tal, w.run.details, w.run.print_pbn};
   for (const Telling& t : alle_tellingen(pagina.spel, w.feiten)) f_add_stat(ctx, t.index, t.type);
-  benchmark::DoNotOptimize(tallies_naar_bytes(w.tal.stat_tot));
+  benchmark::DoNotOptimize(tallies_naar_bytes(w.tal.stat_tot()));
 }
 
 void BM_ParseBoard(benchmark::State& state) {

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/output_file.h"
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/settings_file.h"
@@ -33,11 +35,11 @@ std::string opgevulde_titel(std::string_view titel) {
   return s;
 }
 
+// The settings file is replaced as a whole: a kill or a full disk leaves the old file.
 void schrijf_standaard_instellingen() {
-  std::ofstream f(pad_van(kInstellingenBestand));
-  s0150_print_lijst('p', f);
-  f.close();
-  if (!f) fatal(Stop::instellingen_niet_geschreven);
+  std::ostringstream inhoud;
+  s0150_print_lijst('p', inhoud);
+  vervang_bestand(kInstellingenBestand, inhoud.str(), /*tekst=*/true);
 }
 
 // The file's bytes, or false when it cannot be opened.
@@ -74,16 +76,20 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
   std::error_code genegeerd;
   fs::create_directory(pad_van("output"), genegeerd);
   fs::create_directory(pad_van("data"), genegeerd);
+  const std::string backup = std::string(kInstellingenBestand) + ".bak";
+  // What a killed run left half written.
+  verwijder_tijdelijke_bestanden("data");
+  verwijder_tijdelijke_bestanden("output");
+  verwijder_tijdelijk(kInstellingenBestand);
+  verwijder_tijdelijk(backup);
 
   std::string inhoud;
   if (!lees_bestand(kInstellingenBestand, inhoud)) {
     schrijf_standaard_instellingen();
   } else if (tel_instellingen_regels(inhoud) != kInstellingenRegels) {
-    // Keep the user's own file before it is replaced by the defaults. The old backup goes
-    // first: copy_file cannot overwrite on every platform's library.
-    const std::string backup = std::string(kInstellingenBestand) + ".bak";
-    fs::remove(pad_van(backup), genegeerd);
-    fs::copy_file(pad_van(kInstellingenBestand), pad_van(backup), genegeerd);
+    // The user's own file is kept, byte for byte, before the defaults replace it; a backup
+    // that cannot be written completely stops with 40 and leaves the file as it is.
+    vervang_bestand(backup, inhoud);
     schrijf_standaard_instellingen();
     toon_herbouw_melding(con);
   }

@@ -34,9 +34,11 @@ struct Catalogue {
   int minimum_situatie = 0;                     // parameter 2
 };
 
-// Start-up: creates the folders output and data, makes sure the settings file
+// Start-up: creates the folders output and data, removes the temporary files a killed run
+// left (data/*.tmp, those of the settings file and its backup), makes sure the settings file
 // Init_Kaartlens.csv exists with the right number of lines (rebuilding it with a notice and
-// a wait otherwise) and reads the switches and parameters from it.
+// a wait otherwise, after a complete backup Init_Kaartlens.csv.bak) and reads the switches
+// and parameters from it. Must run with the working folder's lock held.
 void s0090_initialiseer(Catalogue& cat, Console& con);
 
 // Mode 'l' writes the situation list, mode 'p' fresh settings-file contents, to `fl`.

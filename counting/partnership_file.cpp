@@ -11,6 +11,7 @@
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/platform.h"
+#include "counting/ledger.h"
 #include "page/session.h"
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
@@ -59,22 +60,51 @@ std::string partnership_bestandsnaam(const Session& sessie) {
   return pad("data", partnership_naam(sessie));
 }
 
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, bool& print_pbn) {
-  print_pbn = false;
-  if (!sessie.totaal_telling) return;
-  const std::string naam = partnership_naam(sessie);
-  std::string pad_naam = pad("data", naam);
-  if (pad_naam == tal.file_stat) return;
-  tal.file_stat = std::move(pad_naam);
-  tal.partnership_namen.insert(naam);
-  if (!lees_tallies(tal.file_stat, tal.stat_tot)) {
-    for (int n = 0; n <= cat.aant_tellingen; ++n) tal.stat_tot.at(static_cast<size_t>(n)) = Tally{};
-  }
+void begin_pagina(PaginaPartnerships& pagina) {
+  pagina.lijst.clear();
+  pagina.huidig = 0;
+  pagina.digest = kDigestBegin;
 }
 
-void partnership_opslaan(const Session& sessie, Tallies& tal) {
-  if (!sessie.totaal_telling || tal.file_stat.empty()) return;
-  schrijf_tallies(tal.file_stat, tal.stat_tot);
+void partnership_laden(const Session& sessie, Tallies& tal, bool& print_pbn) {
+  print_pbn = false;
+  if (!sessie.totaal_telling) return;
+  PaginaPartnerships& pagina = tal.pagina;
+  tal.partnership_namen.insert(partnership_naam(sessie));
+  std::string naam = partnership_bestandsnaam(sessie);
+  if (!pagina.lijst.empty() && pagina.lijst[pagina.huidig].pad == naam) return;
+  for (std::size_t i = 0; i < pagina.lijst.size(); ++i) {
+    if (pagina.lijst[i].pad == naam) {
+      pagina.huidig = i;
+      return;
+    }
+  }
+  PartnershipTallies nieuw{std::move(naam), sessie.naam_1, sessie.naam_2};
+  lees_tallies(nieuw.pad, nieuw.tallies);  // a partnership without a file starts from zero
+  pagina.huidig = pagina.lijst.size();
+  pagina.lijst.push_back(std::move(nieuw));
+}
+
+void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
+                                 const std::string& paginanaam, bool batch) {
+  const std::string digest = digest_tekst(pagina.digest);
+  std::string regels;
+  for (PartnershipTallies& p : pagina.lijst) {
+    const std::string bestand = p.pad.substr(p.pad.rfind(kPadScheiding) + 1);
+    if (batch) {
+      vervang_bestand_telkens(p.pad, tallies_naar_bytes(p.tallies));
+    } else if (al_geteld(bestand, digest)) {
+      p.al_geteld = true;
+      continue;
+    } else {
+      schrijf_tallies(p.pad, p.tallies);
+    }
+    regels += grootboek_regel({bestand, paginanaam, digest});
+  }
+  // Recorded only once the files are in place. A run killed between the two leaves the page
+  // counted but not recorded, so a later single-file run of it counts it again; the other
+  // way round, a kill could leave a page recorded that no partnership file holds.
+  if (!regels.empty()) noteer(boek, regels);
 }
 
 std::string tallies_naar_bytes(const TallyTable& t) {

@@ -16,13 +16,25 @@ std::string partnership_naam(const Session& sessie);
 // The file's path: data/ and its bare name.
 std::string partnership_bestandsnaam(const Session& sessie);
 
-// First step of counting a board: clears `print_pbn` and, when partnership counting is on,
-// loads the partnership's file into stat_tot unless it is already there (a missing file
-// starts from zero) and adds its bare name to partnership_namen.
-void partnership_laden(const Session& sessie, const Catalogue& cat, Tallies& tal, bool& print_pbn);
+struct Grootboek;
 
-// Last step of counting a board: when partnership counting is on, rewrites file_stat.
-void partnership_opslaan(const Session& sessie, Tallies& tal);
+// Empties the page's partnership tallies before the first board of a page.
+void begin_pagina(PaginaPartnerships& pagina);
+
+// First step of counting a board: clears `print_pbn` and, when partnership counting is on,
+// makes the board's partnership the current one of the page, reading its file at its first
+// board on the page (a missing file starts from zero), and adds its bare file name to
+// partnership_namen.
+void partnership_laden(const Session& sessie, Tallies& tal, bool& print_pbn);
+
+// The page is done: every partnership file it touched is replaced as a whole by its tallies
+// (one that cannot be written stops the run with 40), and then the page is recorded in the
+// ledger under `paginanaam`. In a single-file run a partnership for which the ledger already
+// holds a page with this page's digest is left as it is and marked al_geteld. A batch, which
+// begins its partnership files afresh, counts every page, and replaces the files by the
+// swap of vervang_bestand_telkens (the batch removes the kept temporaries when it is done).
+void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
+                                 const std::string& paginanaam, bool batch);
 
 // The byte image of a table, and back (records the bytes do not hold whole read as zero).
 std::string tallies_naar_bytes(const TallyTable& t);

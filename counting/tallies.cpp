@@ -51,5 +51,5 @@ void f_add_stat(CountContext& ctx, int index, int type) {
   }
   if (ctx.cat.sel_pbn[n]) ctx.print_pbn = true;
   tel_op(ctx.tal.stat[n], ctx.spel.iscoreMP_IMP, type);
-  if (ctx.sessie.totaal_telling) tel_op(ctx.tal.stat_tot[n], ctx.spel.iscoreMP_IMP, type);
+  if (ctx.sessie.totaal_telling) tel_op(ctx.tal.stat_tot()[n], ctx.spel.iscoreMP_IMP, type);
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "counting/catalogue.h"
 #include "counting/details_log.h"
+#include "counting/ledger.h"
 
 struct Board;
 struct Session;
@@ -23,13 +26,37 @@ struct Tally {
 
 using TallyTable = std::array<Tally, kTallyRecords>;
 
+// One partnership of the page being counted: its file's tallies plus the page's boards so far.
+struct PartnershipTallies {
+  std::string pad;             // its partnership file, data/<naam_1>_<naam_2>_<p|b>.dat
+  std::string naam_1, naam_2;  // the two players, as the page names them
+  TallyTable tallies{};
+  bool al_geteld = false;  // single-file run: the ledger already held this page for it
+};
+
+// The partnership tallies of the page being counted, one entry per partnership file the
+// page touches, each read from its file at the partnership's first board on the page.
+// Nothing of the page reaches a partnership file before the page is done, so a page that
+// stops halfway adds nothing.
+struct PaginaPartnerships {
+  std::vector<PartnershipTallies> lijst;  // in the order of their first board
+  std::size_t huidig = 0;                 // the current board's entry
+  std::uint64_t digest = kDigestBegin;    // of the page's boards so far
+};
+
 struct Tallies {
-  TallyTable stat{};      // the session's tallies (the totals run reuses it)
-  TallyTable stat_tot{};  // the current partnership's tallies, a copy of its file
-  std::string file_stat;  // path of the partnership file whose tallies are in stat_tot
+  TallyTable stat{};  // the session's tallies (the totals run reuses it)
+  PaginaPartnerships pagina;
   // The bare names of the partnership files this run counted into, as made from the pages'
   // names; the totals name the files by them (see reports/totals.h).
   std::set<std::string> partnership_namen;
+
+  // The tallies of the current board's partnership. Only while partnership counting is on
+  // and its partnership is chosen (partnership_laden); std::out_of_range before that.
+  TallyTable& stat_tot() { return pagina.lijst.at(pagina.huidig).tallies; }
+  const TallyTable& stat_tot() const { return pagina.lijst.at(pagina.huidig).tallies; }
+  // The path of that partnership's file, with the same precondition.
+  const std::string& file_stat() const { return pagina.lijst.at(pagina.huidig).pad; }
 };
 
 // Clears the session tallies.

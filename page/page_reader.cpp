@@ -27,6 +27,22 @@ void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
 
 namespace {
 
+// The whole file in one read of its size (pages may be many megabytes); a file whose size
+// cannot be taken (not a regular file) is read to its end piece by piece.
+std::string lees_geheel(std::ifstream& fp) {
+  std::filebuf& buf = *fp.rdbuf();
+  const std::streamoff grootte = buf.pubseekoff(0, std::ios::end, std::ios::in);
+  if (grootte >= 0 && buf.pubseekpos(0, std::ios::in) == 0) {
+    std::string tekst(static_cast<std::size_t>(grootte), '\0');
+    fp.read(tekst.data(), grootte);
+    tekst.resize(static_cast<std::size_t>(fp.gcount()));
+    return tekst;
+  }
+  std::ostringstream tekst;
+  tekst << fp.rdbuf();
+  return tekst.str();
+}
+
 void nieuwe_pagina(Session& sessie, Board& spel) {
   spel.bod.clear();
   spel.bod_pbn.clear();
@@ -51,9 +67,5 @@ void s0300_sessie_lees_regels(const std::string& file_in, std::ostream& con, Lin
     con << "Error bestand niet gevonden\n";
     fatal(Stop::pagina_niet_gevonden);
   }
-  // One bulk read: pages may be many megabytes.
-  std::ostringstream tekst;
-  tekst << fp.rdbuf();
-  fp.close();
-  lees_pagina_uit_tekst(regels, sessie, spel, tekst.str());
+  lees_pagina_uit_tekst(regels, sessie, spel, lees_geheel(fp));
 }

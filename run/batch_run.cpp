@@ -19,13 +19,14 @@
 namespace {
 
 // Opens one batch-wide output file; a batch cannot run without it.
-void open_uitvoer(std::ofstream& bestand, std::ostream*& stroom, const char* naam) {
-  bestand.open(pad_van(pad("output", naam)));
-  if (!bestand.is_open()) fatal(Stop::uitvoer_niet_geopend);
+void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::ostream*& stroom,
+                       const char* naam) {
+  if (!open_uitvoer(bestand, pad("output", naam), buffer)) fatal(Stop::uitvoer_niet_geopend);
   stroom = &bestand;
 }
 
-// Partnership totals never span more than one batch: every data/*.dat goes first.
+// Partnership totals never span more than one batch: every data/*.dat goes first (and the
+// ledger of the pages they held, below).
 void verwijder_partnershipbestanden() {
   for (const std::string& naam : lijst_bestanden("data", ".dat")) {
     std::error_code ec;
@@ -79,9 +80,9 @@ bool schrijf_paginalijst() {
 void s0110_start(Programma& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
-  open_uitvoer(run.fl_file, run.details.txt, "details.txt");
-  open_uitvoer(run.fc_file, run.details.csv, "details.csv");
-  open_uitvoer(run.fsel_file, run.fsel, "selectie.pbn");
+  open_batchbestand(run.fl_file, run.fl_buffer, run.details.txt, "details.txt");
+  open_batchbestand(run.fc_file, run.fc_buffer, run.details.csv, "details.csv");
+  open_batchbestand(run.fsel_file, run.fsel_buffer, run.fsel, "selectie.pbn");
   run.html.open();
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
@@ -89,10 +90,13 @@ void s0110_start(Programma& prog) {
 void batch_run(Programma& prog) {
   RunState& run = prog.run;
   verwijder_partnershipbestanden();
+  begin_grootboek_opnieuw(prog.grootboek);
   for (const std::string& naam : lees_paginalijst()) {
     run.file_in = naam;
     s0200_sessie(prog);
   }
+  // The partnership files are complete: the temporaries their replaces kept go.
+  verwijder_tijdelijke_bestanden("data");
   s0600_alle_totalen_per_paar(*run.con.out, run.fh, prog.sessie, prog.cat, prog.tal, &run.html);
   run.html.sluit();
   // All batch files are complete before the summary reports success.

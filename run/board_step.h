@@ -1,5 +1,6 @@
-// The counting of one board: partnership load, analysis, trace, every situation rule
-// through f_add_stat, partnership save, and the trace pause.
+// The counting of one board: partnership load, the board added to the page's digest,
+// analysis, trace, every situation rule through f_add_stat, and the trace pause. The
+// partnership files are written when the page is done (run/page_loop).
 #pragma once
 
 struct RunState;

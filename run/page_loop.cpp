@@ -1,5 +1,6 @@
 #include "run/page_loop.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "base/output_file.h"
 #include "base/platform.h"
 #include "base/strings.h"
+#include "counting/partnership_file.h"
 #include "page/board_parser.h"
 #include "page/header.h"
 #include "page/page_reader.h"
@@ -39,10 +41,7 @@ void s0400_sessie_header(Programma& prog) {
   RunState& run = prog.run;
   parseer_kop(prog);
   if (prog.sessie.skip_bestand) return;
-  run.fh.close();
-  run.fh.clear();
-  run.fh.open(pad_van(run.file_out));
-  if (!run.fh.is_open()) fatal(Stop::uitvoer_niet_geopend);
+  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer)) fatal(Stop::uitvoer_niet_geopend);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
@@ -59,6 +58,8 @@ void verwerk_spellen(Programma& prog, std::ostream& pbn) {
       s0430_print_pbn(run.schrijfbuffer, pbn, false, prog.spel, prog.sessie, run.spelnummer);
       if (run.print_pbn && run.fsel)
         s0430_print_pbn(run.schrijfbuffer, *run.fsel, true, prog.spel, prog.sessie, run.spelnummer);
+      // Test hook: the process ends here as a killed one would, nothing flushed or closed.
+      if (run.test_stop_na_spel == run.totaal_spel) std::_Exit(kTestStopStatus);
     }
     run.aant_spellen = run.spelnummer;
   }
@@ -79,6 +80,7 @@ void schrijf_batchregel(const Programma& prog) {
 bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
   s0405_sessie_initialiseer(prog.tal);
+  begin_pagina(prog.tal.pagina);
   if (prog.sessie.skip_bestand) return false;
   ++run.totaal_bestand;
   verwerk_spellen(prog, pbn);
@@ -90,6 +92,13 @@ bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
 void schrijf_sessie_overzicht(const Programma& prog, std::ostream& fh) {
   schrijf_sessie_kop(fh, prog.sessie, prog.spel);
   s0650_print_overzicht(fh, prog.tal.stat, prog.cat, prog.sessie);
+}
+
+// The last step of a page, after its session files are complete: the partnership files
+// receive the page's boards, all at once. A page that stopped before this adds nothing.
+void sluit_pagina_af(Programma& prog) {
+  schrijf_pagina_partnerships(prog.tal.pagina, prog.grootboek, prog.run.file_in,
+                              prog.run.batch != 0);
 }
 
 }  // namespace
@@ -113,11 +122,10 @@ void s0200_sessie(Programma& prog) {
   // The session PBN file is done; the same name with .txt receives the session overview.
   sluit_uitvoer(run.fh);
   zet_extensie(run.file_out, "txt");
-  run.fh.clear();
-  run.fh.open(pad_van(run.file_out));
-  if (!run.fh.is_open()) fatal(Stop::uitvoer_niet_geopend);
+  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer)) fatal(Stop::uitvoer_niet_geopend);
   schrijf_sessie_overzicht(prog, run.fh);
   sluit_uitvoer(run.fh);
+  sluit_pagina_af(prog);
 }
 
 void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream& pbn,
@@ -128,4 +136,5 @@ void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream&
   if (!verwerk_pagina(prog, pbn)) return;
   zet_extensie(prog.run.file_out, "txt");
   schrijf_sessie_overzicht(prog, overzicht);
+  sluit_pagina_af(prog);
 }

@@ -1,9 +1,15 @@
 #include "run/program.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "base/fatal.h"
+#include "base/folder_lock.h"
 #include "base/output_file.h"
+#include "base/paths.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
 #include "run/batch_run.h"
@@ -14,12 +20,32 @@
 namespace {
 
 // Every output file still open is closed; one that did not get all its bytes stops with 40.
-void sluit_uitvoerbestanden(RunState& run) {
+void sluit_uitvoerbestanden(Programma& prog) {
+  RunState& run = prog.run;
   run.details.txt = run.details.csv = run.fsel = nullptr;
   sluit_uitvoer(run.fh);
   sluit_uitvoer(run.fl_file);
   sluit_uitvoer(run.fc_file);
   sluit_uitvoer(run.fsel_file);
+  sluit_uitvoer(prog.grootboek.bestand);
+}
+
+// One program per working folder, before anything in it is read or made: the lock lives in
+// data (made first), under a name that no partnership file or page can have.
+void neem_mapslot(Mapslot& slot, RunState& run) {
+  std::error_code genegeerd;
+  std::filesystem::create_directory(pad_van("data"), genegeerd);
+  // A folder where no lock file can be made runs without one, and then meets its own
+  // write errors where it writes.
+  if (slot.neem(pad("data", "kaartlens.lock")) != Mapslot::Uitkomst::bezet) return;
+  *run.con.out << "Kaartlens is al bezig in deze map; wacht tot het andere venster klaar is.\n";
+  fatal(Stop::al_bezig);
+}
+
+// The test hook's board number from the environment; 0 (never) when unset or not a number.
+int lees_test_stop() {
+  const char* waarde = std::getenv("KAARTLENS_TEST_STOP_NA_SPEL");
+  return waarde ? tekst_naar_int(waarde) : 0;
 }
 
 }  // namespace
@@ -41,7 +67,13 @@ void schrijf_foutrapport(RunState& run, Stop stop) {
 
 int kaartlens_main(Programma& prog) {
   RunState& run = prog.run;
+  run.test_stop_na_spel = lees_test_stop();
+  Mapslot slot;              // held until the program returns
+  bool map_van_ons = false;  // no other program runs in this folder
+  Stop stop = Stop::interne_fout;
   try {
+    neem_mapslot(slot, run);
+    map_van_ons = true;
     s0090_initialiseer(prog.cat, run.con);
     if (!s0100_input(prog)) return 0;
     s0110_start(prog);
@@ -50,16 +82,18 @@ int kaartlens_main(Programma& prog) {
     } else {
       enkel_bestand_run(prog);
     }
-    sluit_uitvoerbestanden(run);
+    sluit_uitvoerbestanden(prog);
     *run.con.out << "Enter om programma af te sluiten .... ";
     wacht_op_enter(run.con);
     return 0;
   } catch (const FatalError& fout) {
-    schrijf_foutrapport(run, fout.stop);
+    stop = fout.stop;
   } catch (...) {
     // Whatever else went wrong (a library exception, an exhausted memory) ends the run
     // through the same report, under a code of its own.
-    schrijf_foutrapport(run, Stop::interne_fout);
   }
+  // A batch that stopped leaves no temporary files of its partnership files behind.
+  if (map_van_ons) verwijder_tijdelijke_bestanden("data");
+  schrijf_foutrapport(run, stop);
   return -1;  // Linux reports it as 255
 }

@@ -8,7 +8,8 @@ struct RunState;
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
 // report; any other exception ends the run through the same report as the stop
-// interne_fout.
+// interne_fout. First of all it takes the working folder's lock: a second program started in
+// the same folder stops at once with 42, before the menu, changing nothing.
 int kaartlens_main(Programma& prog);
 
 // Writes the error report of an error stop and waits for Enter.

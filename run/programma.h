@@ -4,6 +4,7 @@
 
 #include "counting/catalogue.h"
 #include "counting/facts.h"
+#include "counting/ledger.h"
 #include "counting/tallies.h"
 #include "page/board.h"
 #include "page/line_table.h"
@@ -18,4 +19,5 @@ struct Programma {
   Facts feiten;
   Catalogue cat;
   Tallies tal;
+  Grootboek grootboek;
 };

@@ -5,10 +5,14 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/console.h"
 #include "counting/details_log.h"
 #include "reports/html_report.h"
+
+// The exit status of a run ended by the test hook test_stop_na_spel.
+inline constexpr int kTestStopStatus = 137;
 
 struct RunState {
   std::string invoer;    // the menu line, lower-cased and trimmed
@@ -21,8 +25,19 @@ struct RunState {
   int spelnummer = 0;      // boards processed so far on the current page
   int aant_spellen = 0;    // boards on the current page, for the batch console line
   bool print_pbn = false;  // the current board goes to the selection PBN file
+  // Test hook (environment variable KAARTLENS_TEST_STOP_NA_SPEL): after this board of the
+  // run the process ends at once, as a killed one would, with kTestStopStatus. 0: never.
+  int test_stop_na_spel = 0;
 
   Console con;  // tests may point it at string streams
+
+  // The write buffers of the output streams below (declared first, so they outlive them):
+  // a session file fits its buffer whole, and the batch-wide files fill theirs a few times
+  // in a whole batch, so each file is written in few calls.
+  std::vector<char> fh_buffer = std::vector<char>(256 * 1024);
+  std::vector<char> fl_buffer = std::vector<char>(1024 * 1024);
+  std::vector<char> fc_buffer = std::vector<char>(1024 * 1024);
+  std::vector<char> fsel_buffer = std::vector<char>(256 * 1024);
 
   // Output streams. fh is the session PBN file, then the session overview file, and at the
   // end of a batch overzicht.txt. The batch-wide files: details.txt and details.csv (their

@@ -15,6 +15,10 @@ void enkel_bestand_run(Programma& prog) {
     return;
   }
   con << strprintf("\n\nBestand geconverteerd - %d spellen.\n", run.totaal_spel);
+  for (const PartnershipTallies& p : prog.tal.pagina.lijst)
+    if (p.al_geteld)
+      con << "Bestand " << run.file_in << " is al eerder geteld voor " << p.naam_1 << " - "
+          << p.naam_2 << "; de partnertelling is niet nog eens opgehoogd.\n";
   con << "\nIn de folder output: \n";
   zet_extensie(run.file_out, "pbn");
   con << "- Bestand " << run.file_out << " met spellen in PBN formaat.\n";

@@ -16,6 +16,10 @@
 #include "support/stop.h"
 #include "support/werkmap.h"
 
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,6 +28,13 @@ std::set<std::string> namen_hier() {
   std::set<std::string> namen;
   for (const auto& e : fs::directory_iterator(".")) namen.insert(e.path().filename().string());
   return namen;
+}
+
+// Every file below the working folder, with '/'.
+std::set<std::string> namen_hier_en_onder(const Werkmap& map) {
+  std::set<std::string> uit;
+  for (const auto& [naam, bytes] : map.bestanden()) uit.insert(naam);
+  return uit;
 }
 
 }  // namespace
@@ -37,7 +48,9 @@ TEST(ReplaceFile, PutsExactlyTheNewBytesInPlace) {
   schrijf_bestand("oud.dat", std::string(5000, 'x'));
   vervang_bestand("oud.dat", "kort");
   EXPECT_EQ(lees_bestand("oud.dat"), "kort");
-  EXPECT_EQ(namen_hier(), (std::set<std::string>{"nieuw.dat", "oud.dat"}));
+  vervang_bestand("b.txt", "een\ntwee\n", /*tekst=*/true);
+  EXPECT_EQ(lees_bestand("b.txt"), op_schijf("een\ntwee\n"));
+  EXPECT_EQ(namen_hier(), (std::set<std::string>{"b.txt", "nieuw.dat", "oud.dat"}));
 }
 
 // When the new file cannot be put in place, the old one stays whole: a folder in the way of
@@ -83,4 +96,41 @@ TEST(ReplaceFile, KeepsTheOldFileWhenTheNewOneCannotBePutInPlace) {
     EXPECT_EQ(lees_bestand("doel.dat"), "oud");
     EXPECT_EQ(namen_hier(), std::set<std::string>{"doel.dat"});
   }
+}
+
+TEST(ReplaceFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
+  Werkmap map;
+  map.maak_huidig();
+  vervang_bestand_telkens("p.dat", "een");  // no target yet
+  EXPECT_EQ(namen_hier_en_onder(map), (std::set<std::string>{"p.dat"}));
+  vervang_bestand_telkens("p.dat", "twe");
+  vervang_bestand_telkens("p.dat", "dri");
+  EXPECT_EQ(lees_bestand("p.dat"), "dri");
+#ifdef __linux__
+  // Two files take turns: the target and the temporary holding the contents before.
+  EXPECT_EQ(lees_bestand("p.dat.tmp"), "twe");
+  struct stat nu, toen;
+  ASSERT_EQ(stat("p.dat", &nu), 0);
+  vervang_bestand_telkens("p.dat", "vie");
+  ASSERT_EQ(stat("p.dat.tmp", &toen), 0);
+  EXPECT_EQ(nu.st_ino, toen.st_ino);
+  EXPECT_EQ(lees_bestand("p.dat.tmp"), "dri");
+#endif
+  verwijder_tijdelijke_bestanden(".");
+  EXPECT_EQ(namen_hier_en_onder(map), (std::set<std::string>{"p.dat"}));
+}
+
+TEST(ReplaceFile, LeftoverTemporariesGoButNothingElse) {
+  Werkmap map;
+  map.maak_huidig();
+  for (const char* naam : {"data/a_b_p.dat.tmp", "data/C.TMP", "data/a_b_p.dat", "data/geteld.txt",
+                           "instellingen.csv", "instellingen.csv.tmp", "ander.tmp"})
+    map.schrijf(naam, "x");
+  map.schrijf("data/map.tmp/");
+  verwijder_tijdelijke_bestanden("data");
+  verwijder_tijdelijk("instellingen.csv");
+  verwijder_tijdelijk("ontbreekt.csv");
+  EXPECT_EQ(namen_hier_en_onder(map), (std::set<std::string>{"data/a_b_p.dat", "data/geteld.txt",
+                                                             "instellingen.csv", "ander.tmp"}));
+  EXPECT_TRUE(std::filesystem::is_directory("data/map.tmp"));
 }

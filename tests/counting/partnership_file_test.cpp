@@ -7,9 +7,11 @@
 #include <string>
 
 #include "base/paths.h"
+#include "counting/ledger.h"
 #include "page/board.h"
 #include "page/session.h"
 #include "support/bestanden.h"
+#include "support/platform.h"
 #include "support/stop.h"
 #include "support/werkmap.h"
 
@@ -28,25 +30,39 @@ Session paar(const std::string& naam_1, const std::string& naam_2, bool butler) 
   return s;
 }
 
-// Counts the boards of one page the way the page loop does: clear the session, then per
-// board load, count situation 0 with type 1, save.
+// Counts boards the way the page loop does: a page clears the session and the page's
+// partnerships, loads and counts situation 0 with type 1 for every board, and writes the
+// partnership files when it is done.
 struct Partnerships {
   bool print_pbn = false;
   DetailsUitvoer details;
   Catalogue cat;
   Tallies tal;
+  Grootboek boek;
 
-  void pagina(const Session& sessie, std::initializer_list<float> scores) {
+  void begin() {
     s0405_sessie_initialiseer(tal);
+    begin_pagina(tal.pagina);
+  }
+  void spellen(const Session& sessie, std::initializer_list<float> scores) {
     Board spel;
     CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
     for (float score : scores) {
       spel.iscoreMP_IMP = score;
-      partnership_laden(sessie, cat, tal, print_pbn);
+      partnership_laden(sessie, tal, print_pbn);
       f_add_stat(ctx, 0, 1);
-      partnership_opslaan(sessie, tal);
     }
   }
+  // As in a batch, unless `batch` is false (a single-file run).
+  void einde(bool batch = true) {
+    schrijf_pagina_partnerships(tal.pagina, boek, "pagina.txt", batch);
+  }
+  void pagina(const Session& sessie, std::initializer_list<float> scores) {
+    begin();
+    spellen(sessie, scores);
+    einde();
+  }
+  const std::string& huidig_pad() const { return tal.pagina.lijst.at(tal.pagina.huidig).pad; }
 };
 
 Tally record_in_bestand(const std::string& pad, int n) {
@@ -115,17 +131,18 @@ TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
   schrijf_tallies(partnership_bestandsnaam(a), vol);
   schrijf_bestand(partnership_bestandsnaam(c), kort);
   p.print_pbn = true;
-  partnership_laden(a, p.cat, p.tal, p.print_pbn);
+  p.begin();
+  partnership_laden(a, p.tal, p.print_pbn);
   EXPECT_EQ(p.print_pbn, 0);
-  EXPECT_EQ(p.tal.stat_tot[5].count, 9.0f);
-  partnership_laden(c, p.cat, p.tal, p.print_pbn);
-  EXPECT_EQ(p.tal.file_stat, partnership_bestandsnaam(c));
-  EXPECT_EQ(p.tal.stat_tot[0].count, 9.0f);
-  EXPECT_EQ(p.tal.stat_tot[1].count, 0.0f);
-  EXPECT_EQ(p.tal.stat_tot[5].count, 0.0f);
+  EXPECT_EQ(p.tal.stat_tot()[5].count, 9.0f);
+  partnership_laden(c, p.tal, p.print_pbn);
+  EXPECT_EQ(p.huidig_pad(), partnership_bestandsnaam(c));
+  EXPECT_EQ(p.tal.stat_tot()[0].count, 9.0f);
+  EXPECT_EQ(p.tal.stat_tot()[1].count, 0.0f);
+  EXPECT_EQ(p.tal.stat_tot()[5].count, 0.0f);
   // And a partnership without a file starts from zero.
-  partnership_laden(paar("E", "F", false), p.cat, p.tal, p.print_pbn);
-  EXPECT_TRUE(gelijk(p.tal.stat_tot, TallyTable{}));
+  partnership_laden(paar("E", "F", false), p.tal, p.print_pbn);
+  EXPECT_TRUE(gelijk(p.tal.stat_tot(), TallyTable{}));
 }
 
 TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
@@ -170,7 +187,8 @@ TEST(PartnershipFile, ScoringFormAndNameOrderGiveSeparateFiles) {
   batch.pagina(paar("A", "B", false), {50.0f});
   batch.pagina(paar("A", "B", true), {-3.0f});
   batch.pagina(paar("B", "A", false), {61.0f});
-  EXPECT_EQ(bestanden_in_data(), (std::set<std::string>{"A_B_p.dat", "A_B_b.dat", "B_A_p.dat"}));
+  EXPECT_EQ(bestanden_in_data(),
+            (std::set<std::string>{"A_B_p.dat", "A_B_b.dat", "B_A_p.dat", "geteld.txt"}));
   EXPECT_EQ(record_in_bestand(pad("data", "A_B_p.dat"), 0).score_sum, 50.0f);
   EXPECT_EQ(record_in_bestand(pad("data", "A_B_b.dat"), 0).score_sum, -3.0f);
   EXPECT_EQ(record_in_bestand(pad("data", "B_A_p.dat"), 0).score_sum, 61.0f);
@@ -186,8 +204,83 @@ TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
   batch.print_pbn = true;
   batch.pagina(s, {50.0f});
   EXPECT_EQ(batch.print_pbn, 0);
-  EXPECT_EQ(batch.tal.file_stat, "");
-  EXPECT_TRUE(bestanden_in_data().empty());
+  EXPECT_TRUE(batch.tal.pagina.lijst.empty());
+  EXPECT_TRUE(bestanden_in_data().empty()) << "no partnership file and no ledger";
+}
+
+TEST(PageOfPartnerships, ReachesItsFilesOnlyWhenItIsDoneAndIsThenRecorded) {
+  Werkmap map;
+  map.maak_huidig();
+  std::filesystem::create_directory("data");
+  TallyTable vijf{};
+  vijf[0] = Tally{5, 250, 5, 250, 0, 0};
+  const Session ab = paar("A", "B", false);
+  schrijf_tallies(partnership_bestandsnaam(ab), vijf);
+  const std::string voor = lees_bestand(partnership_bestandsnaam(ab));
+
+  Partnerships run;
+  run.begin();
+  run.spellen(ab, {50.0f, 60.0f});
+  EXPECT_EQ(run.tal.stat_tot()[0].count, 7.0f) << "the file's tallies plus the page's boards";
+  EXPECT_EQ(lees_bestand(partnership_bestandsnaam(ab)), voor) << "nothing written mid-page";
+  EXPECT_FALSE(std::filesystem::exists(grootboek_pad()));
+
+  run.tal.pagina.digest = 0x0123456789abcdefull;
+  run.einde(/*batch=*/false);
+  EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(ab), 0).count, 7.0f);
+  EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(ab), 0).score_sum, 360.0f);
+  EXPECT_EQ(lees_tekst(grootboek_pad()), "A_B_p.dat\tpagina.txt\t0123456789abcdef\n");
+  EXPECT_EQ(bestanden_in_data(), (std::set<std::string>{"A_B_p.dat", "geteld.txt"}));
+}
+
+TEST(PageOfPartnerships, APartnershipThatComesBackOnThePageKeepsItsBoards) {
+  Werkmap map;
+  map.maak_huidig();
+  std::filesystem::create_directory("data");
+  const Session ab = paar("A", "B", false), cd = paar("C", "D", true);
+  TallyTable vijf{};
+  vijf[0].count = 5;
+  schrijf_tallies(partnership_bestandsnaam(ab), vijf);
+  Partnerships run;
+  run.begin();
+  run.spellen(ab, {1.0f});
+  run.spellen(cd, {2.0f});
+  run.spellen(ab, {3.0f});  // taken from the page's tallies, not read again from the file
+  EXPECT_EQ(run.huidig_pad(), partnership_bestandsnaam(ab));
+  EXPECT_EQ(run.tal.stat_tot()[0].count, 7.0f);
+  run.einde();
+  EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(ab), 0).score_sum, 4.0f);
+  EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(cd), 0).count, 1.0f);
+  const std::string digest = digest_tekst(run.tal.pagina.digest);
+  EXPECT_EQ(lees_tekst(grootboek_pad()),
+            "A_B_p.dat\tpagina.txt\t" + digest + "\nC_D_b.dat\tpagina.txt\t" + digest + "\n");
+}
+
+TEST(PageOfPartnerships, SingleFileRunLeavesAPartnershipThatHoldsThePageAlone) {
+  // The ledger holds this page for A_B_p but not for C_D_p, and a line a killed run cut
+  // short (without its line end) is last.
+  Werkmap map;
+  map.maak_huidig();
+  const Session ab = paar("A", "B", false), cd = paar("C", "D", false);
+  const std::string grootboek =
+      "A_B_p.dat\teerder.txt\t00000000000000aa\nC_D_p.dat\tandere.txt\t00000000000000bb\nC_D";
+  schrijf_bestand(grootboek_pad(), op_schijf(grootboek));
+  TallyTable vijf{};
+  vijf[0].count = 5;
+  schrijf_tallies(partnership_bestandsnaam(ab), vijf);
+  const std::string ab_voor = lees_bestand(partnership_bestandsnaam(ab));
+
+  Partnerships run;
+  run.begin();
+  run.spellen(ab, {1.0f});
+  run.spellen(cd, {2.0f});
+  run.tal.pagina.digest = 0xaa;
+  run.einde(/*batch=*/false);
+  EXPECT_EQ(lees_bestand(partnership_bestandsnaam(ab)), ab_voor);
+  EXPECT_TRUE(run.tal.pagina.lijst[0].al_geteld);
+  EXPECT_FALSE(run.tal.pagina.lijst[1].al_geteld);
+  EXPECT_EQ(record_in_bestand(partnership_bestandsnaam(cd), 0).count, 1.0f);
+  EXPECT_EQ(lees_tekst(grootboek_pad()), grootboek + "\nC_D_p.dat\tpagina.txt\t00000000000000aa\n");
 }
 
 TEST(PartnershipFile, UnwritableFileStopsWith40) {

@@ -33,6 +33,7 @@ struct Telbord {
     spel.spel.maand = "07";
     spel.spel.jaar = "2023";
     spel.iscoreMP_IMP = 56.25f;
+    tal.pagina.lijst.emplace_back();  // the board's partnership, as partnership_laden makes it
   }
   void batch() {
     details.txt = &txt;
@@ -62,7 +63,7 @@ TEST(Tallies, EachTypeRaisesItsFieldsInSessionAndPartnership) {
     f_add_stat(t.ctx, 90, g.type);
     f_add_stat(t.ctx, 90, g.type);
     EXPECT_TRUE(gelijk(t.tal.stat[90], g.verwacht));
-    EXPECT_TRUE(gelijk(t.tal.stat_tot[90], g.verwacht));
+    EXPECT_TRUE(gelijk(t.tal.stat_tot()[90], g.verwacht));
     EXPECT_TRUE(gelijk(t.tal.stat[89], Tally{}));
   }
 }
@@ -72,7 +73,7 @@ TEST(Tallies, PartnershipTalliesOnlyWhilePartnershipCountingIsOn) {
   t.sessie.totaal_telling = false;
   f_add_stat(t.ctx, 3, 1);
   EXPECT_EQ(t.tal.stat[3].count_1, 1.0f);
-  EXPECT_TRUE(gelijk(t.tal.stat_tot[3], Tally{}));
+  EXPECT_TRUE(gelijk(t.tal.stat_tot()[3], Tally{}));
 }
 
 TEST(Tallies, ScoresAddUpInSinglePrecision) {
@@ -94,7 +95,7 @@ TEST(Tallies, SessionInitialiseClearsOnlyTheSessionTable) {
   s0405_sessie_initialiseer(t.tal);
   EXPECT_TRUE(gelijk(t.tal.stat[0], Tally{}));
   EXPECT_TRUE(gelijk(t.tal.stat[122], Tally{}));
-  EXPECT_EQ(t.tal.stat_tot[122].count_2, 1.0f);
+  EXPECT_EQ(t.tal.stat_tot()[122].count_2, 1.0f);
 }
 
 TEST(Tallies, DetailsLinesInCountingOrderWithoutSituationZero) {

@@ -46,6 +46,7 @@ TEST(Examples, BatchWritesEveryOutputFile) {
                        "zondagmiddag_20210207.txt",
                        "data/anneke_pdekker_b.dat",
                        "data/dir.lst",
+                       "data/geteld.txt",
                        "data/jan.b_mieke_p.dat",
                        "output/Butler_dinsdagavond20210216_anneke.pbn",
                        "output/Butler_dinsdagavond20210216_anneke.txt",

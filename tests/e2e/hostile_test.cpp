@@ -101,9 +101,10 @@ TEST(HostilePage, NamesThatLookLikePathsStayInsideOutputAndData) {
     const Afloop r = verwerk(p.tekst());
     const std::string sessie = "output/" + g.sessie;
     EXPECT_EQ(r.uitkomst.status, 0) << g.sessie << "\n" << r.uitkomst.out;
-    EXPECT_EQ(namen(r.bestanden),
-              (std::set<std::string>{"p.txt", "Init_Kaartlens.csv", sessie + ".pbn",
-                                     sessie + ".txt", "data/" + g.partnership + ".dat"}))
+    EXPECT_EQ(
+        namen(r.bestanden),
+        (std::set<std::string>{"p.txt", "Init_Kaartlens.csv", sessie + ".pbn", sessie + ".txt",
+                               "data/" + g.partnership + ".dat", "data/geteld.txt"}))
         << g.sessie;
     EXPECT_TRUE(r.buiten.empty()) << g.sessie;
     // Inside the files the names stay as the page wrote them.

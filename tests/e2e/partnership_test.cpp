@@ -56,7 +56,8 @@ TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
   E2eResult alleen_tweede = run_kaartlens({{"b.txt", tweede}}, "b\n\n");
   E2eResult samen = run_kaartlens({{"a.txt", eerste}, {"b.txt", tweede}}, "b\n\n");
 
-  EXPECT_EQ(data_bestanden(samen), (std::set<std::string>{"dir.lst", "Zuid_Noord_p.dat"}));
+  EXPECT_EQ(data_bestanden(samen),
+            (std::set<std::string>{"dir.lst", "geteld.txt", "Zuid_Noord_p.dat"}));
   EXPECT_EQ(eerste_record(samen, bestand), totaal_record(kTwee, kHonderd));
   // Every field of every situation is the sum of the two pages' own files.
   const TallyTable a = tallies_uit_bytes(alleen_eerste.files[bestand]);
@@ -96,7 +97,7 @@ TEST(PartnershipFile, OwnerNotInTheDiagramKeepsEveryBoardInOneFile) {
     EXPECT_EQ(r.out, menu_scherm() + "\nBestand p.txt  Competitie - 14-01-2021, 2 spellen  " +
                          eigenaar + "-anna (paren)\n" + batch_samenvatting(1, 2) + kAfsluiten);
     const std::string bestand = eigenaar + "_anna_p.dat";
-    EXPECT_EQ(data_bestanden(r), (std::set<std::string>{"dir.lst", bestand}));
+    EXPECT_EQ(data_bestanden(r), (std::set<std::string>{"dir.lst", "geteld.txt", bestand}));
     EXPECT_EQ(tekst_bestand(r, "data/dir.lst"), bestand + "\n");
     EXPECT_EQ(eerste_record(r, "data/" + bestand), totaal_record(kTwee, kVijfentwintig));
   }

@@ -34,9 +34,9 @@ TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
     }
   }
   EXPECT_EQ(partnershipbestanden, 2);
-  // settings, dir.lst, two session files per page, details.txt/.csv, selectie.pbn, overzicht
-  // .txt and .html
-  EXPECT_EQ(tekstbestanden, 11);
+  // settings, dir.lst, the ledger, two session files per page, details.txt/.csv, selectie.pbn,
+  // overzicht .txt and .html
+  EXPECT_EQ(tekstbestanden, 12);
 }
 
 // Names with accents, in a page's file name and in the players' names that name the
@@ -86,11 +86,11 @@ TEST(Platform, PlayersNamesInUtf8OrWindows1252NameTheFiles) {
     const std::string partnership = g.rene_naam + "_" + g.mieke_naam + "_p.dat";
     std::set<std::string> namen;
     for (const auto& [naam, inhoud] : r.files) namen.insert(naam);
-    EXPECT_EQ(namen,
-              (std::set<std::string>{
-                  "Init_Kaartlens.csv", "zondag.txt", "data/dir.lst", "data/" + partnership,
-                  sessie + ".pbn", sessie + ".txt", "output/details.csv", "output/details.txt",
-                  "output/overzicht.html", "output/overzicht.txt", "output/selectie.pbn"}));
+    EXPECT_EQ(namen, (std::set<std::string>{"Init_Kaartlens.csv", "zondag.txt", "data/dir.lst",
+                                            "data/geteld.txt", "data/" + partnership,
+                                            sessie + ".pbn", sessie + ".txt", "output/details.csv",
+                                            "output/details.txt", "output/overzicht.html",
+                                            "output/overzicht.txt", "output/selectie.pbn"}));
     EXPECT_EQ(r.bytes["data/" + partnership].size(), kPartnershipFileSize);
     EXPECT_NE(r.files[sessie + ".pbn"].find("[North \"" + g.mieke + "\"]"), std::string::npos);
     // The totals list the file by the names as the page wrote them, and its block is there.

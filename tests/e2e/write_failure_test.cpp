@@ -5,6 +5,7 @@
 // makes its writing fail, and tmpfs mounts give a read-only and a full output folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,7 +90,8 @@ TEST(WriteFailure, OverviewPageThatCannotBePutInPlaceStopsWith40) {
   Werkmap w;
   vul(w);
   w.schrijf("output/overzicht.html/bezet.txt", "een map op de plek van de pagina\n");
-  verwacht_stop_40(start_programma(w, "b\n\n"), kBatchRegel, "folder holding a file at overzicht.html");
+  verwacht_stop_40(start_programma(w, "b\n\n"), kBatchRegel,
+                   "folder holding a file at overzicht.html");
   const auto bestanden = w.bestanden();
   EXPECT_EQ(bestanden.count("output/overzicht.html.tmp"), 0u);
   EXPECT_EQ(bestanden.at("output/overzicht.html/bezet.txt"), "een map op de plek van de pagina\n");
@@ -128,6 +130,40 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
       }
     }
     verwacht_stop_40(start_programma(w, invoer), voor_stop, "full output folder, input " + invoer);
+  }
+}
+
+TEST(WriteFailure, SettingsRebuildOnAFullDiskKeepsTheUsersFile) {
+  // The user's settings file has a line too few, so start-up rebuilds it, on a working
+  // folder that is a full tmpfs. With no room at all the backup cannot be written; with
+  // room for the backup alone the new settings file cannot be. Either way the user's file
+  // stays as it was, no temporary file is left, and the run stops before the menu.
+  const std::string alles = instellingen_die_alles_schrijven();
+  const std::string eigen = alles.substr(0, alles.rfind("122;"));
+  for (int vrije_paginas : {0, 2}) {
+    SCOPED_TRACE(vrije_paginas);
+    Werkmap w;
+    if (!w.mount_tmpfs("", "size=64k")) GTEST_SKIP() << "no tmpfs mount on this machine";
+    w.schrijf("Init_Kaartlens.csv", eigen);
+    w.schrijf("Init_Kaartlens.csv.bak", "de vorige\n");
+    // Filled up in pages (4096 bytes) of its own, of which some are given back.
+    int n = 0;
+    for (;; ++n) {
+      std::ofstream vol(w.pad("vulsel" + std::to_string(n)), std::ios::binary);
+      const std::string blok(4096, 'x');
+      if (!vol.write(blok.data(), static_cast<std::streamsize>(blok.size())) || !vol.flush()) break;
+    }
+    std::filesystem::remove(w.pad("vulsel" + std::to_string(n)));
+    for (int i = 0; i < vrije_paginas; ++i)
+      std::filesystem::remove(w.pad("vulsel" + std::to_string(--n)));
+
+    const E2eResult u = start_programma(w, "b\n\n");
+    EXPECT_EQ(u.out, fout_einde(40));
+    EXPECT_EQ(u.err, kFoutTekst);
+    EXPECT_EQ(u.status, 255);
+    EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv"), eigen);
+    EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv.bak"), vrije_paginas == 0 ? "de vorige\n" : eigen);
+    for (const auto& [naam, bytes] : u.bytes) EXPECT_FALSE(naam.ends_with(".tmp")) << naam;
   }
 }
 

@@ -176,10 +176,11 @@ TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
 
 TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
   Tallies tal;
+  tal.pagina.lijst.emplace_back();
   tal.stat[33].count = 2;
-  tal.stat_tot[33].count = 15;
+  tal.stat_tot()[33].count = 15;
   tal.stat[0].count = 1;
-  tal.stat_tot[0].count = 123456;
+  tal.stat_tot()[0].count = 123456;
   std::ostringstream con;
   for (int n : {0, 33}) {
     trace_situatie_begin(con, n);

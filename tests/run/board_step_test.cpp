@@ -6,16 +6,16 @@
 
 #include "base/paths.h"
 #include "counting/facts.h"
+#include "counting/ledger.h"
 #include "counting/partnership_file.h"
 #include "counting/tallies.h"
 #include "page/board.h"
 #include "page/session.h"
 #include "run/run_state.h"
-#include "support/bestanden.h"
 #include "support/board_builder.h"
 #include "support/werkmap.h"
 
-TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
+TEST(BoardCounting, CountsIntoThePagesPartnershipAndWritesNoFile) {
   Werkmap map;
   map.maak_huidig();
   std::filesystem::create_directory("data");
@@ -38,9 +38,11 @@ TEST(BoardCounting, LoadsCountsAndSavesThePartnershipAroundEveryBoard) {
   s0420_spel_tellingen(run, sessie, spel, f, cat, tal);
 
   EXPECT_EQ(run.print_pbn, 0);
-  // The first board of a page lands in the file of the page's own partner.
-  EXPECT_EQ(tal.file_stat, pad("data", "Jansen_Pietersen_p.dat"));
-  const std::string op_schijf = lees_bestand(tal.file_stat);
-  EXPECT_EQ(op_schijf.size(), kPartnershipFileSize);
-  EXPECT_EQ(op_schijf, tallies_naar_bytes(tal.stat_tot));
+  // The first board of a page lands in the tallies of the page's own partner, and in the
+  // page's digest; its file is written only when the page is done.
+  ASSERT_EQ(tal.pagina.lijst.size(), 1u);
+  EXPECT_EQ(tal.pagina.lijst[0].pad, pad("data", "Jansen_Pietersen_p.dat"));
+  EXPECT_EQ(tal.stat_tot()[3].count, 1.0f) << "the board is passed out";
+  EXPECT_NE(tal.pagina.digest, kDigestBegin);
+  EXPECT_TRUE(std::filesystem::is_empty("data"));
 }

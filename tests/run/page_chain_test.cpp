@@ -45,6 +45,7 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
   auto bestand = nieuw_programma(console_bestand);
   bestand->run.file_in = "p.txt";
   s0200_sessie(*bestand);
+  bestand->grootboek.bestand.close();  // open for the whole run; Windows removes no open file
   std::filesystem::remove_all("data");
   std::filesystem::create_directories("data");
 

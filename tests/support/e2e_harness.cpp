@@ -20,13 +20,6 @@ constexpr const char* kStandaardBin = KAARTLENS_BIN;
 constexpr const char* kStandaardBin = "";
 #endif
 
-// Absolute, since the program runs in another folder (on Windows maybe on another drive:
-// "/build/kaartlens.exe" is taken on the drive current now).
-fs::path programma() {
-  const char* eigen = std::getenv("KAARTLENS_E2E_BIN");
-  return fs::absolute(fs::path((eigen && *eigen) ? eigen : kStandaardBin)).make_preferred();
-}
-
 std::string aanhalen(const fs::path& p) {
   return "\"" + fs::path(p).make_preferred().string() + "\"";
 }
@@ -40,14 +33,14 @@ int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out, c
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
   // last command is the program's own.
   static_cast<void>(seconden);
-  std::string cmd = "\"cd /d " + aanhalen(werkmap) + " && " + aanhalen(programma()) + " < " +
-                    aanhalen(in) + " > " + aanhalen(out) + " 2> " + aanhalen(err) + "\"";
+  std::string cmd = "\"cd /d " + aanhalen(werkmap) + " && " + aanhalen(kaartlens_programma()) +
+                    " < " + aanhalen(in) + " > " + aanhalen(out) + " 2> " + aanhalen(err) + "\"";
   return std::system(cmd.c_str());
 #else
   const std::string invoer = in.empty() ? "<&-" : "< " + aanhalen(in);
   std::string cmd = "cd " + aanhalen(werkmap) + " && exec timeout " + std::to_string(seconden) +
-                    " " + aanhalen(programma()) + " " + invoer + " > " + aanhalen(out) + " 2> " +
-                    aanhalen(err);
+                    " " + aanhalen(kaartlens_programma()) + " " + invoer + " > " + aanhalen(out) +
+                    " 2> " + aanhalen(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -56,8 +49,15 @@ int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out, c
 
 }  // namespace
 
-E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
-                          int seconden) {
+// Absolute, since the program runs in another folder (on Windows maybe on another drive:
+// "/build/kaartlens.exe" is taken on the drive current now).
+fs::path kaartlens_programma() {
+  const char* eigen = std::getenv("KAARTLENS_E2E_BIN");
+  return fs::absolute(fs::path((eigen && *eigen) ? eigen : kStandaardBin)).make_preferred();
+}
+
+E2eResult start_zonder_bestanden(const Werkmap& map, const std::optional<std::string>& input,
+                                 int seconden) {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = map.root() / "stdin", out = map.root() / "stdout",
                  err = map.root() / "stderr";
@@ -68,12 +68,18 @@ E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& 
   r.status = voer_uit(map.map(), input || kOpWindows ? in : fs::path(), out, err, seconden);
   r.out = van_schijf(lees_bestand(out));
   r.err = van_schijf(lees_bestand(err));
+  std::error_code ec;
+  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
+  return r;
+}
+
+E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
+                          int seconden) {
+  E2eResult r = start_zonder_bestanden(map, input, seconden);
   for (auto& [naam, bytes] : map.bestanden()) {
     r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
     r.bytes[naam] = std::move(bytes);
   }
-  std::error_code ec;
-  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
   return r;
 }
 

@@ -1,6 +1,7 @@
 // Runs the built program in a temporary working folder, for the end-to-end tests.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ struct E2eResult {
   std::map<std::string, std::string> bytes;  // the same files, their bytes on disk
 };
 
+// The built program: KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when set;
+// absolute.
+std::filesystem::path kaartlens_programma();
+
 // Runs the built program (KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when
 // set) in the working folder of `map` with `input` as standard input (typed lines: every LF
 // reaches the program as the platform's line end), and returns what the run left behind
@@ -28,6 +33,12 @@ struct E2eResult {
 // closed (on Windows: empty). On POSIX systems the run is ended after `seconden`.
 E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
                           int seconden = 60);
+
+// start_programma without reading back the files: the console, standard error and the exit
+// status only, for a run while a file of the folder cannot be read (on Windows, the lock
+// file of a folder locked by another program).
+E2eResult start_zonder_bestanden(const Werkmap& map, const std::optional<std::string>& input,
+                                 int seconden = 60);
 
 // start_programma in a fresh working folder that holds `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder; names read by naam_als_pad

@@ -1,5 +1,7 @@
 #include "support/platform.h"
 
+#include <cstdlib>
+
 std::string op_schijf(std::string_view tekst) {
   if (!kOpWindows) return std::string(tekst);
   std::string bytes;
@@ -45,4 +47,16 @@ std::string pad_als_naam(const std::filesystem::path& pad) {
   if (!kOpWindows) return pad.generic_string();
   const std::u8string utf8 = pad.generic_u8string();
   return std::string(utf8.begin(), utf8.end());
+}
+
+void zet_omgeving(const char* naam, const char* waarde) {
+#ifdef _WIN32
+  _putenv_s(naam, waarde ? waarde : "");
+#else
+  if (waarde) {
+    setenv(naam, waarde, 1);
+  } else {
+    unsetenv(naam);
+  }
+#endif
 }

@@ -42,6 +42,10 @@ std::string van_schijf(std::string_view bytes);
 // data/*.dat) rather than text. `pad_met_slash` is relative, with '/'.
 bool is_binair_bestand(std::string_view pad_met_slash);
 
+// Sets the environment variable `naam` of this process (and so of the programs it starts) to
+// `waarde`, or removes it when `waarde` is null.
+void zet_omgeving(const char* naam, const char* waarde);
+
 // The page name the program goes on with when the typed name, lower-cased to `getypt_klein`,
 // names a page stored as `op_schijf_als` (the same name in other case). A case-insensitive
 // file system (Windows) opens the lower-cased name directly; on Linux the program looks the

@@ -15,3 +15,13 @@ inline std::string vervang(std::string tekst, const std::string& oud, const std:
   }
   return tekst.replace(plek, oud.size(), nieuw);
 }
+
+// `tekst` with every LF as CR LF, as a page saved on Windows has it.
+inline std::string met_crlf(const std::string& tekst) {
+  std::string uit;
+  for (char c : tekst) {
+    if (c == '\n') uit += '\r';
+    uit += c;
+  }
+  return uit;
+}

@@ -1,0 +1,60 @@
+// The ledger data/geteld.txt: one line for every page counted into a partnership file, so
+// that a page converted again in a single-file run is not counted twice. A line holds the
+// partnership file's name, the page file's name and the digest of the page's boards,
+// separated by tabs.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+struct Board;
+
+// The digest of a page: 64-bit FNV-1a over a canonical text of each board's number, deal,
+// contract, declarer, result and score, in page order. It is made from the parsed boards,
+// so a page saved again with the same boards (other line ends, other furniture around them)
+// has the same digest, and a page with one card or one result changed has another.
+inline constexpr std::uint64_t kDigestBegin = 0xcbf29ce484222325ull;
+
+// Adds one board to `digest`.
+void voeg_spel_toe(std::uint64_t& digest, const Board& spel);
+
+// The digest as 16 lower-case hexadecimal digits.
+std::string digest_tekst(std::uint64_t digest);
+
+// data/geteld.txt.
+std::string grootboek_pad();
+
+struct GrootboekRegel {
+  std::string partnership;  // the partnership file's name, without its folder
+  std::string pagina;       // the page file's name as the run used it
+  std::string digest;       // digest_tekst of its boards
+};
+
+// The line with its line end. Line breaks in the page name are written as '?'.
+std::string grootboek_regel(const GrootboekRegel& r);
+
+// Whether `inhoud` (the ledger's text) has a line for this partnership file and digest.
+// Lines that are not in the ledger's form (one cut short by a kill) are passed over.
+bool staat_in_grootboek(std::string_view inhoud, std::string_view partnership,
+                        std::string_view digest);
+
+// The ledger of a run: open for appending from the first page recorded on, so that each
+// page costs one write.
+struct Grootboek {
+  std::ofstream bestand;
+  // Whether the ledger's own text is to be read before the next record: its last line may
+  // have been cut short by a killed run, and the next line must not be glued to it.
+  bool controleer_einde = true;
+};
+
+// A batch begins the ledger afresh, as it begins the partnership files afresh: the file is
+// removed, and made again by the batch's first record.
+void begin_grootboek_opnieuw(Grootboek& boek);
+
+// Whether the ledger holds a page with this digest for this partnership file.
+bool al_geteld(const std::string& partnership, const std::string& digest);
+
+// Appends `regels` (whole lines) to the ledger in one write. Stops with 40 when it cannot.
+void noteer(Grootboek& boek, const std::string& regels);
