@@ -51,7 +51,9 @@ void sluit_uitvoer(std::ofstream& f) {
   if (!alles_geschreven || f.fail()) fatal(Stop::uitvoer_onvolledig);
 }
 
-bool open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer) {
+bool open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer,
+                  std::size_t grootte) {
+  if (buffer.size() < grootte) buffer.resize(grootte);
   f.close();
   f.clear();
   f.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));

@@ -16,9 +16,11 @@
 void sluit_uitvoer(std::ofstream& f);
 
 // Opens `f` anew for writing the file named by the text `pad` (truncating it) with `buffer`
-// as its write buffer, so that the whole file, when it fits, reaches the disk in one write.
-// `buffer` must outlive the stream's use of it. False when the file cannot be created.
-bool open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer);
+// as its write buffer, first made `grootte` bytes long when it is shorter, so that the whole
+// file, when it fits, reaches the disk in one write. `buffer` must outlive the stream's use
+// of it. False when the file cannot be created.
+bool open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer,
+                  std::size_t grootte);
 
 // The temporary file of `doel` while it is being replaced: doel + ".tmp".
 std::string tijdelijk_pad(const std::string& doel);

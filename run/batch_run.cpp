@@ -19,9 +19,10 @@
 namespace {
 
 // Opens one batch-wide output file; a batch cannot run without it.
-void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::ostream*& stroom,
-                       const char* naam) {
-  if (!open_uitvoer(bestand, pad("output", naam), buffer)) fatal(Stop::uitvoer_niet_geopend);
+void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::size_t grootte,
+                       std::ostream*& stroom, const char* naam) {
+  if (!open_uitvoer(bestand, pad("output", naam), buffer, grootte))
+    fatal(Stop::uitvoer_niet_geopend);
   stroom = &bestand;
 }
 
@@ -80,9 +81,12 @@ bool schrijf_paginalijst() {
 void s0110_start(Programma& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
-  open_batchbestand(run.fl_file, run.fl_buffer, run.details.txt, "details.txt");
-  open_batchbestand(run.fc_file, run.fc_buffer, run.details.csv, "details.csv");
-  open_batchbestand(run.fsel_file, run.fsel_buffer, run.fsel, "selectie.pbn");
+  open_batchbestand(run.fl_file, run.fl_buffer, RunState::kDetailsBuffer, run.details.txt,
+                    "details.txt");
+  open_batchbestand(run.fc_file, run.fc_buffer, RunState::kDetailsBuffer, run.details.csv,
+                    "details.csv");
+  open_batchbestand(run.fsel_file, run.fsel_buffer, RunState::kSessieBuffer, run.fsel,
+                    "selectie.pbn");
   run.html.open();
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }

@@ -41,7 +41,8 @@ void s0400_sessie_header(Programma& prog) {
   RunState& run = prog.run;
   parseer_kop(prog);
   if (prog.sessie.skip_bestand) return;
-  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer)) fatal(Stop::uitvoer_niet_geopend);
+  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer))
+    fatal(Stop::uitvoer_niet_geopend);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
@@ -122,7 +123,8 @@ void s0200_sessie(Programma& prog) {
   // The session PBN file is done; the same name with .txt receives the session overview.
   sluit_uitvoer(run.fh);
   zet_extensie(run.file_out, "txt");
-  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer)) fatal(Stop::uitvoer_niet_geopend);
+  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer))
+    fatal(Stop::uitvoer_niet_geopend);
   schrijf_sessie_overzicht(prog, run.fh);
   sluit_uitvoer(run.fh);
   sluit_pagina_af(prog);

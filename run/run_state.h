@@ -31,13 +31,13 @@ struct RunState {
 
   Console con;  // tests may point it at string streams
 
-  // The write buffers of the output streams below (declared first, so they outlive them):
-  // a session file fits its buffer whole, and the batch-wide files fill theirs a few times
-  // in a whole batch, so each file is written in few calls.
-  std::vector<char> fh_buffer = std::vector<char>(256 * 1024);
-  std::vector<char> fl_buffer = std::vector<char>(1024 * 1024);
-  std::vector<char> fc_buffer = std::vector<char>(1024 * 1024);
-  std::vector<char> fsel_buffer = std::vector<char>(256 * 1024);
+  // The write buffers of the output streams below (declared first, so they outlive them),
+  // made at the stream's first open: a session file fits its buffer whole, and the
+  // batch-wide files fill theirs a few times in a whole batch, so each file is written in
+  // few calls.
+  static constexpr std::size_t kSessieBuffer = 256 * 1024;
+  static constexpr std::size_t kDetailsBuffer = 1024 * 1024;
+  std::vector<char> fh_buffer, fl_buffer, fc_buffer, fsel_buffer;
 
   // Output streams. fh is the session PBN file, then the session overview file, and at the
   // end of a batch overzicht.txt. The batch-wide files: details.txt and details.csv (their
