@@ -1,6 +1,7 @@
 #include "base/strings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,20 @@ std::string strprintf(const char* fmt, ...) {
   }
   va_end(args);
   return out;
+}
+
+std::string vast_getal(double waarde, int decimalen, bool teken) {
+  // Values that are no number are spelled differently by the platforms' printf (the sign of
+  // a NaN): those keep printf's own bytes.
+  if (!std::isfinite(waarde)) return strprintf(teken ? "%+.*f" : "%.*f", decimalen, waarde);
+  // Enough for every finite double in fixed notation: 309 digits before the point at most.
+  char cijfers[400];
+  char* begin = cijfers;
+  if (teken && !std::signbit(waarde)) *begin++ = '+';
+  const auto [einde, fout] = std::to_chars(begin, cijfers + sizeof cijfers, waarde,
+                                           std::chars_format::fixed, decimalen);
+  if (fout != std::errc()) return strprintf(teken ? "%+.*f" : "%.*f", decimalen, waarde);
+  return std::string(cijfers, einde);
 }
 
 void trim_rechts_behalve_eerste(std::string& s) {

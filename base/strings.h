@@ -26,6 +26,11 @@ inline std::string_view tot_nul(std::string_view s) {
 // printf-style formatting into a std::string (C locale conversions).
 std::string strprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// `waarde` with `decimalen` digits after the point, the bytes of printf's "%.<decimalen>f"
+// (or "%+.<decimalen>f" with `teken`), through std::to_chars, which the standard defines to
+// give them. The overview cells and overzicht.html format thousands of numbers a page.
+std::string vast_getal(double waarde, int decimalen, bool teken = false);
+
 // Cuts trailing white space, but never examines or removes the first character:
 // "\n" stays "\n", "   " becomes " ".
 void trim_rechts_behalve_eerste(std::string& s);

@@ -134,7 +134,7 @@ void spel_naar_json(std::string& uit, const Board& spel, const Tellingen& tellin
 // ---- Bars and charts -------------------------------------------------------------------
 
 std::string getal(double waarde) {
-  std::string s = strprintf("%.1f", waarde);
+  std::string s = vast_getal(waarde, 1);
   if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
   if (s == "-0") s = "0";
   return s;

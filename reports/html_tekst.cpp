@@ -10,6 +10,27 @@ bool is_besturingsteken(char32_t c) {
   return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F);
 }
 
+// Whether `bytes` is printable ASCII without any of the characters that HTML or JSON escape:
+// text that every escape leaves as it is, which is nearly every name, event and card.
+bool gewoon_ascii(std::string_view bytes) {
+  for (char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    if (u < 0x20 || u >= 0x7F) return false;
+    switch (b) {
+      case '"':
+      case '\'':
+      case '\\':
+      case '&':
+      case '<':
+      case '>':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 // Calls `teken(c, bytes)` for every character of the shown text, with its UTF-8 bytes.
 template <typename F>
 void per_teken(std::string_view bytes, F teken) {
@@ -37,6 +58,10 @@ std::string weergave_tekst(std::string_view bytes) {
 }
 
 void voeg_html_toe(std::string& uit, std::string_view bytes) {
+  if (gewoon_ascii(bytes)) {
+    uit += bytes;
+    return;
+  }
   per_teken(bytes, [&uit](char32_t c, std::string_view deel) {
     switch (c) {
       case '&':
@@ -62,6 +87,11 @@ void voeg_html_toe(std::string& uit, std::string_view bytes) {
 
 void voeg_json_toe(std::string& uit, std::string_view bytes) {
   uit += '"';
+  if (gewoon_ascii(bytes)) {
+    uit += bytes;
+    uit += '"';
+    return;
+  }
   per_teken(bytes, [&uit](char32_t c, std::string_view deel) {
     switch (c) {
       case '"':

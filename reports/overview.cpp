@@ -15,6 +15,12 @@ void vul_aan(std::string& s, std::size_t breedte) {
   if (s.size() < breedte) s.append(breedte - s.size(), ' ');
 }
 
+// Appends `tekst` to `uit` right-aligned in `breedte` characters, as "%<breedte>s" does.
+void rechts_uitgelijnd(std::string& uit, std::string_view tekst, std::size_t breedte) {
+  if (tekst.size() < breedte) uit.append(breedte - tekst.size(), ' ');
+  uit += tekst;
+}
+
 // The header line: names and scoring form, then "score" above the total cell and the two
 // names above the player cells. Butler cells are wider, so its columns start further right.
 std::string kopregel(const Session& sessie) {
@@ -88,16 +94,16 @@ void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catal
 
 CelTeksten cel_teksten(int index, float score_sum, float count, bool paren) {
   CelTeksten cel;
-  cel.aantal = strprintf("%.0f", static_cast<double>(count));
+  cel.aantal = vast_getal(static_cast<double>(count), 0);
   cel.heeft_score =
       count > 0 && (!paren || rij_soort(index) != RijSoort::partnership_zonder_percentage);
   if (!cel.heeft_score) return cel;
   cel.waarde = score_sum / count;
   if (paren) {
-    cel.gemiddelde = strprintf("%.2f", static_cast<double>(cel.waarde));
+    cel.gemiddelde = vast_getal(static_cast<double>(cel.waarde), 2);
   } else {
-    cel.som = strprintf("%+.0f", static_cast<double>(score_sum));
-    cel.gemiddelde = strprintf("%+.2f", static_cast<double>(cel.waarde));
+    cel.som = vast_getal(static_cast<double>(score_sum), 0, true);
+    cel.gemiddelde = vast_getal(static_cast<double>(cel.waarde), 2, true);
   }
   return cel;
 }
@@ -108,17 +114,28 @@ void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
   // right-aligned in 6, a space and "(%+2.2f)" left-aligned in 8. A width applied to the
   // unpadded text gives the same bytes as the width in the conversion.
   const CelTeksten cel = cel_teksten(index, score_sum, count, sessie.scoring == Scoring::paren);
-  fh << strprintf("%5s ", cel.aantal.c_str());
+  std::string uit;
+  rechts_uitgelijnd(uit, cel.aantal, 5);
+  uit += ' ';
   if (sessie.scoring == Scoring::paren) {
-    if (cel.heeft_score)
-      fh << strprintf("%9s", strprintf("(%5s%%)", cel.gemiddelde.c_str()).c_str());
-    else
-      fh << std::string(9, ' ');
+    if (cel.heeft_score) {
+      std::string procent = "(";
+      rechts_uitgelijnd(procent, cel.gemiddelde, 5);
+      procent += "%)";
+      rechts_uitgelijnd(uit, procent, 9);
+    } else {
+      uit.append(9, ' ');
+    }
   } else {
-    if (cel.heeft_score)
-      fh << strprintf("%6s", cel.som.c_str()) << ' '
-         << strprintf("%-8s", ("(" + cel.gemiddelde + ")").c_str());
-    else
-      fh << std::string(15, ' ');
+    if (cel.heeft_score) {
+      rechts_uitgelijnd(uit, cel.som, 6);
+      uit += ' ';
+      std::string gemiddelde = "(" + cel.gemiddelde + ")";
+      vul_aan(gemiddelde, 8);
+      uit += gemiddelde;
+    } else {
+      uit.append(15, ' ');
+    }
   }
+  fh << uit;
 }

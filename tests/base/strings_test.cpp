@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <string>
 #include <string_view>
 
 TEST(Strings, VglComparesWholeTextCaseSensitive) {
@@ -94,4 +97,33 @@ TEST(Strings, ConversionsMatchTheCLibraryBitForBit) {
   // The text ends where the view ends, not at the end of the underlying characters.
   EXPECT_EQ(tekst_naar_int(std::string_view("123", 2)), 12);
   EXPECT_EQ(tekst_naar_double(std::string_view("1.25", 3)), 1.2);
+}
+
+// The fixed-point numbers of the overviews: the bytes printf gives, for ties, signs, zeros
+// of either sign, values that are no numbers, and the float averages the tallies produce.
+TEST(Strings, FixedNumbersAreThoseOfPrintf) {
+  const auto printf_vast = [](double v, int decimalen, bool teken) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, teken ? "%+.*f" : "%.*f", decimalen, v);
+    return std::string(buf);
+  };
+  const double waarden[] = {0.0,    -0.0,    0.5,     1.5,    2.5,   -2.5,     0.125,    0.375,
+                            56.25,  47.235,  47.245,  99.995, 100.0, -0.4,     -3.0,     1e300,
+                            -1e300, 1.0 / 3, 2.0 / 3, NAN,    -NAN,  INFINITY, -INFINITY};
+  for (double v : waarden)
+    for (int decimalen : {0, 1, 2})
+      for (bool teken : {false, true})
+        EXPECT_EQ(vast_getal(v, decimalen, teken), printf_vast(v, decimalen, teken))
+            << v << " " << decimalen << " " << teken;
+  // Averages of float sums as the cells compute them.
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> som(-5000.0f, 5000.0f);
+  for (int i = 0; i < 20000; ++i) {
+    const float s = som(gen);
+    const float n = static_cast<float>(1 + i % 97);
+    const double gemiddelde = static_cast<double>(s / n);
+    ASSERT_EQ(vast_getal(gemiddelde, 2), printf_vast(gemiddelde, 2, false)) << gemiddelde;
+    ASSERT_EQ(vast_getal(gemiddelde, 2, true), printf_vast(gemiddelde, 2, true)) << gemiddelde;
+    ASSERT_EQ(vast_getal(static_cast<double>(s), 0, true), printf_vast(s, 0, true)) << s;
+  }
 }
