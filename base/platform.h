@@ -34,7 +34,8 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
 // files are as they were. POSIX rename; on Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING
 // and MOVEFILE_WRITE_THROUGH, then ReplaceFileW. One failure of ReplaceFileW takes the old
 // file away while the new one keeps its name; a plain move then puts the new one in the empty
-// place, and only when that fails too is `doel` gone.
+// place, and only when that fails too is `doel` gone. On false errno tells why (on Windows set
+// from the system's error: EACCES for no access, ENOSPC for a full disk, EIO otherwise).
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
 
 // While it lives, text written to std::cout that goes to a Windows console window shows as

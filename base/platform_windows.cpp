@@ -2,6 +2,7 @@
 // functions and the console (base/platform.h).
 #ifdef _WIN32
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 
@@ -54,6 +55,39 @@ void schrijf_naar_console(HANDLE console, std::u16string_view tekst) {
   }
 }
 
+// errno for the system's error of a failed move, for the reason the error stop names.
+void zet_errno(DWORD fout) {
+  switch (fout) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+      errno = EACCES;
+      break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      errno = ENOSPC;
+      break;
+    default:
+      errno = EIO;
+  }
+}
+
+bool verplaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
+  const wchar_t* van = tijdelijk.c_str();
+  const wchar_t* naar = doel.c_str();
+  if (MoveFileExW(van, naar, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  // The second way in, for a target the move refuses; it keeps the target's attributes and
+  // access rights (errors merging them, as on network shares, are ignored) and needs the
+  // target to exist.
+  if (ReplaceFileW(naar, van, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+    return true;
+  // Without a backup name, this failure means the target is gone and the new file still has
+  // its own name: move it into the empty place.
+  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
+    return MoveFileExW(van, naar, MOVEFILE_WRITE_THROUGH) != 0;
+  return false;
+}
+
 }  // namespace
 
 std::filesystem::path pad_van(std::string_view tekst) {
@@ -72,18 +106,8 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
 }
 
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
-  const wchar_t* van = tijdelijk.c_str();
-  const wchar_t* naar = doel.c_str();
-  if (MoveFileExW(van, naar, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  // The second way in, for a target the move refuses; it keeps the target's attributes and
-  // access rights (errors merging them, as on network shares, are ignored) and needs the
-  // target to exist.
-  if (ReplaceFileW(naar, van, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-    return true;
-  // Without a backup name, this failure means the target is gone and the new file still has
-  // its own name: move it into the empty place.
-  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
-    return MoveFileExW(van, naar, MOVEFILE_WRITE_THROUGH) != 0;
+  if (verplaats(tijdelijk, doel)) return true;
+  zet_errno(GetLastError());
   return false;
 }
 

@@ -1,16 +1,17 @@
 #include "counting/catalogue.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/settings_file.h"
@@ -37,15 +38,7 @@ void schrijf_standaard_instellingen() {
   std::ofstream f(pad_van(kInstellingenBestand));
   s0150_print_lijst('p', f);
   f.close();
-  if (!f) fatal(Stop::instellingen_niet_geschreven);
-}
-
-// The file's bytes, or false when it cannot be opened.
-bool lees_bestand(const char* naam, std::string& inhoud) {
-  std::ifstream f(pad_van(naam), std::ios::binary);
-  if (!f) return false;
-  inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return true;
+  if (!f) stop_bij_bestand(Stop::instellingen_niet_geschreven, kInstellingenBestand, errno);
 }
 
 void toon_herbouw_melding(Console& con) {
@@ -76,7 +69,8 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
   fs::create_directory(pad_van("data"), genegeerd);
 
   std::string inhoud;
-  if (!lees_bestand(kInstellingenBestand, inhoud)) {
+  int fout = 0;
+  if (!lees_heel_bestand(kInstellingenBestand, inhoud, fout)) {
     schrijf_standaard_instellingen();
   } else if (tel_instellingen_regels(inhoud) != kInstellingenRegels) {
     // Keep the user's own file before it is replaced by the defaults. The old backup goes
@@ -88,7 +82,8 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
     toon_herbouw_melding(con);
   }
 
-  if (!lees_bestand(kInstellingenBestand, inhoud)) fatal(Stop::instellingen_niet_gelezen);
+  if (!lees_heel_bestand(kInstellingenBestand, inhoud, fout))
+    stop_bij_bestand(Stop::instellingen_niet_gelezen, kInstellingenBestand, fout);
   lees_instellingen(inhoud, cat, *con.out);
 }
 

@@ -5,14 +5,16 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/console.h"
 #include "counting/details_log.h"
 #include "reports/html_report.h"
 
 struct RunState {
-  std::string invoer;    // the menu line, lower-cased and trimmed
-  std::string file_in;   // the session page being processed
+  std::string invoer;                    // the menu line, lower-cased and trimmed
+  std::string file_in;                   // the session page being processed
+  std::vector<std::string> paginalijst;  // a batch's pages, as data/dir.lst lists them
   std::string file_out;  // session PBN file name, later the same name ending in .txt
   bool batch = false;    // a batch run
   bool test = false;     // trace switch

@@ -14,6 +14,7 @@
 #include "page/session.h"
 #include "reports/overview.h"
 #include "support/bestanden.h"
+#include "support/platform.h"
 #include "support/stop.h"
 #include "support/werkmap.h"
 
@@ -134,14 +135,24 @@ TEST_F(TotalsRun, NoPartnershipFilesLeaveAnEmptyReport) {
 TEST_F(TotalsRun, UnknownScoringLetterStopsAfterTheEarlierBlocks) {
   schrijf_partnership("Anna_Bea_p.dat", kPaar24);
   schrijf_partnership("Jan_Piet_x.dat", kPaar24);
-  EXPECT_EQ(stop_code(), 55);
+  const auto stop = stop_van([this] { draai(); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->code(), 55);
+  EXPECT_EQ(plaatsregel(*stop), " - Bestand " + gedrukt_pad("data", "Jan_Piet_x.dat") +
+                                    ": de naam van het bestand hoort te eindigen op _p.dat of "
+                                    "_b.dat\n");
   EXPECT_EQ(lees_tekst("output/overzicht.txt"), blok(kPaar24, "Anna", "Bea", true));
 }
 
 TEST_F(TotalsRun, MissingFoldersStop) {
+  // The list data/dir.lst cannot be written.
   fs::remove_all("data");
-  EXPECT_EQ(stop_code(), 1);
-  EXPECT_EQ(console_.str(), "Geen data gevonden");
+  const auto stop = stop_van([this] { draai(); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->code(), 40);
+  EXPECT_EQ(plaatsregel(*stop),
+            " - Bestand " + gedrukt_pad("data", "dir.lst") + ": de map data ontbreekt\n");
+  EXPECT_EQ(console_.str(), "");
 
   fs::remove_all("output");
   EXPECT_EQ(stop_code(), 40);
