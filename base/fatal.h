@@ -5,8 +5,9 @@
 //
 // Every fault has a name of its own; the table in fatal.cpp gives each name the number that
 // the report shows ("Error(N)"), the text it writes to standard error, if any, and a short
-// explanation for the user. Several names share a number: the numbers are what users and
-// their notes know, the names say which check stopped the run.
+// explanation for the player, which the report's line that says where shows (plaatsregel).
+// Several names share a number: the numbers are what users and their notes know, the names
+// say which check stopped the run.
 #pragma once
 
 #include <optional>

@@ -24,7 +24,9 @@ void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst);
 // Resets the per-page session and board fields and reads the page into the line table:
 // `inhoud` is the page file's bytes, read as text by tekst_van_bestand (base/unicode.h), so that
 // a page with a byte order mark reads as the same page without one. regels.onleesbaar is set
-// when a UTF-16 page holds a character that cannot be read.
+// when a UTF-16 page holds a character that cannot be read; the line table then holds the text
+// with such a character as U+FFFD (an odd last byte dropped), so that a batch can still tell
+// whether the file looks like a page.
 void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel, std::string inhoud);
 
 // Whether the page holds a line that looks like a board's marker line: "Spel " followed by a
