@@ -38,9 +38,9 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
 // from the system's error: EACCES for no access, ENOSPC for a full disk, EIO otherwise).
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
 
-// While it lives, text written to std::cout that goes to a Windows console window shows as
-// written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in UTF-8
-// and in the ANSI code page both show right whatever the console's code page. Standard output
+// While it lives, text written to std::cout or std::cerr that goes to a Windows console window
+// shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
+// UTF-8 and in the ANSI code page both show right whatever the console's code page. A stream
 // redirected to a file or a pipe, and every other platform, keep their bytes untouched.
 class ConsoleWeergave {
  public:
@@ -50,7 +50,11 @@ class ConsoleWeergave {
   ConsoleWeergave& operator=(const ConsoleWeergave&) = delete;
 
  private:
-  // On Windows with a console: the console's buffer, and std::cout's own, put back at the end.
-  std::unique_ptr<std::streambuf> buffer_;
-  [[maybe_unused]] std::streambuf* vorige_ = nullptr;
+  // On Windows, per stream that goes to a console: the console's buffer, and the stream's own,
+  // put back at the end.
+  struct Omleiding {
+    std::unique_ptr<std::streambuf> buffer;
+    std::streambuf* vorige = nullptr;
+  };
+  [[maybe_unused]] Omleiding uit_, fouten_;
 };

@@ -111,20 +111,38 @@ bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem
   return false;
 }
 
-ConsoleWeergave::ConsoleWeergave() {
-  HANDLE uit = GetStdHandle(STD_OUTPUT_HANDLE);
+namespace {
+
+// Points `stroom` at the console behind the standard handle `welke`, when there is one.
+void naar_console(std::ostream& stroom, DWORD welke, std::unique_ptr<std::streambuf>& buffer,
+                  std::streambuf*& vorige) {
+  HANDLE console = GetStdHandle(welke);
   DWORD modus = 0;
-  if (uit == nullptr || uit == INVALID_HANDLE_VALUE || !GetConsoleMode(uit, &modus)) return;
-  std::cout.flush();
-  buffer_ = std::make_unique<Utf16Buffer>(
-      lees_ansi, [uit](std::u16string_view tekst) { schrijf_naar_console(uit, tekst); });
-  vorige_ = std::cout.rdbuf(buffer_.get());
+  if (console == nullptr || console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &modus))
+    return;
+  stroom.flush();
+  buffer = std::make_unique<Utf16Buffer>(
+      lees_ansi, [console](std::u16string_view tekst) { schrijf_naar_console(console, tekst); });
+  vorige = stroom.rdbuf(buffer.get());
+}
+
+void terug(std::ostream& stroom, const std::unique_ptr<std::streambuf>& buffer,
+           std::streambuf* vorige) {
+  if (!buffer) return;
+  stroom.flush();
+  stroom.rdbuf(vorige);
+}
+
+}  // namespace
+
+ConsoleWeergave::ConsoleWeergave() {
+  naar_console(std::cout, STD_OUTPUT_HANDLE, uit_.buffer, uit_.vorige);
+  naar_console(std::cerr, STD_ERROR_HANDLE, fouten_.buffer, fouten_.vorige);
 }
 
 ConsoleWeergave::~ConsoleWeergave() {
-  if (!buffer_) return;
-  std::cout.flush();
-  std::cout.rdbuf(vorige_);
+  terug(std::cerr, fouten_.buffer, fouten_.vorige);
+  terug(std::cout, uit_.buffer, uit_.vorige);
 }
 
 #endif
