@@ -159,8 +159,8 @@ void lees_onderregel(std::string_view r, Board& spel) {
 // a suit then replaces the earlier one, in the hand and here.
 class Handcontrole {
  public:
-  // The holding of `zetel` in `kleur` now in `spel` was read on line `regel`, at the `plek` of
-  // the diagram ("bovenste", "linker", "rechter", "onderste"); `te_veel` is its line's stop.
+  // The holding of `zetel` in `kleur`, as `spel` holds it, was read on line `regel`, at the `plek`
+  // of the diagram ("bovenste", "linker", "rechter", "onderste"); `te_veel` is its line's stop.
   void gelezen(const Board& spel, Zetel zetel, int kleur, int regel, Stop te_veel,
                const char* plek) {
     const std::size_t k = static_cast<std::size_t>(kleur);
