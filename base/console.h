@@ -1,5 +1,5 @@
-// The console the program talks to: standard output and standard input, which tests point at
-// string streams.
+// The console the program talks to: standard output, standard input and standard error, which
+// tests point at string streams.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 struct Console {
   std::ostream* out = &std::cout;
   std::istream* in = &std::cin;
+  std::ostream* err = &std::cerr;
 };
 
 // Waits for Enter: flushes the output, then reads one character from the input; returns at

@@ -1,7 +1,9 @@
 #include "base/fatal.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -16,9 +18,12 @@ constexpr StopCode kStopCodes[] = {
     // The page file and its kind.
     {Stop::pagina_niet_gevonden, 0, "", "het bestand kan niet worden geopend"},
     {Stop::pagina_is_uitslag, 0, "",
-     "dit is de uitslag van het toernooi, niet het persoonlijk resultaat"},
+     "dit is de uitslag van het hele toernooi, niet je persoonlijk resultaat"},
     {Stop::pagina_onbekende_soort, 0, "",
      "de eerste regel hoort met Toernooiresultaat of Evaluatie Competitieresultaten te beginnen"},
+    {Stop::pagina_tekens_onleesbaar, 0, "",
+     "de pagina is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken"},
+    {Stop::pagina_niet_leesbaar, 9, kInvoerBestand, "de pagina kan niet worden gelezen"},
     // The page header.
     {Stop::header_geen_eigenaar, 34, "", "de pagina heeft geen regel met de naam van de eigenaar"},
     {Stop::header_datum_ontbreekt, 34, "", "de pagina houdt op voor de regel met de datum"},
@@ -36,11 +41,11 @@ constexpr StopCode kStopCodes[] = {
     {Stop::header_resultaat_onbekend, 39, "",
      "het resultaat hoort in procenten (%) of in IMP te staan"},
     // A board.
-    {Stop::spel_ontbreekt, 3, "", "de pagina houdt op waar een spel hoort te beginnen"},
+    {Stop::spel_ontbreekt, 3, "", "hier staat geen spel meer op de pagina"},
     {Stop::zetel_letter, 2, "", "hier hoort een windrichting: N, O, Z of W"},
     // The deal diagram.
     {Stop::diagram_marker_ontbreekt, 4, kOutputFormat,
-     "de pagina houdt op waar een spel hoort te beginnen"},
+     "de regel met het nummer van het spel ontbreekt"},
     {Stop::diagram_marker_haakje_open, 4, kOutputFormat,
      "na het nummer van het spel ontbreekt een haakje openen"},
     {Stop::diagram_marker_haakje_sluiten, 5, "",
@@ -48,7 +53,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_gever_ontbreekt, 55, "",
      "het spel houdt op voor de regel met de gever en de kwetsbaarheid"},
     {Stop::diagram_gever, 55, "",
-     "hier hoort de gever met de kwetsbaarheid (bijvoorbeeld N/Niemand)"},
+     "hier horen de gever en de kwetsbaarheid (bijvoorbeeld N Niemand)"},
     {Stop::diagram_kwetsbaar_blank, 55, "", "na de kwetsbaarheid ontbreekt een spatie"},
     {Stop::diagram_zetel_boven, 55, "",
      "de regel houdt op voor de windrichting van de bovenste speler"},
@@ -59,8 +64,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_boven_schoppen_letter, 6, "",
      "hier horen de schoppen van de bovenste hand: S, een spatie en de kaarten"},
     {Stop::diagram_boven_schoppen_kaarten, 6, "",
-     "de schoppen van de bovenste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "bovenste hand telt meer dan 13 kaarten"},
+     "de schoppen van de bovenste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_boven_schoppen_blank, 7, "",
      "na de schoppen van de bovenste hand ontbreekt een spatie"},
     {Stop::diagram_boven_harten_ontbreekt, 8, "",
@@ -68,8 +72,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_boven_harten_letter, 8, "",
      "hier horen de harten van de bovenste hand: H, een spatie en de kaarten"},
     {Stop::diagram_boven_harten_kaarten, 8, "",
-     "de harten van de bovenste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "bovenste hand telt meer dan 13 kaarten"},
+     "de harten van de bovenste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_boven_harten_blank, 9, kInvoerBestand,
      "na de harten van de bovenste hand ontbreekt een spatie"},
     {Stop::diagram_boven_ruiten_ontbreekt, 10, "",
@@ -77,8 +80,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_boven_ruiten_letter, 10, "",
      "hier horen de ruiten van de bovenste hand: D, een spatie en de kaarten"},
     {Stop::diagram_boven_ruiten_kaarten, 10, "",
-     "de ruiten van de bovenste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "bovenste hand telt meer dan 13 kaarten"},
+     "de ruiten van de bovenste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_boven_ruiten_blank, 11, "",
      "na de ruiten van de bovenste hand ontbreekt een spatie"},
     {Stop::diagram_boven_klaveren_ontbreekt, 13, "",
@@ -87,8 +89,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_naam_links, 13, "",
      "na de windrichting van de linker speler ontbreekt het streepje voor de naam"},
     {Stop::diagram_boven_klaveren_kaarten, 13, "",
-     "de klaveren van de bovenste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "bovenste hand telt meer dan 13 kaarten"},
+     "de klaveren van de bovenste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_boven_klaveren_blank, 13, "",
      "na de klaveren van de bovenste hand ontbreekt een spatie"},
     {Stop::diagram_zetel_rechts, 13, "",
@@ -100,42 +101,35 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_links_schoppen_letter, 14, "",
      "de regel met de schoppen van de linker en de rechter hand hoort met S te beginnen"},
     {Stop::diagram_links_schoppen_kaarten, 14, "",
-     "de schoppen van de linker hand ontbreken, bevatten een teken dat geen kaart is, of de linker "
-     "hand telt meer dan 13 kaarten"},
+     "de schoppen van de linker hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_links_schoppen_blank, 15, "",
      "na de schoppen van de linker hand ontbreekt een spatie"},
     {Stop::diagram_rechts_schoppen_kaarten, 14, "",
-     "de schoppen van de rechter hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "rechter hand telt meer dan 13 kaarten"},
+     "de schoppen van de rechter hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_zij_harten_ontbreekt, 16, "",
      "het spel houdt op voor de harten van de linker en de rechter hand"},
     {Stop::diagram_links_harten_letter, 16, "",
      "de regel met de harten van de linker en de rechter hand hoort met H te beginnen"},
     {Stop::diagram_links_harten_kaarten, 16, "",
-     "de harten van de linker hand ontbreken, bevatten een teken dat geen kaart is, of de linker "
-     "hand telt meer dan 13 kaarten"},
+     "de harten van de linker hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_links_harten_blank, 16, "",
      "na de harten van de linker hand ontbreekt een spatie"},
     {Stop::diagram_rechts_harten_kaarten, 16, "",
-     "de harten van de rechter hand ontbreken, bevatten een teken dat geen kaart is, of de rechter "
-     "hand telt meer dan 13 kaarten"},
+     "de harten van de rechter hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_zij_ruiten_ontbreekt, 17, "",
      "het spel houdt op voor de ruiten van de linker en de rechter hand"},
     {Stop::diagram_links_ruiten_letter, 17, "",
      "de regel met de ruiten van de linker en de rechter hand hoort met D te beginnen"},
     {Stop::diagram_links_ruiten_kaarten, 17, "",
-     "de ruiten van de linker hand ontbreken, bevatten een teken dat geen kaart is, of de linker "
-     "hand telt meer dan 13 kaarten"},
+     "de ruiten van de linker hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_links_ruiten_blank, 18, "",
      "na de ruiten van de linker hand ontbreekt een spatie"},
     {Stop::diagram_rechts_ruiten_kaarten, 17, "",
-     "de ruiten van de rechter hand ontbreken, bevatten een teken dat geen kaart is, of de rechter "
-     "hand telt meer dan 13 kaarten"},
+     "de ruiten van de rechter hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_zij_klaveren_ontbreekt, 19, "",
      "het spel houdt op voor de klaveren van de linker en de rechter hand"},
     {Stop::diagram_links_klaveren_kaarten, 19, "",
-     "de klaveren van de linker hand ontbreken, bevatten een teken dat geen kaart is, of de linker "
-     "hand telt meer dan 13 kaarten"},
+     "de klaveren van de linker hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_links_klaveren_blank, 19, "",
      "na de klaveren van de linker hand ontbreekt een spatie"},
     {Stop::diagram_zetel_onder, 19, "",
@@ -144,15 +138,13 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_naam_onder_blank, 20, "",
      "na de naam van de onderste speler ontbreekt een spatie"},
     {Stop::diagram_rechts_klaveren_kaarten, 19, "",
-     "de klaveren van de rechter hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "rechter hand telt meer dan 13 kaarten"},
+     "de klaveren van de rechter hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_onder_schoppen_ontbreekt, 21, "",
      "het spel houdt op voor de schoppen van de onderste hand"},
     {Stop::diagram_onder_schoppen_letter, 21, "",
      "hier horen de schoppen van de onderste hand: S, een spatie en de kaarten"},
     {Stop::diagram_onder_schoppen_kaarten, 21, "",
-     "de schoppen van de onderste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "onderste hand telt meer dan 13 kaarten"},
+     "de schoppen van de onderste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_onder_schoppen_blank, 22, "",
      "na de schoppen van de onderste hand ontbreekt een spatie"},
     {Stop::diagram_onder_harten_ontbreekt, 23, "",
@@ -160,8 +152,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_onder_harten_letter, 23, "",
      "hier horen de harten van de onderste hand: H, een spatie en de kaarten"},
     {Stop::diagram_onder_harten_kaarten, 23, "",
-     "de harten van de onderste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "onderste hand telt meer dan 13 kaarten"},
+     "de harten van de onderste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_onder_harten_blank, 24, "",
      "na de harten van de onderste hand ontbreekt een spatie"},
     {Stop::diagram_onder_ruiten_ontbreekt, 25, "",
@@ -169,8 +160,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_onder_ruiten_letter, 25, "",
      "hier horen de ruiten van de onderste hand: D, een spatie en de kaarten"},
     {Stop::diagram_onder_ruiten_kaarten, 25, "",
-     "de ruiten van de onderste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "onderste hand telt meer dan 13 kaarten"},
+     "de ruiten van de onderste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_onder_ruiten_blank, 26, "",
      "na de ruiten van de onderste hand ontbreekt een spatie"},
     {Stop::diagram_onder_klaveren_ontbreekt, 27, "",
@@ -178,8 +168,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::diagram_onder_klaveren_letter, 27, "",
      "hier horen de klaveren van de onderste hand: C, een spatie en de kaarten"},
     {Stop::diagram_onder_klaveren_kaarten, 27, "",
-     "de klaveren van de onderste hand ontbreken, bevatten een teken dat geen kaart is, of de "
-     "onderste hand telt meer dan 13 kaarten"},
+     "de klaveren van de onderste hand ontbreken of bevatten een teken dat geen kaart is"},
     {Stop::diagram_onder_klaveren_blank, 28, "",
      "na de klaveren van de onderste hand ontbreekt een spatie"},
     // The auction, the result line, the score line and the play.
@@ -205,7 +194,7 @@ constexpr StopCode kStopCodes[] = {
     {Stop::kaart_kleur, 1, "", "een gespeelde kaart heeft geen kleur S, H, R of K"},
     // The analysis of a board.
     {Stop::analyse_leider_zonder_rol, 41, "",
-     "de leider is geen van de vier spelers in het diagram (twee spelers op dezelfde plaats?)"},
+     "de leider is geen van de vier spelers in het diagram (staat een windrichting er twee keer?)"},
     {Stop::analyse_te_veel_slagen, 56, "", "het contract is hoger dan 7"},
     // The PBN writer.
     {Stop::pbn_kwetsbaarheid, 31, "", "de kwetsbaarheid hoort Niemand, NZ, OW of Allen te zijn"},
@@ -213,9 +202,11 @@ constexpr StopCode kStopCodes[] = {
     // The settings file.
     {Stop::instellingen_niet_gelezen, 9, kInvoerBestand,
      "het bestand met de instellingen kan niet worden gelezen"},
+    {Stop::instellingen_tekens_onleesbaar, 0, "",
+     "het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken"},
     {Stop::instellingen_parameter, 0, "", "na de naam van de parameter ontbreekt ; en de waarde"},
     {Stop::instellingen_velden, 0, "",
-     "een regel met een situatie hoort drie velden te hebben, gescheiden door ;"},
+     "een regel met een situatie hoort het nummer en de twee keuzes te hebben, gescheiden door ;"},
     {Stop::instellingen_nummer, 0, "",
      "de situaties horen op volgorde te staan, van 0 tot en met 122"},
     // Output files.
@@ -224,16 +215,18 @@ constexpr StopCode kStopCodes[] = {
      "het bestand kan niet volledig worden geschreven"},
     {Stop::uitvoer_niet_op_plaats, 40, kUitvoerBestand,
      "het nieuwe bestand kan de plaats van het oude niet innemen"},
+    {Stop::uitvoer_niet_terug_te_lezen, 40, kUitvoerBestand,
+     "het bestand is geschreven, maar kan niet worden teruggelezen"},
     // The run itself.
     {Stop::al_bezig, 42, "", "Kaartlens werkt al in deze map; sluit eerst het andere venster"},
     // The partnership totals run.
-    {Stop::totalen_geen_namenlijst, 1, "", "de lijst met partnerships kan niet worden gelezen"},
     {Stop::totalen_bestand_ontbreekt, 1, "",
      "het bestand met de totalen van dit partnership kan niet worden gelezen"},
     {Stop::totalen_scorevorm_onbekend, 55, "",
      "de naam van het bestand hoort te eindigen op _p.dat of _b.dat"},
     // Not a fault of the input.
-    {Stop::interne_fout, 99, kInterneFout, "een fout in het programma zelf, niet in de invoer"},
+    {Stop::interne_fout, 99, kInterneFout,
+     "dit is een fout in het programma zelf, niet in de pagina's of de instellingen"},
 };
 
 constexpr std::size_t kAantal = sizeof kStopCodes / sizeof kStopCodes[0];
@@ -268,4 +261,22 @@ const StopCode& stop_code(Stop naam) {
 
 void fatal(Stop naam) {
   throw FatalError{naam};
+}
+
+void fatal(Stop naam, Plaats plaats) {
+  throw FatalError{naam, std::move(plaats)};
+}
+
+std::string plaatsregel(const FatalError& fout) {
+  const Plaats& p = fout.plaats;
+  std::string regel = " - ";
+  if (!p.bestand.empty()) {
+    regel += "Bestand " + p.bestand;
+    if (p.spel) regel += ", spel " + std::to_string(*p.spel);
+    if (p.regel) regel += ", regel " + std::to_string(*p.regel + 1);
+    regel += ": ";
+  }
+  regel += p.reden.empty() ? stop_code(fout.stop).uitleg : p.reden;
+  regel += '\n';
+  return regel;
 }

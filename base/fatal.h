@@ -5,17 +5,23 @@
 //
 // Every fault has a name of its own; the table in fatal.cpp gives each name the number that
 // the report shows ("Error(N)"), the text it writes to standard error, if any, and a short
-// explanation for the user. Several names share a number: the numbers are what users and
-// their notes know, the names say which check stopped the run.
+// explanation for the player, which the report's line that says where shows (plaatsregel).
+// Several names share a number: the numbers are what users and their notes know, the names
+// say which check stopped the run.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
 
 enum class Stop {
   // The page file and its kind. Each writes its own message before the stop.
-  pagina_niet_gevonden,    // the page file cannot be opened
-  pagina_is_uitslag,       // the first line is exactly "Toernooi" (the event's results)
-  pagina_onbekende_soort,  // a single-file run's page of no known kind
+  pagina_niet_gevonden,      // the page file cannot be opened
+  pagina_is_uitslag,         // the first line is exactly "Toernooi" (the event's results)
+  pagina_onbekende_soort,    // a single-file run's page of no known kind
+  pagina_tekens_onleesbaar,  // a single-file run's UTF-16 page with a character cut in half
+  pagina_niet_leesbaar,      // a single-file run's page that exists but cannot be read
 
   // The page header. "_ontbreekt": the page ends before the line; "geen_": the line found
   // there is not the expected one.
@@ -143,21 +149,22 @@ enum class Stop {
   pbn_leider,         // a declarer letter none of N, E, S, W
 
   // The settings file.
-  instellingen_niet_gelezen,  // the file cannot be read back
-  instellingen_parameter,     // a parameter line without its value field
-  instellingen_velden,        // a situation line without its two switch fields
-  instellingen_nummer,        // a situation line whose number is not the next one
+  instellingen_niet_gelezen,       // the file cannot be read back
+  instellingen_tekens_onleesbaar,  // a UTF-16 file with a character cut in half
+  instellingen_parameter,          // a parameter line without its value field
+  instellingen_velden,             // a situation line without its two switch fields
+  instellingen_nummer,             // a situation line whose number is not the next one
 
   // Output files.
-  uitvoer_niet_geopend,    // an output file cannot be created
-  uitvoer_onvolledig,      // an output file did not get all its bytes
-  uitvoer_niet_op_plaats,  // a complete new file cannot replace the old one
+  uitvoer_niet_geopend,         // an output file cannot be created
+  uitvoer_onvolledig,           // an output file did not get all its bytes
+  uitvoer_niet_op_plaats,       // a complete new file cannot replace the old one
+  uitvoer_niet_terug_te_lezen,  // a list the run has just written cannot be read back
 
   // The run itself.
   al_bezig,  // another program runs in this working folder
 
   // The partnership totals run.
-  totalen_geen_namenlijst,     // data/dir.lst cannot be read
   totalen_bestand_ontbreekt,   // a listed partnership file cannot be read
   totalen_scorevorm_onbekend,  // a partnership file name without "p" or "b" before .dat
 
@@ -184,10 +191,44 @@ inline const char* stop_tekst(Stop naam) {
   return stop_code(naam).tekst;
 }
 
+// Where a stop was found, as far as the code that raised it or passed it on knows: deep code
+// sets what it knows (a parser the line, the board parser the board number, a file helper the
+// file and the reason), and the run layer adds the page's file name as the stop passes
+// through it. The error report writes it as one line (plaatsregel).
+struct Plaats {
+  std::string bestand{};       // the file as the run names it; empty when the stop has none
+  std::optional<int> regel{};  // index (from 0) of the file's line where the fault was found
+  std::optional<int> spel{};   // the number of the board being read
+  // What is wrong, when the table's explanation cannot say it (the reason the system gave for
+  // a file, the hand that holds too many cards); empty otherwise.
+  std::string reden{};
+};
+
 struct FatalError {
   Stop stop;
+  Plaats plaats{};
   int code() const { return stop_nummer(stop); }
 };
 
 // Throws FatalError{naam}. Callers that owe the user a message of their own write it first.
 [[noreturn]] void fatal(Stop naam);
+// The same with what is known of where the fault was found.
+[[noreturn]] void fatal(Stop naam, Plaats plaats);
+
+// Runs `doe` and returns what it returns; a stop that ends it without a line is given the line
+// `regel` on its way out.
+template <class Doe>
+decltype(auto) op_regel(int regel, Doe&& doe) {
+  try {
+    return std::forward<Doe>(doe)();
+  } catch (FatalError& fout) {
+    if (!fout.plaats.regel) fout.plaats.regel = regel;
+    throw;
+  }
+}
+
+// The line of the error report that says where the stop was found, with its line end:
+// " - Bestand <file>, spel <board>, regel <line>: <what>" where the board and the line are
+// left out when unknown and the line counts from 1; " - <what>" for a stop without a file.
+// <what> is the reason when one is known, else the stop's explanation.
+std::string plaatsregel(const FatalError& fout);

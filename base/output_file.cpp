@@ -1,10 +1,12 @@
 #include "base/output_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/listing.h"
 #include "base/paths.h"
 #include "base/platform.h"
@@ -13,11 +15,6 @@ namespace {
 
 constexpr std::string_view kAchtervoegsel = ".tmp";
 
-void verwijder(const std::string& pad) {
-  std::error_code genegeerd;
-  std::filesystem::remove(pad_van(pad), genegeerd);
-}
-
 void verwijder_gewoon_bestand(const std::string& pad) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -25,50 +22,63 @@ void verwijder_gewoon_bestand(const std::string& pad) {
     fs::remove(pad_van(pad), ec);
 }
 
-// Writes `inhoud` to the file `pad`: created or truncated, or with `in_plaats` written over
-// the file's own bytes from its start without truncating it (made when missing). When the
-// file cannot be made, nothing was made and the run stops; when it cannot be written
-// completely, it is removed and the run stops.
+// Writes `inhoud` to the temporary file `pad`: created or emptied, or with `in_plaats` written
+// over the file's own bytes from its start without emptying it (made when missing). When it
+// cannot be made, nothing was made and the run stops; when it cannot be written completely,
+// it is removed and the run stops.
 void schrijf(const std::string& pad, std::string_view inhoud, std::ios::openmode modus,
              bool in_plaats) {
   std::ofstream f;
-  if (in_plaats) f.open(pad_van(pad), modus | std::ios::in);
-  if (!f.is_open()) f.open(pad_van(pad), modus | std::ios::trunc);
-  if (!f.is_open()) fatal(Stop::uitvoer_niet_geopend);
+  if (in_plaats) f.open(pad_van(pad), modus | std::ios::out | std::ios::in);
+  if (!f.is_open()) open_uitvoer(f, pad, modus | std::ios::trunc);
   f.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
   f.close();
-  if (!f.fail()) return;
-  verwijder(pad);
-  fatal(Stop::uitvoer_onvolledig);
+  if (f.fail()) stop_na_schrijffout(Stop::uitvoer_onvolledig, pad, errno);
 }
 
 }  // namespace
 
-void sluit_uitvoer(std::ofstream& f) {
-  if (!f.is_open()) return;
-  const bool alles_geschreven = !f.fail();
+void open_uitvoer(std::ofstream& f, const std::string& pad, std::ios::openmode modus) {
   f.close();
-  if (!alles_geschreven || f.fail()) fatal(Stop::uitvoer_onvolledig);
+  f.clear();
+  f.open(pad_van(pad), modus | std::ios::out);
+  if (!f.is_open()) stop_bij_bestand(Stop::uitvoer_niet_geopend, pad, errno);
 }
 
-bool open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer,
+void open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer,
                   std::size_t grootte) {
   if (buffer.size() < grootte) buffer.resize(grootte);
   f.close();
   f.clear();
   f.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  f.open(pad_van(pad));
-  return f.is_open();
+  open_uitvoer(f, pad);
+}
+
+void sluit_uitvoer(std::ofstream& f, const std::string& pad) {
+  if (!f.is_open()) return;
+  const bool alles_geschreven = !f.fail();
+  f.close();
+  // errno as the close left it: a close that fails sets it, and after a failed write the
+  // close tries the rest of the buffer again.
+  if (!alles_geschreven || f.fail()) stop_bij_bestand(Stop::uitvoer_onvolledig, pad, errno);
 }
 
 std::string tijdelijk_pad(const std::string& doel) {
   return doel + std::string(kAchtervoegsel);
 }
 
+void stop_na_schrijffout(Stop stop, const std::string& tijdelijk, int fout) {
+  std::error_code genegeerd;
+  std::filesystem::remove(pad_van(tijdelijk), genegeerd);
+  stop_bij_bestand(stop, tijdelijk, fout);
+}
+
 void zet_op_plaats_of_stop(const std::string& tijdelijk, const std::string& doel) {
   if (zet_op_plaats(pad_van(tijdelijk), pad_van(doel))) return;
-  verwijder(tijdelijk);
-  fatal(Stop::uitvoer_niet_op_plaats);
+  const int fout = errno;
+  std::error_code genegeerd;
+  std::filesystem::remove(pad_van(tijdelijk), genegeerd);
+  stop_bij_bestand(Stop::uitvoer_niet_op_plaats, doel, fout);
 }
 
 void vervang_bestand(std::string_view doel, std::string_view inhoud, bool tekst) {
@@ -80,7 +90,7 @@ void vervang_bestand(std::string_view doel, std::string_view inhoud, bool tekst)
 void vervang_bestand_telkens(const std::string& doel, std::string_view inhoud) {
   if (!kan_omwisselen()) return vervang_bestand(doel, inhoud);
   const std::string tijdelijk = tijdelijk_pad(doel);
-  // Written over in place: the kept file has the size of these contents, and truncating it
+  // Written over in place: the kept file has the size of these contents, and emptying it
   // would free its blocks.
   schrijf(tijdelijk, inhoud, std::ios::out | std::ios::binary, true);
   // A target that does not exist yet, or a file system that cannot swap: a plain replace.

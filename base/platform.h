@@ -34,7 +34,8 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
 // files are as they were. POSIX rename; on Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING
 // and MOVEFILE_WRITE_THROUGH, then ReplaceFileW. One failure of ReplaceFileW takes the old
 // file away while the new one keeps its name; a plain move then puts the new one in the empty
-// place, and only when that fails too is `doel` gone.
+// place, and only when that fails too is `doel` gone. On false errno tells why (on Windows set
+// from the system's error: EACCES for no access, ENOSPC for a full disk, EIO otherwise).
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
 
 // Whether wissel_om can swap files on this platform at all (Linux: renameat2 with
@@ -46,9 +47,9 @@ bool kan_omwisselen();
 // system without it, `doel` missing); both are then as they were.
 bool wissel_om(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
 
-// While it lives, text written to std::cout that goes to a Windows console window shows as
-// written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in UTF-8
-// and in the ANSI code page both show right whatever the console's code page. Standard output
+// While it lives, text written to std::cout or std::cerr that goes to a Windows console window
+// shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
+// UTF-8 and in the ANSI code page both show right whatever the console's code page. A stream
 // redirected to a file or a pipe, and every other platform, keep their bytes untouched.
 class ConsoleWeergave {
  public:
@@ -58,7 +59,11 @@ class ConsoleWeergave {
   ConsoleWeergave& operator=(const ConsoleWeergave&) = delete;
 
  private:
-  // On Windows with a console: the console's buffer, and std::cout's own, put back at the end.
-  std::unique_ptr<std::streambuf> buffer_;
-  [[maybe_unused]] std::streambuf* vorige_ = nullptr;
+  // On Windows, per stream that goes to a console: the console's buffer, and the stream's own,
+  // put back at the end.
+  struct Omleiding {
+    std::unique_ptr<std::streambuf> buffer;
+    std::streambuf* vorige = nullptr;
+  };
+  [[maybe_unused]] Omleiding uit_, fouten_;
 };

@@ -2,6 +2,7 @@
 // functions and the console (base/platform.h).
 #ifdef _WIN32
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 
@@ -54,6 +55,39 @@ void schrijf_naar_console(HANDLE console, std::u16string_view tekst) {
   }
 }
 
+// errno for the system's error of a failed move, for the reason the error stop names.
+void zet_errno(DWORD fout) {
+  switch (fout) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+      errno = EACCES;
+      break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      errno = ENOSPC;
+      break;
+    default:
+      errno = EIO;
+  }
+}
+
+bool verplaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
+  const wchar_t* van = tijdelijk.c_str();
+  const wchar_t* naar = doel.c_str();
+  if (MoveFileExW(van, naar, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  // The second way in, for a target the move refuses; it keeps the target's attributes and
+  // access rights (errors merging them, as on network shares, are ignored) and needs the
+  // target to exist.
+  if (ReplaceFileW(naar, van, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+    return true;
+  // Without a backup name, this failure means the target is gone and the new file still has
+  // its own name: move it into the empty place.
+  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
+    return MoveFileExW(van, naar, MOVEFILE_WRITE_THROUGH) != 0;
+  return false;
+}
+
 }  // namespace
 
 std::filesystem::path pad_van(std::string_view tekst) {
@@ -72,18 +106,8 @@ std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
 }
 
 bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
-  const wchar_t* van = tijdelijk.c_str();
-  const wchar_t* naar = doel.c_str();
-  if (MoveFileExW(van, naar, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  // The second way in, for a target the move refuses; it keeps the target's attributes and
-  // access rights (errors merging them, as on network shares, are ignored) and needs the
-  // target to exist.
-  if (ReplaceFileW(naar, van, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-    return true;
-  // Without a backup name, this failure means the target is gone and the new file still has
-  // its own name: move it into the empty place.
-  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
-    return MoveFileExW(van, naar, MOVEFILE_WRITE_THROUGH) != 0;
+  if (verplaats(tijdelijk, doel)) return true;
+  zet_errno(GetLastError());
   return false;
 }
 
@@ -95,20 +119,38 @@ bool wissel_om(const std::filesystem::path&, const std::filesystem::path&) {
   return false;
 }
 
-ConsoleWeergave::ConsoleWeergave() {
-  HANDLE uit = GetStdHandle(STD_OUTPUT_HANDLE);
+namespace {
+
+// Points `stroom` at the console behind the standard handle `welke`, when there is one.
+void naar_console(std::ostream& stroom, DWORD welke, std::unique_ptr<std::streambuf>& buffer,
+                  std::streambuf*& vorige) {
+  HANDLE console = GetStdHandle(welke);
   DWORD modus = 0;
-  if (uit == nullptr || uit == INVALID_HANDLE_VALUE || !GetConsoleMode(uit, &modus)) return;
-  std::cout.flush();
-  buffer_ = std::make_unique<Utf16Buffer>(
-      lees_ansi, [uit](std::u16string_view tekst) { schrijf_naar_console(uit, tekst); });
-  vorige_ = std::cout.rdbuf(buffer_.get());
+  if (console == nullptr || console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &modus))
+    return;
+  stroom.flush();
+  buffer = std::make_unique<Utf16Buffer>(
+      lees_ansi, [console](std::u16string_view tekst) { schrijf_naar_console(console, tekst); });
+  vorige = stroom.rdbuf(buffer.get());
+}
+
+void terug(std::ostream& stroom, const std::unique_ptr<std::streambuf>& buffer,
+           std::streambuf* vorige) {
+  if (!buffer) return;
+  stroom.flush();
+  stroom.rdbuf(vorige);
+}
+
+}  // namespace
+
+ConsoleWeergave::ConsoleWeergave() {
+  naar_console(std::cout, STD_OUTPUT_HANDLE, uit_.buffer, uit_.vorige);
+  naar_console(std::cerr, STD_ERROR_HANDLE, fouten_.buffer, fouten_.vorige);
 }
 
 ConsoleWeergave::~ConsoleWeergave() {
-  if (!buffer_) return;
-  std::cout.flush();
-  std::cout.rdbuf(vorige_);
+  terug(std::cerr, fouten_.buffer, fouten_.vorige);
+  terug(std::cout, uit_.buffer, uit_.vorige);
 }
 
 #endif

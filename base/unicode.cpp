@@ -1,5 +1,7 @@
 #include "base/unicode.h"
 
+#include <string>
+
 namespace {
 
 // Characters of the bytes 80 to 9F in Windows-1252; the rest of the code page equals Latin-1.
@@ -135,17 +137,47 @@ std::u16string als_utf16(std::string_view tekst, AnsiLezer ansi) {
   return uit;
 }
 
-bool als_utf8(std::u16string_view tekst, std::string& uit) {
+std::size_t als_utf8_vervangen(std::u16string_view tekst, std::string& uit) {
   uit.clear();
+  uit.reserve(tekst.size());
+  std::size_t eerste = std::string::npos;
   for (std::size_t i = 0; i < tekst.size(); ++i) {
     char32_t c = tekst[i];
     if (c >= 0xd800 && c <= 0xdfff) {
       const bool paar =
           c <= 0xdbff && i + 1 < tekst.size() && tekst[i + 1] >= 0xdc00 && tekst[i + 1] <= 0xdfff;
-      if (!paar) return false;
-      c = 0x10000 + ((c - 0xd800) << 10) + (tekst[++i] - 0xdc00);
+      if (paar) {
+        c = 0x10000 + ((c - 0xd800) << 10) + (tekst[++i] - 0xdc00);
+      } else {
+        if (eerste == std::string::npos) eerste = uit.size();
+        c = 0xfffd;
+      }
     }
     voeg_utf8_toe(uit, c);
   }
-  return true;
+  return eerste;
+}
+
+bool als_utf8(std::u16string_view tekst, std::string& uit) {
+  return als_utf8_vervangen(tekst, uit) == std::string::npos;
+}
+
+std::size_t tekst_van_bestand(std::string& inhoud) {
+  const std::string_view bytes = inhoud;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    inhoud.erase(0, 3);
+    return std::string::npos;
+  }
+  const bool laag_eerst = bytes.starts_with("\xFF\xFE");
+  if (!laag_eerst && !bytes.starts_with("\xFE\xFF")) return std::string::npos;
+  std::u16string eenheden;
+  eenheden.reserve(bytes.size() / 2);
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]),
+               b = static_cast<unsigned char>(bytes[i + 1]);
+    eenheden += static_cast<char16_t>(laag_eerst ? (b << 8 | a) : (a << 8 | b));
+  }
+  const bool oneven = bytes.size() % 2 != 0;
+  const std::size_t fout = als_utf8_vervangen(eenheden, inhoud);
+  return fout == std::string::npos && oneven ? inhoud.size() : fout;
 }

@@ -48,3 +48,16 @@ std::u16string als_utf16(std::string_view tekst, AnsiLezer ansi);
 // `tekst` (UTF-16) as UTF-8 in `uit`; false, with `uit` unspecified, when `tekst` holds a
 // surrogate that is not part of a pair (which no UTF-8 text stands for).
 bool als_utf8(std::u16string_view tekst, std::string& uit);
+
+// `tekst` (UTF-16) as UTF-8 in `uit`, every surrogate that is not part of a pair written as
+// U+FFFD. Returns the position in `uit` of the first such replacement, npos when there is none.
+std::size_t als_utf8_vervangen(std::u16string_view tekst, std::string& uit);
+
+// Turns the bytes of a text file (a page, the settings file) into the text the program reads,
+// in place. Editors on Windows may begin a file with a byte order mark: the UTF-8 mark
+// (EF BB BF) is dropped; after a UTF-16 mark (FF FE little-endian, FE FF big-endian) the rest
+// is UTF-16 and becomes UTF-8. A file without a mark keeps its bytes. Returns the position in
+// the text of the first character that could not be read, npos when there is none: a UTF-16
+// surrogate that is not part of a pair (it becomes U+FFFD) or an odd last byte (it is dropped,
+// and the position is the end of the text).
+std::size_t tekst_van_bestand(std::string& inhoud);

@@ -52,7 +52,7 @@ void rol_van_leider(const Board& spel, Facts& f) {
     f.defense = true;
     f.lead_2 = true;
   } else {
-    fatal(Stop::analyse_leider_zonder_rol);
+    fatal(Stop::analyse_leider_zonder_rol, spel.plaats(spel.resultaat_regel));
   }
 }
 
@@ -72,7 +72,7 @@ void soort_contract(const Board& spel, Facts& f) {
   } else if (geboden == 13) {
     f.groot_slem = true;
   } else {
-    fatal(Stop::analyse_te_veel_slagen);
+    fatal(Stop::analyse_te_veel_slagen, spel.plaats(spel.resultaat_regel));
   }
 }
 

@@ -1,10 +1,10 @@
 #include "counting/catalogue.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/output_file.h"
 #include "base/platform.h"
 #include "base/strings.h"
@@ -40,14 +41,6 @@ void schrijf_standaard_instellingen() {
   std::ostringstream inhoud;
   s0150_print_lijst('p', inhoud);
   vervang_bestand(kInstellingenBestand, inhoud.str(), /*tekst=*/true);
-}
-
-// The file's bytes, or false when it cannot be opened.
-bool lees_bestand(const char* naam, std::string& inhoud) {
-  std::ifstream f(pad_van(naam), std::ios::binary);
-  if (!f) return false;
-  inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return true;
 }
 
 void toon_herbouw_melding(Console& con) {
@@ -84,7 +77,8 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
   verwijder_tijdelijk(backup);
 
   std::string inhoud;
-  if (!lees_bestand(kInstellingenBestand, inhoud)) {
+  int fout = 0;
+  if (!lees_heel_bestand(kInstellingenBestand, inhoud, fout)) {
     schrijf_standaard_instellingen();
   } else if (tel_instellingen_regels(inhoud) != kInstellingenRegels) {
     // The user's own file is kept, byte for byte, before the defaults replace it; a backup
@@ -94,7 +88,8 @@ void s0090_initialiseer(Catalogue& cat, Console& con) {
     toon_herbouw_melding(con);
   }
 
-  if (!lees_bestand(kInstellingenBestand, inhoud)) fatal(Stop::instellingen_niet_gelezen);
+  if (!lees_heel_bestand(kInstellingenBestand, inhoud, fout))
+    stop_bij_bestand(Stop::instellingen_niet_gelezen, kInstellingenBestand, fout);
   lees_instellingen(inhoud, cat, *con.out);
 }
 

@@ -73,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto prog = std::make_unique<Programma>();
   prog->cat = basis_catalogus();
   RunState& run = prog->run;
-  std::ostringstream console, details, csv, selectie, pbn, overzicht;
+  std::ostringstream console, fouten, details, csv, selectie, pbn, overzicht;
   std::istringstream invoer;  // every trace pause meets the end of input at once
   run.con.out = &console;
+  run.con.err = &fouten;
   run.con.in = &invoer;
   run.batch = true;
   run.test = true;

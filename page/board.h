@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
 #include "page/seats.h"
 
 // The record `spel`: session fields (event and date, set by the header parser and kept
@@ -56,6 +57,14 @@ struct Board {
   std::string datumscore;          // butler pages: the datum score text
   std::vector<std::string> kaart;  // played cards in page order: suit letter + rank
   int slag_tot = 0;                // number of trick lines read
+
+  // Where the board stands on its page (line indexes from 0), for the stops found after it was
+  // read: the line with the dealer and the vulnerability word, and the result line.
+  int kwetsbaar_regel = 0;
+  int resultaat_regel = 0;
+
+  // Where a stop found after the board was read stands: this board, at its line `regel`.
+  Plaats plaats(int regel) const { return Plaats{.regel = regel, .spel = board}; }
 
   // Number of calls.
   int biedingen() const { return static_cast<int>(bod.size()); }

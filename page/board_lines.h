@@ -15,9 +15,11 @@
 
 inline constexpr std::size_t kGeen = std::string_view::npos;
 
-// Line `index` of the table; stops with `ontbreekt` when there is no such line.
+// Line `index` of the table; stops with `ontbreekt` when there is no such line, at the page's
+// last line, where the page ended.
 inline std::string_view regel_of_stop(const LineTable& regels, int index, Stop ontbreekt) {
-  if (index < 0 || index >= regels.regelnum()) fatal(ontbreekt);
+  if (index < 0 || index >= regels.regelnum())
+    fatal(ontbreekt, Plaats{.regel = std::max(0, regels.regelnum() - 1)});
   return regels.line[static_cast<std::size_t>(index)];
 }
 

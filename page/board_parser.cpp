@@ -48,12 +48,10 @@ void sa_wordt_nt(std::string& tekst) {
   if (sa != std::string::npos) tekst.replace(sa, 2, "NT");
 }
 
-}  // namespace
-
-void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(Stop::spel_ontbreekt);
-  nieuw_spel(spel);
-  int marker = regels.lnum;
+// The whole board from its marker line regels.lnum on.
+void lees_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
+  const int marker = regels.lnum;
+  spel.kwetsbaar_regel = marker + 1;
   lees_diagram(regels, marker, spel);
   zoek_partner(spel, sessie);
 
@@ -65,4 +63,18 @@ void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& c
       spel.afloop == Afloop::rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
   sa_wordt_nt(spel.spel.contract);
   regels.lnum = volgende_significante_regel(regels, laatste + 1, console);
+}
+
+}  // namespace
+
+void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
+  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(Stop::spel_ontbreekt);
+  nieuw_spel(spel);
+  try {
+    lees_spel(regels, sessie, spel, console);
+  } catch (FatalError& fout) {
+    // The number comes first on the marker line: every fault of the board comes after it.
+    if (!fout.plaats.spel) fout.plaats.spel = spel.board;
+    throw;
+  }
 }

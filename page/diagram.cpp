@@ -1,5 +1,7 @@
 #include "page/diagram.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,8 +32,8 @@ struct ZijregelStops {
 
 // Copies the holding that starts at `pos` into `hand`: H, V and B become K, Q and J, and a
 // hyphen ends the holding (a void). Stops with `kaarten` when `pos` lies past the end of
-// the line, a character is no rank, or the holding has more than 13 cards. Returns the
-// position of the blank after the holding, kGeen when none follows.
+// the line or a character is no rank. Returns the position of the blank after the holding,
+// kGeen when none follows.
 std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand, Stop kaarten) {
   if (pos >= r.size()) fatal(kaarten);
   // The ranks run up to a blank or a hyphen.
@@ -43,7 +45,6 @@ std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand,
     c = rang_van_pagina(c);
     if (c == 0) fatal(kaarten);
   }
-  if (hand.size() > 13) fatal(kaarten);
   while (eind < lengte && r[eind] != ' ') ++eind;
   return eind < lengte ? eind : kGeen;
 }
@@ -153,13 +154,60 @@ void lees_onderregel(std::string_view r, Board& spel) {
                          Stop::diagram_rechts_klaveren_kaarten);
 }
 
-// A hand holds at most thirteen cards: the diagram line on which a hand gets a fourteenth
-// stops with `te_veel`, the stop of the holding read there.
-void controleer_hand(const Board& spel, Zetel zetel, Stop te_veel) {
-  std::size_t kaarten = 0;
-  for (const std::string& kleur : spel.hand[zetel]) kaarten += kleur.size();
-  if (kaarten > 13) fatal(te_veel);
-}
+// The holdings as the diagram wrote them, for the check that no hand holds more than 13 cards.
+// A seat letter written twice gives two places in the diagram one seat: the later holding of
+// a suit then replaces the earlier one, in the hand and here.
+class Handcontrole {
+ public:
+  // The holding of `zetel` in `kleur`, as `spel` holds it, was read on line `regel`, at the `plek`
+  // of the diagram ("bovenste", "linker", "rechter", "onderste"); `te_veel` is its line's stop.
+  void gelezen(const Board& spel, Zetel zetel, int kleur, int regel, Stop te_veel,
+               const char* plek) {
+    const std::size_t k = static_cast<std::size_t>(kleur);
+    herkomst_[zetel][k] = {regel, ++volgnummer_, spel.hand[zetel][k].size(), te_veel, plek};
+  }
+
+  // Counts every hand over its holdings read so far, in the order they were read, and stops
+  // with the stop of the holding that brings a hand past 13 cards (the first in reading order
+  // when several hands are).
+  void controleer() const {
+    const Herkomst* eerste = nullptr;
+    for (Zetel zetel : kZetels) {
+      const Herkomst* te_veel = eerste_te_veel(zetel);
+      if (te_veel && (!eerste || te_veel->volgnummer < eerste->volgnummer)) eerste = te_veel;
+    }
+    if (eerste)
+      fatal(eerste->te_veel, Plaats{.regel = eerste->regel,
+                                    .reden = std::string("de ") + eerste->plek +
+                                             " hand telt hiermee meer dan 13 kaarten"});
+  }
+
+ private:
+  struct Herkomst {
+    int regel = -1;      // -1: not read
+    int volgnummer = 0;  // place in reading order
+    std::size_t kaarten = 0;
+    Stop te_veel{};
+    const char* plek = "";
+  };
+
+  const Herkomst* eerste_te_veel(Zetel zetel) const {
+    std::array<int, 4> kleuren = {0, 1, 2, 3};
+    const auto& h = herkomst_[zetel];
+    std::sort(kleuren.begin(), kleuren.end(),
+              [&](int a, int b) { return h[a].volgnummer < h[b].volgnummer; });
+    std::size_t kaarten = 0;
+    for (int kleur : kleuren) {
+      if (h[kleur].regel < 0) continue;
+      kaarten += h[kleur].kaarten;
+      if (kaarten > 13) return &h[kleur];
+    }
+    return nullptr;
+  }
+
+  PerZetel<std::array<Herkomst, 4>> herkomst_{};
+  int volgnummer_ = 0;
+};
 
 void zet_kaarten(Board& spel) {
   for (Zetel zetel : kZetels)
@@ -202,36 +250,52 @@ constexpr KleurregelStops kOnderStops[] = {
 }  // namespace
 
 void lees_diagram(const LineTable& regels, int marker, Board& spel) {
-  auto regel = [&](int k, Stop ontbreekt) { return regel_of_stop(regels, marker + k, ontbreekt); };
+  int huidig = marker;  // the line being read
+  auto regel = [&](int k, Stop ontbreekt) {
+    huidig = marker + k;
+    return regel_of_stop(regels, huidig, ontbreekt);
+  };
   constexpr char kLetters[] = "SHDC";
+  Handcontrole controle;
 
-  // After each line, every hand that got cards on it is checked.
-  lees_marker(regel(0, Stop::diagram_marker_ontbreekt), spel);
-  lees_kop(regel(1, Stop::diagram_gever_ontbreekt), spel);
-  for (int kleur = 0; kleur < kKlaveren; ++kleur) {
-    const KleurregelStops& stops = kBovenStops[kleur];
-    lees_kleurregel(regel(2 + kleur, stops.ontbreekt), kLetters[kleur],
-                    hand_van(spel, spel.speler_2, kleur), stops);
-    controleer_hand(spel, spel.speler_2, stops.kaarten);
+  try {
+    lees_marker(regel(0, Stop::diagram_marker_ontbreekt), spel);
+    lees_kop(regel(1, Stop::diagram_gever_ontbreekt), spel);
+    for (int kleur = 0; kleur < kKlaveren; ++kleur) {
+      const KleurregelStops& stops = kBovenStops[kleur];
+      lees_kleurregel(regel(2 + kleur, stops.ontbreekt), kLetters[kleur],
+                      hand_van(spel, spel.speler_2, kleur), stops);
+      controle.gelezen(spel, spel.speler_2, kleur, huidig, stops.kaarten, "bovenste");
+    }
+    lees_middenregel(regel(5, Stop::diagram_boven_klaveren_ontbreekt), spel);
+    controle.gelezen(spel, spel.speler_2, kKlaveren, huidig, Stop::diagram_boven_klaveren_kaarten,
+                     "bovenste");
+    for (int kleur = 0; kleur < kKlaveren; ++kleur) {
+      const ZijregelStops& stops = kZijStops[kleur];
+      lees_zijregel(regel(6 + kleur, stops.ontbreekt), kLetters[kleur],
+                    hand_van(spel, spel.lho, kleur), hand_van(spel, spel.rho, kleur), stops);
+      controle.gelezen(spel, spel.lho, kleur, huidig, stops.links, "linker");
+      controle.gelezen(spel, spel.rho, kleur, huidig, stops.rechts, "rechter");
+    }
+    lees_onderregel(regel(9, Stop::diagram_zij_klaveren_ontbreekt), spel);
+    controle.gelezen(spel, spel.lho, kKlaveren, huidig, Stop::diagram_links_klaveren_kaarten,
+                     "linker");
+    controle.gelezen(spel, spel.rho, kKlaveren, huidig, Stop::diagram_rechts_klaveren_kaarten,
+                     "rechter");
+    for (int kleur = 0; kleur <= kKlaveren; ++kleur) {
+      const KleurregelStops& stops = kOnderStops[kleur];
+      lees_kleurregel(regel(10 + kleur, stops.ontbreekt), kLetters[kleur],
+                      hand_van(spel, spel.speler_1, kleur), stops);
+      controle.gelezen(spel, spel.speler_1, kleur, huidig, stops.kaarten, "onderste");
+    }
+  } catch (FatalError& fout) {
+    if (!fout.plaats.regel) fout.plaats.regel = huidig;
+    // A hand already past 13 cards on an earlier line is the first fault of the diagram.
+    controle.controleer();
+    throw;
   }
-  lees_middenregel(regel(5, Stop::diagram_boven_klaveren_ontbreekt), spel);
-  controleer_hand(spel, spel.speler_2, Stop::diagram_boven_klaveren_kaarten);
-  for (int kleur = 0; kleur < kKlaveren; ++kleur) {
-    const ZijregelStops& stops = kZijStops[kleur];
-    lees_zijregel(regel(6 + kleur, stops.ontbreekt), kLetters[kleur],
-                  hand_van(spel, spel.lho, kleur), hand_van(spel, spel.rho, kleur), stops);
-    controleer_hand(spel, spel.lho, stops.links);
-    controleer_hand(spel, spel.rho, stops.rechts);
-  }
-  lees_onderregel(regel(9, Stop::diagram_zij_klaveren_ontbreekt), spel);
-  controleer_hand(spel, spel.lho, Stop::diagram_links_klaveren_kaarten);
-  controleer_hand(spel, spel.rho, Stop::diagram_rechts_klaveren_kaarten);
-  for (int kleur = 0; kleur <= kKlaveren; ++kleur) {
-    const KleurregelStops& stops = kOnderStops[kleur];
-    lees_kleurregel(regel(10 + kleur, stops.ontbreekt), kLetters[kleur],
-                    hand_van(spel, spel.speler_1, kleur), stops);
-    controleer_hand(spel, spel.speler_1, stops.kaarten);
-  }
+  // The hands as the whole diagram left them.
+  controle.controleer();
   zet_kaarten(spel);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -63,25 +64,27 @@ std::string sessie_bestandsnaam(const SpelRecord& r, const std::string& naam_1) 
   return pad("output", naam + ".pbn");
 }
 
-// Decides the kind of page from its first line. Returns false for a page to pass over.
-bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
-  if (begint_met(eerste, "Cijfermatig")) {
+// Decides the kind of page from its first line. Returns false for a page to pass over. A page
+// whose UTF-16 text could not be read whole is of no known kind, whatever its first line says.
+bool bepaal_soort(const PaginaBron& bron, Session& sessie, const LineTable& regels) {
+  const string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
+  const Plaats eerste_regel{.regel = 0};
+  if (regels.onleesbaar) {
+    // Passed over or refused below, as a page of no known kind.
+  } else if (begint_met(eerste, "Cijfermatig")) {
     sessie.skip_bestand = true;
     return false;
-  }
-  if (begint_met(eerste, "Toernooiresultaat")) {
+  } else if (begint_met(eerste, "Toernooiresultaat")) {
     sessie.soort = PageKind::toernooi;
     sessie.skip_bestand = false;
     return true;
-  }
-  if (eerste == "Toernooi") {
+  } else if (eerste == "Toernooi") {
     bron.con << "\nBestand " << bron.file_in
              << " heeft niet het juiste formaat (mogelijk de pagina met \n"
              << "de uitslag i.p.v. het persoonlijk resultaat).\n"
              << "\nProgramma beeindigd.\n";
-    fatal(Stop::pagina_is_uitslag);
-  }
-  if (begint_met(eerste, "Evaluatie Competitieresultaten")) {
+    fatal(Stop::pagina_is_uitslag, eerste_regel);
+  } else if (begint_met(eerste, "Evaluatie Competitieresultaten")) {
     sessie.soort = PageKind::competitie;
     sessie.skip_bestand = false;
     return true;
@@ -89,7 +92,8 @@ bool bepaal_soort(const PaginaBron& bron, Session& sessie, string_view eerste) {
   sessie.skip_bestand = true;
   if (bron.batch) return false;
   bron.con << "\nBestand " << bron.file_in << " heeft niet het juiste formaat\n";
-  fatal(Stop::pagina_onbekende_soort);
+  if (regels.onleesbaar) fatal(Stop::pagina_tekens_onleesbaar, Plaats{.regel = regels.onleesbaar});
+  fatal(Stop::pagina_onbekende_soort, eerste_regel);
 }
 
 // The owner's name is the rest of the line after the first blank (tournament) or the second
@@ -138,22 +142,8 @@ void lees_scorevorm(string_view r, Session& sessie) {
   }
 }
 
-}  // namespace
-
-void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, Board& spel,
-                    std::string& file_out) {
-  std::ostream& con = bron.con;
-  regels.lnum = -1;
-  bool eigenaar_gevonden = false;
-  while (++regels.lnum < regels.regelnum()) {
-    if (lees_regel(regels, regels.lnum, con)) {
-      eigenaar_gevonden = true;
-      break;
-    }
-  }
-  string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
-  if (!bepaal_soort(bron, sessie, eerste)) return;
-  if (!eigenaar_gevonden) fatal(Stop::header_geen_eigenaar);
+// The header lines after the owner's line (regels.lnum): date, event, scoring form.
+void lees_kopregels(std::ostream& con, LineTable& regels, Session& sessie, Board& spel) {
   sessie.naam_1 = eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)],
                            sessie.soort == PageKind::competitie ? 2 : 1);
 
@@ -183,7 +173,31 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
       fatal(Stop::header_resultaat_onbekend);
     }
   }
+}
 
+}  // namespace
+
+void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, Board& spel,
+                    std::string& file_out) {
+  std::ostream& con = bron.con;
+  regels.lnum = -1;
+  bool eigenaar_gevonden = false;
+  while (++regels.lnum < regels.regelnum()) {
+    if (lees_regel(regels, regels.lnum, con)) {
+      eigenaar_gevonden = true;
+      break;
+    }
+  }
+  if (!bepaal_soort(bron, sessie, regels)) return;
+  try {
+    if (!eigenaar_gevonden) fatal(Stop::header_geen_eigenaar);
+    lees_kopregels(con, regels, sessie, spel);
+  } catch (FatalError& fout) {
+    // The line the header parser stood on; a page that ended first, at its last line.
+    if (!fout.plaats.regel)
+      fout.plaats.regel = std::clamp(regels.lnum, 0, std::max(0, regels.regelnum() - 1));
+    throw;
+  }
   file_out = sessie_bestandsnaam(spel.spel, sessie.naam_1);
   sessie.totaal_telling = true;
 }

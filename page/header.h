@@ -5,16 +5,10 @@
 #include <string>
 
 #include "page/line_table.h"
+#include "page/page_reader.h"
 
 struct Board;
 struct Session;
-
-// Where the page comes from, for the header's own messages and its one choice by run mode.
-struct PaginaBron {
-  std::ostream& con;           // the console
-  const std::string& file_in;  // the page's file name as the run uses it
-  bool batch;                  // a page of no known kind is passed over silently in a batch
-};
 
 // Parses the header without touching the file system: kind of page, owner, date, event,
 // scoring form; sets `file_out` to the session PBN file name. Sets sessie.skip_bestand (and

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 struct LineTable {
   std::vector<std::string> line;  // the page's lines in file order, without line ends
   int lnum = 0;                   // index of the current line
+  // The line holding the first character of a UTF-16 page that could not be read (a
+  // surrogate not part of a pair, an odd last byte); none when the page was read whole.
+  std::optional<int> onleesbaar;
 
   // Number of lines.
   int regelnum() const { return static_cast<int>(line.size()); }

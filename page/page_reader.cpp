@@ -1,11 +1,13 @@
 #include "page/page_reader.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "base/fatal.h"
-#include "base/platform.h"
+#include "base/files.h"
+#include "base/unicode.h"
 #include "page/board.h"
 #include "page/session.h"
 
@@ -27,22 +29,6 @@ void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
 
 namespace {
 
-// The whole file in one read of its size (pages may be many megabytes); a file whose size
-// cannot be taken (not a regular file) is read to its end piece by piece.
-std::string lees_geheel(std::ifstream& fp) {
-  std::filebuf& buf = *fp.rdbuf();
-  const std::streamoff grootte = buf.pubseekoff(0, std::ios::end, std::ios::in);
-  if (grootte >= 0 && buf.pubseekpos(0, std::ios::in) == 0) {
-    std::string tekst(static_cast<std::size_t>(grootte), '\0');
-    fp.read(tekst.data(), grootte);
-    tekst.resize(static_cast<std::size_t>(fp.gcount()));
-    return tekst;
-  }
-  std::ostringstream tekst;
-  tekst << fp.rdbuf();
-  return tekst.str();
-}
-
 void nieuwe_pagina(Session& sessie, Board& spel) {
   spel.bod.clear();
   spel.bod_pbn.clear();
@@ -53,19 +39,39 @@ void nieuwe_pagina(Session& sessie, Board& spel) {
 
 }  // namespace
 
-void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel,
-                           std::string_view tekst) {
+void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel, std::string inhoud) {
   nieuwe_pagina(sessie, spel);
-  lees_regels_uit_tekst(regels, tekst);
+  const std::size_t fout = tekst_van_bestand(inhoud);
+  lees_regels_uit_tekst(regels, inhoud);
+  regels.onleesbaar.reset();
+  if (fout != std::string::npos) {
+    // The line the character stands on; one cut off at the very end belongs to the last line.
+    const auto regel =
+        std::count(inhoud.begin(), inhoud.begin() + static_cast<std::ptrdiff_t>(fout), '\n');
+    regels.onleesbaar = std::max(0, std::min(static_cast<int>(regel), regels.regelnum() - 1));
+  }
 }
 
-void s0300_sessie_lees_regels(const std::string& file_in, std::ostream& con, LineTable& regels,
-                              Session& sessie, Board& spel) {
-  // Binary, so that pages with CR LF line ends read the same on every platform.
-  std::ifstream fp(pad_van(file_in), std::ios::binary);
-  if (!fp.is_open()) {
-    con << "Error bestand niet gevonden\n";
-    fatal(Stop::pagina_niet_gevonden);
+void s0300_sessie_lees_regels(const PaginaBron& bron, LineTable& regels, Session& sessie,
+                              Board& spel) {
+  std::string inhoud;
+  int fout = 0;
+  if (!lees_heel_bestand(bron.file_in, inhoud, fout)) {
+    if (!bron.batch) stop_bij_bestand(Stop::pagina_niet_leesbaar, bron.file_in, fout);
+    bron.con << "Error bestand niet gevonden\n";
+    stop_bij_bestand(Stop::pagina_niet_gevonden, bron.file_in, fout);
   }
-  lees_pagina_uit_tekst(regels, sessie, spel, lees_geheel(fp));
+  lees_pagina_uit_tekst(regels, sessie, spel, std::move(inhoud));
+}
+
+bool lijkt_op_pagina(const LineTable& regels) {
+  for (std::string_view r : regels.line) {
+    for (std::size_t p = r.find("Spel "); p != std::string_view::npos; p = r.find("Spel ", p + 1)) {
+      const std::size_t cijfer = p + 5;
+      if (cijfer < r.size() && r[cijfer] >= '0' && r[cijfer] <= '9' &&
+          r.find('(', cijfer) != std::string_view::npos)
+        return true;
+    }
+  }
+  return false;
 }

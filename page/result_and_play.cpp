@@ -100,23 +100,28 @@ Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& 
                              std::ostream& console) {
   int i = volgende_significante_regel(regels, vanaf, console);
   std::string_view r = regel_of_stop(regels, i, Stop::resultaat_ontbreekt);
-  if (!bevat(r, "*Resultaat")) fatal(Stop::resultaat_geen_regel);
-  if (bevat(r, "Rondpas"))
-    niet_gespeeld(spel, Afloop::rondpas);
-  else if (bevat(r, "Spel niet gespeeld"))
-    niet_gespeeld(spel, Afloop::stilzit);
-  else if (bevat(r, "Kunstmatige score"))
-    niet_gespeeld(spel, Afloop::arbitrage);
-  else
-    lees_gespeeld(r, spel);
+  spel.resultaat_regel = i;
+  op_regel(i, [&] {
+    if (!bevat(r, "*Resultaat")) fatal(Stop::resultaat_geen_regel);
+    if (bevat(r, "Rondpas"))
+      niet_gespeeld(spel, Afloop::rondpas);
+    else if (bevat(r, "Spel niet gespeeld"))
+      niet_gespeeld(spel, Afloop::stilzit);
+    else if (bevat(r, "Kunstmatige score"))
+      niet_gespeeld(spel, Afloop::arbitrage);
+    else
+      lees_gespeeld(r, spel);
+  });
 
   Plek plek{i + 1, 0};
   std::string_view score = regel_of_stop(regels, plek.regel, Stop::score_ontbreekt);
-  plek.pos = sla_wit_over(score, blank_of_stop(score, 0, Stop::score_blank));
-  if (sessie.scoring == Scoring::paren)
-    lees_percentage(score, plek.pos, spel);
-  else
-    plek.pos = lees_imps(score, plek.pos, spel);
+  op_regel(plek.regel, [&] {
+    plek.pos = sla_wit_over(score, blank_of_stop(score, 0, Stop::score_blank));
+    if (sessie.scoring == Scoring::paren)
+      lees_percentage(score, plek.pos, spel);
+    else
+      plek.pos = lees_imps(score, plek.pos, spel);
+  });
 
   if (plek.pos >= score.size()) {
     // Nothing follows on the score line: go on at the next non-empty line.
@@ -133,7 +138,7 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
   int i = start.regel;
   std::size_t vanaf = start.pos;
   for (;; ++i, vanaf = 0) {
-    if (i >= n) fatal(Stop::slagen_ontbreekt);
+    if (i >= n) fatal(Stop::slagen_ontbreekt, Plaats{.regel = std::max(0, n - 1)});
     std::string_view r = regels.line[static_cast<std::size_t>(i)];
     if (vanaf < r.size() && r.find("*Slagen", vanaf) != kGeen) break;
   }
@@ -153,11 +158,11 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       // A card is one word of two characters: the suit letter and the rank.
       std::size_t eind = pos;
       while (eind < lengte_regel && r[eind] != ' ') ++eind;
-      if (eind - pos != 2) fatal(Stop::slag_geen_kaart);
-      if (spel.kaart.size() == 52) fatal(Stop::slag_te_veel_kaarten);
+      if (eind - pos != 2) fatal(Stop::slag_geen_kaart, Plaats{.regel = i});
+      if (spel.kaart.size() == 52) fatal(Stop::slag_te_veel_kaarten, Plaats{.regel = i});
       const char kleur = kleur_van_pagina(r[pos]), rang = rang_van_pagina(r[pos + 1]);
       pos = eind;
-      if (kleur == 0 || rang == 0) fatal(Stop::slag_geen_kaart);
+      if (kleur == 0 || rang == 0) fatal(Stop::slag_geen_kaart, Plaats{.regel = i});
       spel.kaart.push_back({kleur, rang});
     }
   }

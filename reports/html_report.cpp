@@ -1,6 +1,7 @@
 #include "reports/html_report.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <tuple>
 
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -295,16 +297,18 @@ std::string HtmlRapport::pad() {
   return ::pad("output", "overzicht.html");
 }
 
-void HtmlRapport::schrijf(const std::string& tekst) {
+void HtmlRapport::schrijf(std::string_view tekst) {
   bestand_.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+  if (!bestand_ && schrijffout_ == 0) schrijffout_ = errno;
 }
 
 void HtmlRapport::open(const std::string& doel) {
   doel_ = doel;
   tijdelijk_ = doel + ".tmp";
-  bestand_.open(tijdelijk_);  // text mode: line ends as in every other text file
-  if (!bestand_.is_open()) fatal(Stop::uitvoer_niet_geopend);
-  bestand_ << skelet_deel(Deel::kop) << kOverzichtCss << skelet_deel(Deel::na_kop);
+  open_uitvoer(bestand_, tijdelijk_);  // text mode: line ends as in every other text file
+  for (std::string_view deel :
+       {skelet_deel(Deel::kop), std::string_view(kOverzichtCss), skelet_deel(Deel::na_kop)})
+    schrijf(deel);
 }
 
 int HtmlRapport::paar_nummer(const Session& sessie, const std::string& partnership_bestand) {
@@ -363,13 +367,13 @@ void HtmlRapport::sessie(const Session& sessie, const SpelRecord& record, int aa
   s.spellen = aant_spellen;
   s.totaal = totaal;
   sessies_.push_back(std::move(s));
-  if (!bestand_) fatal(Stop::uitvoer_onvolledig);
+  if (!bestand_) stop_bij_bestand(Stop::uitvoer_onvolledig, tijdelijk_, schrijffout_);
 }
 
 void HtmlRapport::partnership(const std::string& partnership_bestand, const TallyTable& stat,
                               const Catalogue& cat, const Session& namen_en_vorm) {
   if (!is_open()) return;
-  if (paren_getoond_++ == 0) bestand_ << skelet_deel(Deel::na_spellen);
+  if (paren_getoond_++ == 0) schrijf(skelet_deel(Deel::na_spellen));
   const bool paren = is_paren(namen_en_vorm);
   // The names as the player wrote them on the page; those from the file name for a
   // partnership file that no board of this batch was counted for.
@@ -474,14 +478,12 @@ void HtmlRapport::sluit() {
   uit += "\n]</script>\n";
   uit += skelet_deel(Deel::na_sessies);
   schrijf(uit);
-  bestand_ << kOverzichtJs << skelet_deel(Deel::slot);
+  schrijf(kOverzichtJs);
+  schrijf(skelet_deel(Deel::slot));
 
   const bool alles_geschreven = static_cast<bool>(bestand_);
   bestand_.close();
-  if (!alles_geschreven || !bestand_) {
-    std::error_code fout;
-    std::filesystem::remove(tijdelijk_, fout);
-    fatal(Stop::uitvoer_onvolledig);
-  }
+  if (!alles_geschreven || !bestand_)
+    stop_na_schrijffout(Stop::uitvoer_onvolledig, tijdelijk_, schrijffout_ ? schrijffout_ : errno);
   zet_op_plaats_of_stop(tijdelijk_, doel_);
 }

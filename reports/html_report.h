@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "counting/rules.h"
@@ -81,10 +82,12 @@ class HtmlRapport {
 
  private:
   int paar_nummer(const Session& sessie, const std::string& partnership_bestand);
-  void schrijf(const std::string& tekst);
+  // Writes `tekst` to the file, noting the reason of the first write that fails.
+  void schrijf(std::string_view tekst);
 
   std::string doel_, tijdelijk_;
   std::ofstream bestand_;
+  int schrijffout_ = 0;     // errno of the first write that failed, for the stop at the page's end
   bool blok_open_ = false;  // the current page's board block has been started
   int paren_getoond_ = 0;   // partnership sections written
   std::map<std::string, int> paar_van_bestand_;

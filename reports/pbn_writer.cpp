@@ -23,13 +23,14 @@ void tag(std::string& spel, std::string_view naam, std::string_view waarde) {
   spel += "\"]\n";
 }
 
-// The PBN vulnerability for the page's word; stops when it is none of the four.
-const char* pbn_kwetsbaarheid(const std::string& woord) {
+// The PBN vulnerability for the board's word; stops when it is none of the four.
+const char* pbn_kwetsbaarheid(const Board& spel) {
+  const std::string& woord = spel.spel.kwetsbaar;
   if (woord == "Niemand") return "-";
   if (woord == "NZ") return "NS";
   if (woord == "OW") return "EW";
   if (woord == "Allen") return "All";
-  fatal(Stop::pbn_kwetsbaarheid);
+  fatal(Stop::pbn_kwetsbaarheid, spel.plaats(spel.kwetsbaar_regel));
 }
 
 // "N:" and the hands N, E, S, W, each as spades.hearts.diamonds.clubs.
@@ -158,9 +159,9 @@ void schrijf_slagen(std::string& uit, const Board& spel, Zetel leider_slag1) {
 
 // The opening leader, the seat after the declarer; stops with pbn_leider for a played board
 // without one.
-Zetel opening_leader(const std::optional<Zetel>& leider) {
-  if (!leider) fatal(Stop::pbn_leider);
-  return na(*leider, 1);
+Zetel opening_leader(const Board& spel) {
+  if (!spel.leider) fatal(Stop::pbn_leider, spel.plaats(spel.resultaat_regel));
+  return na(*spel.leider, 1);
 }
 
 // The text of one game; a stop leaves in `uit` what came before it.
@@ -186,7 +187,7 @@ void bouw_spel(std::string& uit, bool selectie, const Board& spel, const Session
   tag(uit, "Dealer", std::string_view(&gever, 1));
   // The stops leave the opened tag line in the file, as far as it got.
   uit += "[Vulnerable \"";
-  uit += pbn_kwetsbaarheid(s.kwetsbaar);
+  uit += pbn_kwetsbaarheid(spel);
   uit += "\"]\n";
   uit += "[Deal \"";
   pbn_deal(uit, spel);
@@ -229,7 +230,7 @@ void bouw_spel(std::string& uit, bool selectie, const Board& spel, const Session
     return;
   }
   uit += "[Play \"";
-  const Zetel leider_slag1 = opening_leader(spel.leider);
+  const Zetel leider_slag1 = opening_leader(spel);
   uit += letter(leider_slag1);
   uit += "\"]\n";
   schrijf_slagen(uit, spel, leider_slag1);

@@ -1,6 +1,7 @@
 #include "reports/totals.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/paths.h"
@@ -39,13 +41,13 @@ std::vector<std::string> partnership_bestanden(const Tallies& tal) {
   return namen;
 }
 
-// Writes data/dir.lst afresh with the bare names of the partnership files, one per line.
-// A list that cannot be created is reported when it is read; one cut short stops.
+// Writes data/dir.lst afresh with the bare names of the partnership files, one per line; stops
+// with 40 when it cannot be written whole.
 void schrijf_namenlijst(const std::string& lijst, const Tallies& tal) {
-  std::ofstream fb(pad_van(lijst));
-  if (!fb.is_open()) return;
+  std::ofstream fb;
+  open_uitvoer(fb, lijst);
   for (const std::string& naam : partnership_bestanden(tal)) fb << naam << '\n';
-  sluit_uitvoer(fb);
+  sluit_uitvoer(fb, lijst);
 }
 
 void knip_witruimte_rechts(std::string& s) {
@@ -74,36 +76,31 @@ void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
   } else if (letter == 'b') {
     sessie.scoring = Scoring::butler;
   } else {
-    fatal(Stop::totalen_scorevorm_onbekend);
+    fatal(Stop::totalen_scorevorm_onbekend, Plaats{.bestand = pad_naam});
   }
 }
 
 }  // namespace
 
+std::string overzicht_pad() {
+  return pad("output", "overzicht.txt");
+}
+
 void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
                                  const Catalogue& cat, Tallies& tal, HtmlRapport* html) {
-  sluit_uitvoer(fh);
-  fh.clear();
-  fh.open(pad_van(pad("output", "overzicht.txt")));
-  if (!fh.is_open()) fatal(Stop::uitvoer_niet_geopend);
+  open_uitvoer(fh, overzicht_pad());
 
   const std::string lijst = pad("data", "dir.lst");
   schrijf_namenlijst(lijst, tal);
-  std::ifstream fb(pad_van(lijst));
-  if (!fb.is_open()) {
-    con << "Geen data gevonden";
-    fatal(Stop::totalen_geen_namenlijst);
-  }
-
-  std::string naam;
-  while (std::getline(fb, naam)) {
+  for (std::string naam : lees_lijst(lijst)) {
     knip_witruimte_rechts(naam);
     namen_uit_bestandsnaam(naam, sessie);
     const std::string bestand = pad("data", naam);
     spelvorm_uit_pad(bestand, sessie);
     if (!lees_tallies(bestand, tal.stat)) {
+      const int fout = errno;  // the failed open is the last call lees_tallies made
       con << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
-      fatal(Stop::totalen_bestand_ontbreekt);
+      stop_bij_bestand(Stop::totalen_bestand_ontbreekt, bestand, fout);
     }
     if (tal.stat[0].count >= static_cast<float>(cat.minimum_partnership)) {
       s0650_print_overzicht(fh, tal.stat, cat, sessie);

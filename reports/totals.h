@@ -6,15 +6,19 @@
 
 #include <fstream>
 #include <ostream>
+#include <string>
 
 struct Session;
 struct Catalogue;
 struct Tallies;
 class HtmlRapport;
 
-// Closes `fh` (stop 40 when it did not get all its bytes), makes it output/overzicht.txt (stop
-// 40 when that cannot be created) and writes the blocks to it; it stays open for the caller
-// to close. `con` is the console for the run's own messages. Every block also goes to `html`
-// as a partnership section, when there is one.
+// The path of output/overzicht.txt.
+std::string overzicht_pad();
+
+// Makes `fh` output/overzicht.txt (stop 40 when that cannot be created) and writes the blocks
+// to it; it stays open for the caller to close. The list data/dir.lst is written first and
+// read back; when either fails the run stops with 40 at that file. `con` is the console for the
+// run's own messages. Every block also goes to `html` as a partnership section, when there is one.
 void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
                                  const Catalogue& cat, Tallies& tal, HtmlRapport* html = nullptr);

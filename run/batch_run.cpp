@@ -7,23 +7,39 @@
 #include "run/batch_run.h"
 
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/platform.h"
 #include "base/strings.h"
+#include "reports/html_report.h"
 #include "reports/totals.h"
 #include "run/page_loop.h"
 #include "run/programma.h"
 
 namespace {
 
+constexpr const char* kDetailsTxt = "details.txt";
+constexpr const char* kDetailsCsv = "details.csv";
+constexpr const char* kSelectie = "selectie.pbn";
+
 // Opens one batch-wide output file; a batch cannot run without it.
 void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::size_t grootte,
                        std::ostream*& stroom, const char* naam) {
-  if (!open_uitvoer(bestand, pad("output", naam), buffer, grootte))
-    fatal(Stop::uitvoer_niet_geopend);
+  open_uitvoer(bestand, pad("output", naam), buffer, grootte);
   stroom = &bestand;
+}
+
+// The reports of an earlier batch go before the first page. Only plain files: a folder or a
+// link in their place stays, and writing the report at the end of the batch reports it.
+void verwijder_oude_rapporten() {
+  for (const std::string& rapport : {overzicht_pad(), HtmlRapport::pad()}) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(pad_van(rapport), ec).type() ==
+        std::filesystem::file_type::regular)
+      std::filesystem::remove(pad_van(rapport), ec);
+  }
 }
 
 // Partnership totals never span more than one batch: every data/*.dat goes first (and the
@@ -33,17 +49,6 @@ void verwijder_partnershipbestanden() {
     std::error_code ec;
     std::filesystem::remove(pad_van(pad("data", naam)), ec);
   }
-}
-
-std::vector<std::string> lees_paginalijst() {
-  std::vector<std::string> namen;
-  std::ifstream fb(pad_van(paginalijst_pad()));
-  std::string regel;
-  while (std::getline(fb, regel)) {
-    trim_rechts_behalve_eerste(regel);
-    namen.push_back(regel);
-  }
-  return namen;
 }
 
 void schrijf_samenvatting(RunState& run) {
@@ -70,23 +75,25 @@ std::string paginalijst_pad() {
   return pad("data", "dir.lst");
 }
 
-bool schrijf_paginalijst() {
-  std::ofstream fb(pad_van(paginalijst_pad()));
-  if (!fb.is_open()) return false;
+std::vector<std::string> schrijf_paginalijst() {
+  const std::string lijst = paginalijst_pad();
+  std::ofstream fb;
+  open_uitvoer(fb, lijst);
   for (const std::string& naam : lijst_bestanden(".", ".txt")) fb << naam << '\n';
-  fb.close();
-  return !fb.fail();
+  sluit_uitvoer(fb, lijst);
+  std::vector<std::string> namen = lees_lijst(lijst);
+  for (std::string& naam : namen) trim_rechts_behalve_eerste(naam);
+  return namen;
 }
 
 void s0110_start(Programma& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
   open_batchbestand(run.fl_file, run.fl_buffer, RunState::kDetailsBuffer, run.details.txt,
-                    "details.txt");
+                    kDetailsTxt);
   open_batchbestand(run.fc_file, run.fc_buffer, RunState::kDetailsBuffer, run.details.csv,
-                    "details.csv");
-  open_batchbestand(run.fsel_file, run.fsel_buffer, RunState::kSessieBuffer, run.fsel,
-                    "selectie.pbn");
+                    kDetailsCsv);
+  open_batchbestand(run.fsel_file, run.fsel_buffer, RunState::kSessieBuffer, run.fsel, kSelectie);
   run.html.open();
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
@@ -95,7 +102,8 @@ void batch_run(Programma& prog) {
   RunState& run = prog.run;
   verwijder_partnershipbestanden();
   begin_grootboek_opnieuw(prog.grootboek);
-  for (const std::string& naam : lees_paginalijst()) {
+  verwijder_oude_rapporten();
+  for (const std::string& naam : run.paginalijst) {
     run.file_in = naam;
     s0200_sessie(prog);
   }
@@ -105,9 +113,9 @@ void batch_run(Programma& prog) {
   run.html.sluit();
   // All batch files are complete before the summary reports success.
   run.details.txt = run.details.csv = run.fsel = nullptr;
-  sluit_uitvoer(run.fh);
-  sluit_uitvoer(run.fl_file);
-  sluit_uitvoer(run.fc_file);
-  sluit_uitvoer(run.fsel_file);
+  sluit_uitvoer(run.fh, overzicht_pad());
+  sluit_uitvoer(run.fl_file, pad("output", kDetailsTxt));
+  sluit_uitvoer(run.fc_file, pad("output", kDetailsCsv));
+  sluit_uitvoer(run.fsel_file, pad("output", kSelectie));
   schrijf_samenvatting(run);
 }

@@ -62,21 +62,19 @@ std::string verwerk_invoer(RunState& run, std::string regel) {
 
 void toon_lijst(Programma& prog) {
   RunState& run = prog.run;
-  std::ofstream fl(pad_van(pad("output", "lijst.txt")));
+  const std::string lijst = pad("output", "lijst.txt");
+  std::ofstream fl;
+  open_uitvoer(fl, lijst);
   s0150_print_lijst('l', fl);
-  if (!fl.is_open()) fatal(Stop::uitvoer_niet_geopend);
-  sluit_uitvoer(fl);
+  sluit_uitvoer(fl, lijst);
   *run.con.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
   *run.con.out << "\n\nEnter om door te gaan....";
   wacht_op_enter(run.con);
 }
 
-// Prepares the batch run: the page list must be written and readable.
+// Prepares the batch run: the page list, written and read back.
 bool kies_batch(RunState& run) {
-  if (!schrijf_paginalijst() || !std::ifstream(pad_van(paginalijst_pad()))) {
-    *run.con.out << "Bestand 'dir.lst' niet gevonden";
-    return false;
-  }
+  run.paginalijst = schrijf_paginalijst();
   run.batch = true;
   return true;
 }
@@ -116,7 +114,11 @@ bool s0100_input(Programma& prog) {
 
 std::string zoek_paginabestand(const std::string& naam) {
   if (naam.empty()) return "";
-  if (std::ifstream(pad_van(naam))) return naam;
+  auto bestaat = [](const std::string& tekst) {
+    std::error_code genegeerd;
+    return std::filesystem::exists(pad_van(tekst), genegeerd);
+  };
+  if (bestaat(naam)) return naam;
   std::string gezocht = naam;
   lcase(gezocht);
   std::error_code ec;
@@ -125,7 +127,7 @@ std::string zoek_paginabestand(const std::string& naam) {
     std::string kandidaat = bestandsnaam_als_tekst(it->path().filename());
     std::string klein = kandidaat;
     lcase(klein);
-    if (klein == gezocht && std::ifstream(pad_van(kandidaat))) return kandidaat;
+    if (klein == gezocht && bestaat(kandidaat)) return kandidaat;
   }
   return "";
 }

@@ -6,11 +6,12 @@
 struct Programma;
 
 // Shows the menu until a run is chosen. Returns true when a run is to start (run.batch and
-// run.test set, and for a single-file run run.file_in), or false when the program is to end
-// with exit status 0 ("e", a missing file, a page list that cannot be made).
+// run.test set, for a single-file run run.file_in, for a batch run.paginalijst), or false
+// when the program is to end with exit status 0 ("e", a missing file). A page list that
+// cannot be written stops with 40.
 bool s0100_input(Programma& prog);
 
-// The name under which a typed page name can be opened: the name itself when that file
-// opens, else the working folder's file whose name equals it case-insensitively (ASCII),
-// else "".
+// The name of the page that a typed page name means: the name itself when that file exists,
+// else the working folder's file whose name equals it case-insensitively (ASCII), else "".
+// A file that exists but cannot be read is found: reading it stops with the reason.
 std::string zoek_paginabestand(const std::string& naam);

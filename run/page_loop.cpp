@@ -41,8 +41,7 @@ void s0400_sessie_header(Programma& prog) {
   RunState& run = prog.run;
   parseer_kop(prog);
   if (prog.sessie.skip_bestand) return;
-  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer))
-    fatal(Stop::uitvoer_niet_geopend);
+  open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
@@ -75,6 +74,15 @@ void schrijf_batchregel(const Programma& prog) {
                << s.naam_2 << " (" << scoring_woord(s.scoring) << ")\n";
 }
 
+// A batch passes over files that are no session page without a word, but one that looks like
+// a page is named where it is passed over, on standard error.
+void meld_overgeslagen(RunState& run) {
+  run.con.out->flush();
+  *run.con.err << "Bestand " << run.file_in
+               << " overgeslagen: geen pagina met een persoonlijk resultaat.\n";
+  run.con.err->flush();
+}
+
 // The steps after the header that do not depend on where the files go: the session
 // tallies cleared, then, unless the page is passed over, the board loop into `pbn` and the
 // batch console line. False for a page passed over.
@@ -82,7 +90,10 @@ bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   RunState& run = prog.run;
   s0405_sessie_initialiseer(prog.tal);
   begin_pagina(prog.tal.pagina);
-  if (prog.sessie.skip_bestand) return false;
+  if (prog.sessie.skip_bestand) {
+    if (run.batch && lijkt_op_pagina(prog.regels)) meld_overgeslagen(run);
+    return false;
+  }
   ++run.totaal_bestand;
   verwerk_spellen(prog, pbn);
   if (run.batch) schrijf_batchregel(prog);
@@ -98,8 +109,36 @@ void schrijf_sessie_overzicht(const Programma& prog, std::ostream& fh) {
 // The last step of a page, after its session files are complete: the partnership files
 // receive the page's boards, all at once. A page that stopped before this adds nothing.
 void sluit_pagina_af(Programma& prog) {
-  schrijf_pagina_partnerships(prog.tal.pagina, prog.grootboek, prog.run.file_in,
-                              prog.run.batch != 0);
+  schrijf_pagina_partnerships(prog.tal.pagina, prog.grootboek, prog.run.file_in, prog.run.batch);
+}
+
+// The page run.file_in from its file to its session files and its partnership files.
+void lees_en_verwerk_pagina(Programma& prog) {
+  RunState& run = prog.run;
+  nieuwe_pagina(run);
+  s0300_sessie_lees_regels(PaginaBron{*run.con.out, run.file_in, run.batch}, prog.regels,
+                           prog.sessie, prog.spel);
+  s0400_sessie_header(prog);
+  if (!verwerk_pagina(prog, run.fh)) return;
+  // The session PBN file is done; the same name with .txt receives the session overview.
+  sluit_uitvoer(run.fh, run.file_out);
+  zet_extensie(run.file_out, "txt");
+  open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer);
+  schrijf_sessie_overzicht(prog, run.fh);
+  sluit_uitvoer(run.fh, run.file_out);
+  sluit_pagina_af(prog);
+}
+
+// Runs `doe` for the page run.file_in: a stop that leaves it without a file of its own was
+// found in that page.
+template <class Doe>
+void op_pagina(RunState& run, Doe&& doe) {
+  try {
+    doe();
+  } catch (FatalError& fout) {
+    if (fout.plaats.bestand.empty()) fout.plaats.bestand = run.file_in;
+    throw;
+  }
 }
 
 }  // namespace
@@ -116,27 +155,18 @@ void zet_extensie(std::string& naam, std::string_view extensie) {
 
 void s0200_sessie(Programma& prog) {
   RunState& run = prog.run;
-  nieuwe_pagina(run);
-  s0300_sessie_lees_regels(run.file_in, *run.con.out, prog.regels, prog.sessie, prog.spel);
-  s0400_sessie_header(prog);
-  if (!verwerk_pagina(prog, run.fh)) return;
-  // The session PBN file is done; the same name with .txt receives the session overview.
-  sluit_uitvoer(run.fh);
-  zet_extensie(run.file_out, "txt");
-  if (!open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer))
-    fatal(Stop::uitvoer_niet_geopend);
-  schrijf_sessie_overzicht(prog, run.fh);
-  sluit_uitvoer(run.fh);
-  sluit_pagina_af(prog);
+  op_pagina(run, [&] { lees_en_verwerk_pagina(prog); });
 }
 
 void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream& pbn,
                           std::ostream& overzicht) {
-  nieuwe_pagina(prog.run);
-  lees_pagina_uit_tekst(prog.regels, prog.sessie, prog.spel, tekst);
-  parseer_kop(prog);
-  if (!verwerk_pagina(prog, pbn)) return;
-  zet_extensie(prog.run.file_out, "txt");
-  schrijf_sessie_overzicht(prog, overzicht);
-  sluit_pagina_af(prog);
+  op_pagina(prog.run, [&] {
+    nieuwe_pagina(prog.run);
+    lees_pagina_uit_tekst(prog.regels, prog.sessie, prog.spel, std::string(tekst));
+    parseer_kop(prog);
+    if (!verwerk_pagina(prog, pbn)) return;
+    zet_extensie(prog.run.file_out, "txt");
+    schrijf_sessie_overzicht(prog, overzicht);
+    sluit_pagina_af(prog);
+  });
 }

@@ -12,6 +12,7 @@
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
+#include "counting/ledger.h"
 #include "run/batch_run.h"
 #include "run/menu.h"
 #include "run/programma.h"
@@ -19,15 +20,10 @@
 
 namespace {
 
-// Every output file still open is closed; one that did not get all its bytes stops with 40.
-void sluit_uitvoerbestanden(Programma& prog) {
-  RunState& run = prog.run;
-  run.details.txt = run.details.csv = run.fsel = nullptr;
-  sluit_uitvoer(run.fh);
-  sluit_uitvoer(run.fl_file);
-  sluit_uitvoer(run.fc_file);
-  sluit_uitvoer(run.fsel_file);
-  sluit_uitvoer(prog.grootboek.bestand);
+// The ledger, open in append mode since the first page it recorded, is closed; one that did
+// not get all its bytes stops with 40.
+void sluit_grootboek(Programma& prog) {
+  sluit_uitvoer(prog.grootboek.bestand, grootboek_pad());
 }
 
 // One program per working folder, before anything in it is read or made: the lock lives in
@@ -50,11 +46,13 @@ int lees_test_stop() {
 
 }  // namespace
 
-void schrijf_foutrapport(RunState& run, Stop stop) {
+void schrijf_foutrapport(RunState& run, const FatalError& fout) {
   std::ostream& con = *run.con.out;
-  con << strprintf("\nError(%0d)", stop_nummer(stop));
+  con << strprintf("\nError(%0d)", fout.code());
+  // On a console both streams show in one window: the lines on standard error stand under
+  // "Error(N)".
   con.flush();
-  std::cerr << stop_tekst(stop) << std::flush;
+  *run.con.err << stop_tekst(fout.stop) << plaatsregel(fout) << std::flush;
   run.fh.close();
   con << "\n\nEnter om programma af te sluiten.";
   // A console that cannot be read ends the wait, as the end of its input does: the report
@@ -70,7 +68,7 @@ int kaartlens_main(Programma& prog) {
   run.test_stop_na_spel = lees_test_stop();
   Mapslot slot;              // held until the program returns
   bool map_van_ons = false;  // no other program runs in this folder
-  Stop stop = Stop::interne_fout;
+  FatalError stop{Stop::interne_fout};
   try {
     neem_mapslot(slot, run);
     map_van_ons = true;
@@ -82,12 +80,12 @@ int kaartlens_main(Programma& prog) {
     } else {
       enkel_bestand_run(prog);
     }
-    sluit_uitvoerbestanden(prog);
+    sluit_grootboek(prog);
     *run.con.out << "Enter om programma af te sluiten .... ";
     wacht_op_enter(run.con);
     return 0;
   } catch (const FatalError& fout) {
-    stop = fout.stop;
+    stop = fout;
   } catch (...) {
     // Whatever else went wrong (a library exception, an exhausted memory) ends the run
     // through the same report, under a code of its own.

@@ -12,5 +12,6 @@ struct RunState;
 // the same folder stops at once with 42, before the menu, changing nothing.
 int kaartlens_main(Programma& prog);
 
-// Writes the error report of an error stop and waits for Enter.
-void schrijf_foutrapport(RunState& run, Stop stop);
+// Writes the error report of an error stop and waits for Enter: "Error(N)" on standard output,
+// the code's own text and the line that says where (plaatsregel) on standard error.
+void schrijf_foutrapport(RunState& run, const FatalError& fout);

@@ -15,8 +15,9 @@
 inline constexpr int kTestStopStatus = 137;
 
 struct RunState {
-  std::string invoer;    // the menu line, lower-cased and trimmed
-  std::string file_in;   // the session page being processed
+  std::string invoer;                    // the menu line, lower-cased and trimmed
+  std::string file_in;                   // the session page being processed
+  std::vector<std::string> paginalijst;  // a batch's pages, as data/dir.lst lists them
   std::string file_out;  // session PBN file name, later the same name ending in .txt
   bool batch = false;    // a batch run
   bool test = false;     // trace switch

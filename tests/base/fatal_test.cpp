@@ -15,11 +15,10 @@ using enum Stop;
 // other way round, one number at a time.
 const std::map<int, std::vector<Stop>> kNamenPerNummer = {
     {0,
-     {pagina_niet_gevonden, pagina_is_uitslag, pagina_onbekende_soort, instellingen_parameter,
-      instellingen_velden, instellingen_nummer}},
-    {1,
-     {slag_geen_kaart, slag_te_veel_kaarten, kaart_kleur, totalen_geen_namenlijst,
-      totalen_bestand_ontbreekt}},
+     {pagina_niet_gevonden, pagina_is_uitslag, pagina_onbekende_soort, pagina_tekens_onleesbaar,
+      instellingen_tekens_onleesbaar, instellingen_parameter, instellingen_velden,
+      instellingen_nummer}},
+    {1, {slag_geen_kaart, slag_te_veel_kaarten, kaart_kleur, totalen_bestand_ontbreekt}},
     {2, {zetel_letter}},
     {3, {spel_ontbreekt}},
     {4, {diagram_marker_ontbreekt, diagram_marker_haakje_open}},
@@ -30,7 +29,7 @@ const std::map<int, std::vector<Stop>> kNamenPerNummer = {
     {7, {diagram_boven_schoppen_blank}},
     {8,
      {diagram_boven_harten_ontbreekt, diagram_boven_harten_letter, diagram_boven_harten_kaarten}},
-    {9, {diagram_boven_harten_blank, instellingen_niet_gelezen}},
+    {9, {diagram_boven_harten_blank, pagina_niet_leesbaar, instellingen_niet_gelezen}},
     {10,
      {diagram_boven_ruiten_ontbreekt, diagram_boven_ruiten_letter, diagram_boven_ruiten_kaarten}},
     {11, {diagram_boven_ruiten_blank}},
@@ -80,7 +79,9 @@ const std::map<int, std::vector<Stop>> kNamenPerNummer = {
     {37, {header_scorevorm_onbekend}},
     {38, {header_resultaat_ontbreekt, header_geen_resultaat}},
     {39, {header_resultaat_onbekend}},
-    {40, {uitvoer_niet_geopend, uitvoer_onvolledig, uitvoer_niet_op_plaats}},
+    {40,
+     {uitvoer_niet_geopend, uitvoer_onvolledig, uitvoer_niet_op_plaats,
+      uitvoer_niet_terug_te_lezen}},
     {41, {analyse_leider_zonder_rol}},
     {42, {al_bezig}},
     {55,
@@ -117,4 +118,29 @@ TEST(StopCodes, FourNumbersWriteATextToStandardError) {
     const auto tekst = teksten.find(rij.nummer);
     EXPECT_EQ(rij.tekst, tekst == teksten.end() ? "" : tekst->second) << "code " << rij.nummer;
   }
+}
+
+TEST(StopCodes, EveryNameHasAnExplanationOfItsOwn) {
+  std::set<std::string> uitleg;
+  for (const StopCode& rij : stop_codes()) {
+    const std::string tekst = rij.uitleg;
+    EXPECT_FALSE(tekst.empty()) << "name " << static_cast<int>(rij.naam);
+    EXPECT_TRUE(uitleg.insert(tekst).second) << "explained twice: " << tekst;
+  }
+}
+
+TEST(StopCodes, LocationLineSaysWhatIsKnown) {
+  const struct {
+    FatalError fout;
+    std::string regel;
+  } gevallen[] = {
+      {{header_geen_datum, {.bestand = "p.txt", .regel = 1}},
+       " - Bestand p.txt, regel 2: hier hoort de regel met de datum (Datum : dd-mm-jjjj)\n"},
+      {{diagram_kwetsbaar_blank, {.bestand = "p.txt", .regel = 9, .spel = 1}},
+       " - Bestand p.txt, spel 1, regel 10: na de kwetsbaarheid ontbreekt een spatie\n"},
+      {{uitvoer_onvolledig, {.bestand = "output/a.pbn", .reden = "schijf vol"}},
+       " - Bestand output/a.pbn: schijf vol\n"},
+      {{interne_fout}, std::string(" - ") + stop_code(interne_fout).uitleg + "\n"},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(plaatsregel(g.fout), g.regel);
 }

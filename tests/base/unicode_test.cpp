@@ -101,6 +101,50 @@ TEST(Unicode, Utf16ToUtf8RoundTripsAndRefusesLoneSurrogates) {
     EXPECT_FALSE(als_utf8(los, utf8)) << zichtbaar(los);
 }
 
+TEST(Unicode, FileTextDropsAUtf8MarkAndConvertsUtf16) {
+  const std::string kLeeg;
+  struct Geval {
+    const char* naam;
+    std::string bytes, tekst;
+    std::size_t fout;  // npos: every character read
+  } gevallen[] = {
+      {"no mark: the bytes as they are", "Ren\xe9\r\n\xff\xfe", "Ren\xe9\r\n\xff\xfe",
+       std::string::npos},
+      {"UTF-8 mark", "\xef\xbb\xbfSpel 1\n", "Spel 1\n", std::string::npos},
+      {"UTF-8 mark alone", "\xef\xbb\xbf", kLeeg, std::string::npos},
+      {"only the first UTF-8 mark", "\xef\xbb\xbf\xef\xbb\xbf", "\xef\xbb\xbf", std::string::npos},
+      {"half a UTF-8 mark", "\xef\xbbx", "\xef\xbbx", std::string::npos},
+      {"UTF-16 LE", std::string("\xff\xfeR\0\xe9\0\r\0\n\0", 10), "R\xc3\xa9\r\n",
+       std::string::npos},
+      {"UTF-16 BE", std::string("\xfe\xff\0R\0\xe9\x20\xac", 8), "R\xc3\xa9\xe2\x82\xac",
+       std::string::npos},
+      {"UTF-16 LE pair", "\xff\xfe\x3c\xd8\xa1\xdc", "\xf0\x9f\x82\xa1", std::string::npos},
+      {"UTF-16 mark alone", "\xff\xfe", kLeeg, std::string::npos},
+      {"odd byte count",
+       std::string("\xff\xfe"
+                   "a\0b",
+                   5),
+       "a", 1},
+      {"lone high surrogate",
+       std::string("\xff\xfe"
+                   "a\0\x00\xd8"
+                   "b\0",
+                   8),
+       "a\xef\xbf\xbd"
+       "b",
+       1},
+      {"lone low surrogate first", std::string("\xfe\xff\xdc\0\0a\xd8\0", 8),
+       "\xef\xbf\xbd"
+       "a\xef\xbf\xbd",
+       0},
+  };
+  for (const Geval& g : gevallen) {
+    std::string tekst = g.bytes;
+    EXPECT_EQ(tekst_van_bestand(tekst), g.fout) << g.naam;
+    EXPECT_EQ(tekst, g.tekst) << g.naam;
+  }
+}
+
 TEST(Unicode, BytesThatAreNoUtf8AreReadAsWindows1252) {
   struct Geval {
     std::string bytes, utf8;

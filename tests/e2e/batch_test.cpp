@@ -2,10 +2,13 @@
 // every converted page, the session files and the summary.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "support/e2e_harness.h"
+#include "support/tekst.h"
 
 namespace {
 
@@ -58,5 +61,62 @@ TEST(Batch, OneConvertedPageUsesTheSingularSummary) {
                        batch_samenvatting(1, 0) + kAfsluiten);
   EXPECT_EQ(r.status, 0);
 }
+
+// A file passed over that looks like a page (a board marker line: "Spel ", a number, later a
+// "(") is named on standard error where the batch passes it; other files stay silent.
+TEST(Batch, PassedOverFileThatLooksLikeAPageIsNamed) {
+  const std::string pagina = fixture("toernooi_paren.txt");
+  const std::string zonder_kop = pagina.substr(pagina.find("\n") + 1);
+  E2eResult r = run_kaartlens({{"output/", ""},
+                               {"data/", ""},
+                               {"a_notitie.txt", "Spel 3 bieden we anders\nBoodschappen (melk)\n"},
+                               {"b_gekopieerd.txt", "Mijn resultaten\n" + zonder_kop},
+                               {"c_cijfers.txt", "Cijfermatig overzicht\nSpel 12 (N/Niemand)\n"},
+                               {"d_pagina.txt", pagina},
+                               {"e_half.txt", utf16_bestand(pagina, true) + "x"}},
+                              "b\n\n");
+  EXPECT_EQ(r.out, menu_scherm() + "\n" +
+                       "Bestand d_pagina.txt  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
+                       "jan.b-piet (paren)\n" +
+                       batch_samenvatting(1, 2) + kAfsluiten);
+  EXPECT_EQ(r.err,
+            "Bestand b_gekopieerd.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n"
+            "Bestand c_cijfers.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n"
+            "Bestand e_half.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+// The batch-wide reports of an earlier run go before the first page: a batch that stops
+// leaves none that looks current.
+TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
+  const std::string kapot = vervang(fixture("toernooi_paren.txt"), "Score 25,00%", "Score25,00%");
+  E2eResult r = run_kaartlens({{"output/overzicht.txt", "oud overzicht\n"},
+                               {"output/overzicht.html", "<html>oud</html>\n"},
+                               {"output/details.txt", "oude details\n"},
+                               {"data/", ""},
+                               {"p.txt", kapot}},
+                              "b\n\n");
+  EXPECT_EQ(r.status, kFoutStatus);
+  EXPECT_EQ(r.out.substr(r.out.size() - fout_einde(29).size()), fout_einde(29));
+  EXPECT_EQ(r.files.count("output/overzicht.txt"), 0u);
+  EXPECT_EQ(r.files.count("output/overzicht.html"), 0u);
+  EXPECT_EQ(r.files.count("output/overzicht.html.tmp"), 0u);
+  EXPECT_EQ(r.files.at("output/details.txt"), "");
+}
+
+#ifndef _WIN32
+// A page that the batch lists but cannot read stops as a page that is not there, and says
+// why. /proc/self/mem is a file every process can open and none can read from its start.
+TEST(Batch, PageThatCannotBeReadStopsWithItsReason) {
+  Werkmap w;
+  w.schrijf("output/");
+  w.schrijf("data/");
+  w.koppel("a.txt", "/proc/self/mem");
+  const E2eResult r = start_programma(w, "b\n\n");
+  EXPECT_EQ(r.out, menu_scherm() + "\nError bestand niet gevonden\n" + fout_einde(0));
+  EXPECT_EQ(r.err, " - Bestand a.txt: " + std::generic_category().message(EIO) + "\n");
+  EXPECT_EQ(r.status, kFoutStatus);
+}
+#endif
 
 }  // namespace

@@ -28,7 +28,7 @@ const char* const kSlot = "data/kaartlens.lock";
 
 void verwacht_gestopt(const E2eResult& r) {
   EXPECT_EQ(r.out, kBezig + fout_einde(42));
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, " - Kaartlens werkt al in deze map; sluit eerst het andere venster\n");
   EXPECT_EQ(r.status, kFoutStatus);
 }
 

@@ -84,12 +84,14 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
   }
 }
 
-TEST(Menu, BatchWithoutAWritablePageListEndsTheProgram) {
+TEST(Menu, BatchWithoutAWritablePageListStopsWith40) {
   // "data" is a file, so no folder data can exist and data/dir.lst cannot be made.
   E2eResult r = run_kaartlens({{"output/", ""}, {"data", "geen map"}, {"a.txt", "x\n"}}, "b\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\nBestand 'dir.lst' niet gevonden");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, menu_scherm() + "\n" + fout_einde(40));
+  EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n - Bestand " +
+                       gedrukt_pad("data", "dir.lst") + ": de map data ontbreekt\n");
+  EXPECT_EQ(r.status, kFoutStatus);
+  EXPECT_EQ(r.files.count("output/details.txt"), 0u) << "stopped before the batch began";
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST(SettingsFile, SituationLinesOutOfOrderStopWithoutTouchingTheFile) {
     E2eResult r = run_kaartlens({{kInstellingen, g.inhoud}}, "\n");
     EXPECT_EQ(r.out,
               "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n" + fout_einde(0));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err,
+              " - Bestand Init_Kaartlens.csv, regel 11: hier hoort situatie 6 (de situaties "
+              "staan op volgorde, van 0 tot en met 122)\n");
     EXPECT_EQ(r.status, kFoutStatus);
     EXPECT_EQ(r.bytes[kInstellingen], g.inhoud);  // not a byte changed
     EXPECT_EQ(r.files.count("Init_Kaartlens.csv.bak"), 0u);

@@ -1,6 +1,7 @@
 // Output that does not reach the disk completely is never reported as success: every output
-// file that cannot be created, written or closed stops the run with code 40, after which the
-// program waits for Enter and ends with status 255. Runs as root too, where permissions stop
+// file that cannot be created, written or closed stops the run with code 40, naming the file
+// and the reason (is een map, schijf vol, geen toegang), after which the program waits for
+// Enter and ends with status 255. Runs as root too, where permissions stop
 // nothing: a folder standing at a file's path makes its creation fail, a link to /dev/full
 // makes its writing fail, and tmpfs mounts give a read-only and a full output folder.
 #include <gtest/gtest.h>
@@ -43,9 +44,11 @@ void vul(Werkmap& w) {
   w.schrijf("data/");
 }
 
-void verwacht_stop_40(const E2eResult& u, const std::string& voor_de_stop, const std::string& wat) {
+// The stop with its location line: the file and the reason.
+void verwacht_stop_40(const E2eResult& u, const std::string& voor_de_stop, const std::string& wat,
+                      const std::string& bestand, const std::string& reden) {
   EXPECT_EQ(u.out, menu_scherm() + "\n" + voor_de_stop + fout_einde(40)) << wat;
-  EXPECT_EQ(u.err, kFoutTekst) << wat;
+  EXPECT_EQ(u.err, kFoutTekst + " - Bestand " + bestand + ": " + reden + "\n") << wat;
   EXPECT_EQ(u.status, 255) << wat;
 }
 
@@ -73,13 +76,15 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
       Werkmap w;
       vul(w);
       w.schrijf(g.pad + "/");
-      verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_map, "folder at " + g.pad);
+      verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_map, "folder at " + g.pad,
+                       g.pad, "is een map");
     }
     {
       Werkmap w;
       vul(w);
       w.koppel(g.pad, "/dev/full");
-      verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_vol, "disk full at " + g.pad);
+      verwacht_stop_40(start_programma(w, g.invoer), g.voor_stop_bij_vol, "disk full at " + g.pad,
+                       g.pad, "schijf vol");
     }
   }
 }
@@ -91,19 +96,23 @@ TEST(WriteFailure, OverviewPageThatCannotBePutInPlaceStopsWith40) {
   vul(w);
   w.schrijf("output/overzicht.html/bezet.txt", "een map op de plek van de pagina\n");
   verwacht_stop_40(start_programma(w, "b\n\n"), kBatchRegel,
-                   "folder holding a file at overzicht.html");
+                   "folder holding a file at overzicht.html", "output/overzicht.html",
+                   "is een map");
   const auto bestanden = w.bestanden();
   EXPECT_EQ(bestanden.count("output/overzicht.html.tmp"), 0u);
   EXPECT_EQ(bestanden.at("output/overzicht.html/bezet.txt"), "een map op de plek van de pagina\n");
 }
 
 TEST(WriteFailure, OutputThatIsAFileStopsBothRunModes) {
-  for (const char* invoer : {"toernooi_paren.txt\n\n", "b\n\n"}) {
+  // The first file each run mode makes in output.
+  for (const auto& [invoer, eerste] :
+       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", kSessie + ".pbn"},
+        {"b\n\n", "output/details.txt"}}) {
     Werkmap w;
     vul(w);
     std::filesystem::remove(w.pad("output"));
     w.schrijf("output", "geen map\n");
-    verwacht_stop_40(start_programma(w, invoer), "", invoer);
+    verwacht_stop_40(start_programma(w, invoer), "", invoer, eerste, "de map output ontbreekt");
     EXPECT_EQ(w.bestanden()["output"], "geen map\n");
   }
 }
@@ -112,14 +121,18 @@ TEST(WriteFailure, ReadOnlyOutputFolderStops) {
   Werkmap w;
   vul(w);
   if (!w.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
-  verwacht_stop_40(start_programma(w, "toernooi_paren.txt\n\n"), "", "read-only output");
+  verwacht_stop_40(start_programma(w, "toernooi_paren.txt\n\n"), "", "read-only output",
+                   kSessie + ".pbn", "geen toegang");
 }
 
 TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
-  // The first file to lose bytes is the session PBN file, closed after the page's boards.
-  for (const auto& [invoer, voor_stop] :
-       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", ""},
-        {"b\n\n", kBatchRegel}}) {
+  // The first file found short: the session PBN file, closed after the page's boards; in a
+  // batch the page overzicht.html, checked at the end of every page.
+  struct Geval {
+    std::string invoer, voor_stop, bestand;
+  } gevallen[] = {{"toernooi_paren.txt\n\n", "", kSessie + ".pbn"},
+                  {"b\n\n", kBatchRegel, "output/overzicht.html.tmp"}};
+  for (const auto& [invoer, voor_stop, bestand] : gevallen) {
     Werkmap w;
     vul(w);
     if (!w.mount_tmpfs("output", "size=64k")) GTEST_SKIP() << "no tmpfs mount on this machine";
@@ -129,7 +142,8 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
       while (vol.write(blok.data(), static_cast<std::streamsize>(blok.size())) && vol.flush()) {
       }
     }
-    verwacht_stop_40(start_programma(w, invoer), voor_stop, "full output folder, input " + invoer);
+    verwacht_stop_40(start_programma(w, invoer), voor_stop, "full output folder, input " + invoer,
+                     bestand, "schijf vol");
   }
 }
 
@@ -159,7 +173,10 @@ TEST(WriteFailure, SettingsRebuildOnAFullDiskKeepsTheUsersFile) {
 
     const E2eResult u = start_programma(w, "b\n\n");
     EXPECT_EQ(u.out, fout_einde(40));
-    EXPECT_EQ(u.err, kFoutTekst);
+    // The temporary file that could not be written completely (and is gone again).
+    EXPECT_EQ(u.err, kFoutTekst + " - Bestand " +
+                         (vrije_paginas == 0 ? "Init_Kaartlens.csv.bak" : "Init_Kaartlens.csv") +
+                         ".tmp: schijf vol\n");
     EXPECT_EQ(u.status, 255);
     EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv"), eigen);
     EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv.bak"), vrije_paginas == 0 ? "de vorige\n" : eigen);

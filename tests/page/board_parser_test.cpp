@@ -497,3 +497,57 @@ TEST(BoardParser, BoardAtTheEndOfThePageLeavesTheLineNumberAtTheEnd) {
   EXPECT_EQ(spel.aant_kaarten(), 12);
   EXPECT_EQ(t.lnum, t.regelnum());
 }
+
+TEST(BoardParser, HandsAreCountedAsTheWholeDiagramLeftThem) {
+  // The top seat's letter written as the bottom's: the bottom's holdings replace the top's in
+  // that seat, and no hand holds more than 13 cards.
+  Fixture zelfde;
+  zelfde.diagram[1] = "O NZ           Z - Anna";
+  const Board spel = geldig(zelfde.regels());
+  EXPECT_EQ(spel.speler_2, Zetel::S);
+  EXPECT_EQ(spel.hand[Zetel::S], (std::array<std::string, 4>{"43", "6532", "42", "JT984"}));
+  EXPECT_EQ(spel.hand[Zetel::N], (std::array<std::string, 4>{}));
+
+  // Four seats: a hand past 13 cards stops with the code of the line that takes it there, also
+  // when a later line has a fault of its own, and says which hand.
+  struct Geval {
+    std::vector<std::pair<std::size_t, std::string>> wijzigingen;
+    int code, regel;
+    std::string reden;
+  } gevallen[] = {
+      {{{2, "               S AH5T2 "}},
+       13,
+       5,
+       "de bovenste hand telt hiermee meer dan 13 kaarten"},
+      {{{2, "               S AH5T2 "}, {6, "H VBT9             S 876"}},
+       13,
+       5,
+       "de bovenste hand telt hiermee meer dan 13 kaarten"},
+      {{{7, "H 2                H AHT987"}},
+       19,
+       9,
+       "de linker hand telt hiermee meer dan 13 kaarten"},
+      {{{8, "D HVBT8            D 652"}},
+       19,
+       9,
+       "de rechter hand telt hiermee meer dan 13 kaarten"},
+      {{{10, "               S 432 "}},
+       27,
+       13,
+       "de onderste hand telt hiermee meer dan 13 kaarten"},
+  };
+  for (const Geval& g : gevallen) {
+    Fixture f;
+    for (const auto& [regel, tekst] : g.wijzigingen) f.diagram[regel] = tekst;
+    LineTable t = tabel(f.regels());
+    Session sessie = paren();
+    Board spel;
+    std::ostringstream console;
+    const auto stop = stop_van([&] { s0410_spel(t, sessie, spel, console); });
+    ASSERT_TRUE(stop) << g.reden;
+    EXPECT_EQ(stop->code(), g.code) << g.reden;
+    EXPECT_EQ(stop->plaats.regel, g.regel) << g.reden;
+    EXPECT_EQ(stop->plaats.spel, 7) << g.reden;
+    EXPECT_EQ(stop->plaats.reden, g.reden);
+  }
+}

@@ -50,10 +50,13 @@ TEST(PageReader, KeepsLongLinesAndManyLinesWhole) {
 
 struct Pagina {
   std::string file_in;
+  bool batch = false;
   LineTable regels;
   Session sessie;
   Board spel;
   std::ostringstream con;
+
+  void lees() { s0300_sessie_lees_regels(PaginaBron{con, file_in, batch}, regels, sessie, spel); }
 };
 
 TEST(PageReader, ReadsTheFileAndResetsThePageState) {
@@ -63,7 +66,7 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
   p.file_in = map.pad("p.txt").string();
   p.spel.bod.assign(12, "pas");
   p.sessie = {"oud", "partner", PageKind::toernooi, Scoring::paren, false, true};
-  s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel);
+  p.lees();
 
   EXPECT_EQ(p.regels.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
@@ -74,14 +77,75 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
   EXPECT_EQ(p.con.str(), "");
 }
 
-TEST(PageReader, MissingFileSaysSoAndStopsWithCode0) {
-  Pagina p;
+TEST(PageReader, FileThatCannotBeReadStopsAtThatFile) {
+  // A folder stands where the page should be: opened it cannot be read, on every platform.
   Werkmap map;
-  p.file_in = map.pad("bestaat_niet.txt").string();
-  EXPECT_EQ(
-      stop_code([&] { s0300_sessie_lees_regels(p.file_in, p.con, p.regels, p.sessie, p.spel); }),
-      0);
-  EXPECT_EQ(p.con.str(), "Error bestand niet gevonden\n");
+  map.schrijf("map.txt/");
+  const struct {
+    std::string naam;
+    bool batch;
+    int code;
+    std::string console, reden;
+  } gevallen[] = {
+      {"bestaat_niet.txt", true, 0, "Error bestand niet gevonden\n", ""},
+      {"map.txt", true, 0, "Error bestand niet gevonden\n", "is een map"},
+      {"map.txt", false, 9, "", "is een map"},
+  };
+  for (const auto& g : gevallen) {
+    Pagina p;
+    p.file_in = map.pad(g.naam).string();
+    p.batch = g.batch;
+    try {
+      p.lees();
+      ADD_FAILURE() << g.naam << " was read";
+    } catch (const FatalError& fout) {
+      EXPECT_EQ(fout.code(), g.code) << g.naam;
+      EXPECT_EQ(fout.plaats.bestand, p.file_in);
+      if (!g.reden.empty()) {
+        EXPECT_EQ(fout.plaats.reden, g.reden) << g.naam;
+      }
+      EXPECT_FALSE(fout.plaats.regel);
+    }
+    EXPECT_EQ(p.con.str(), g.console) << g.naam;
+  }
+}
+
+TEST(PageReader, ByteOrderMarksReadAsThePageWithout) {
+  const std::string pagina = "Toernooiresultaat Ren\xc3\xa9\r\nDatum : 07-02-2021\r\n";
+  std::string le = "\xff\xfe", be = "\xfe\xff";
+  for (char c : std::string("Toernooiresultaat Ren\xe9\r\nDatum : 07-02-2021\r\n")) {
+    le += c;
+    le += '\0';
+    be += '\0';
+    be += c;
+  }
+  for (const std::string& inhoud : {pagina, "\xef\xbb\xbf" + pagina, le, be}) {
+    Pagina p;
+    lees_pagina_uit_tekst(p.regels, p.sessie, p.spel, inhoud);
+    EXPECT_EQ(p.regels.line,
+              (std::vector<std::string>{"Toernooiresultaat Ren\xc3\xa9", "Datum : 07-02-2021"}));
+    EXPECT_FALSE(p.regels.onleesbaar);
+  }
+}
+
+TEST(PageReader, Utf16CharacterThatCannotBeReadMarksItsLine) {
+  const struct {
+    std::string inhoud;
+    int regel;
+  } gevallen[] = {
+      {std::string("\xff\xfe"
+                   "a\0\n\0\x00\xdc\n\0",
+                   10),
+       1},                                          // a lone low surrogate
+      {std::string("\xfe\xff\0a\0\n\0b\0", 9), 1},  // odd byte count
+      {std::string("\xfe\xff\0a\0\n\0", 7), 0},     // ... after the last line end
+      {std::string("\xfe\xff\0", 3), 0},            // nothing else
+  };
+  for (const auto& g : gevallen) {
+    Pagina p;
+    lees_pagina_uit_tekst(p.regels, p.sessie, p.spel, g.inhoud);
+    EXPECT_EQ(p.regels.onleesbaar, g.regel) << g.regel;
+  }
 }
 
 }  // namespace

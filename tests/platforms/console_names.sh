@@ -3,7 +3,11 @@
 # console (Wine's, in a pseudo-terminal made by script(1), which shows what the console holds
 # as UTF-8), once for a page saved in UTF-8 and once for one in Windows-1252, with the players
 # "René" and "Miëke". Both batch lines must show the names as written. The page's file name is
-# short, so that the names stand before the console's 80th column, where its lines wrap.
+# short, so that the names stand before the console's 80th column, where its lines wrap. Beside
+# it lies Łukasz.txt, a file that looks like a page but is none: the batch names it on standard
+# error, which must show the name as written too (Ł is in no ANSI code page of Western Europe, so
+# the program holds the name in UTF-8). The console may show a blank by moving the cursor, so
+# that line is compared without its blanks.
 #
 # Usage: console_names.sh WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]
 set -euo pipefail
@@ -30,6 +34,7 @@ for codering in utf-8 windows-1252; do
   if [ "$codering" = utf-8 ]; then rene='Ren\xc3\xa9' mieke='Mi\xc3\xabke'; else rene='Ren\xe9' mieke='Mi\xebke'; fi
   perl -pe "s/jan\\.b/$rene/g; s/piet/$mieke/g" "$bron/tests/e2e/fixtures/toernooi_paren.txt" \
     >"$map/z.txt"
+  printf 'Spel 1 (N/Niemand)\n' >"$map/$(printf '\xc5\x81ukasz.txt')"
   opdracht=$(printf '%q ' "${emulator[@]}" "$windows_prog")
   (cd "$map" && script -qec "$opdracht < $(printf '%q' "$werk/invoer")" /dev/null >"$werk/scherm" 2>&1)
   # What the terminal shows, without its control sequences and line ends.
@@ -39,6 +44,14 @@ for codering in utf-8 windows-1252; do
   else
     echo "FOUT: $codering: the console does not show $verwacht; it shows:" >&2
     grep -a 'spellen' "$werk/tekst" >&2 || cat "$werk/tekst" >&2
+    fouten=$((fouten + 1))
+  fi
+  overgeslagen=$(printf '\xc5\x81ukasz.txtovergeslagen')
+  if tr -d ' ' <"$werk/tekst" | grep -aqF "$overgeslagen"; then
+    echo "$codering: standard error shows $overgeslagen"
+  else
+    echo "FOUT: $codering: standard error does not show $overgeslagen; the console shows:" >&2
+    grep -a 'overgeslagen' "$werk/tekst" >&2 || cat "$werk/tekst" >&2
     fouten=$((fouten + 1))
   fi
 done

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "page/session.h"
 #include "reports/overview.h"
 #include "support/bestanden.h"
+#include "support/platform.h"
 #include "support/stop.h"
 #include "support/werkmap.h"
 
@@ -77,11 +79,17 @@ class TotalsRun : public ::testing::Test {
     fh_.close();
   }
 
-  // The stop code of the totals, or -1; overzicht.txt is closed either way.
-  int stop_code() {
-    const int code = ::stop_code([this] { draai(); });
+  // The stop of the totals, or none; overzicht.txt is closed either way.
+  std::optional<FatalError> stop() {
+    auto fout = stop_van([this] { draai(); });
     if (fh_.is_open()) fh_.close();
-    return code;
+    return fout;
+  }
+
+  // The stop code of the totals, or -1.
+  int stop_code() {
+    const auto fout = stop();
+    return fout ? fout->code() : -1;
   }
 
   Werkmap map_;
@@ -134,14 +142,24 @@ TEST_F(TotalsRun, NoPartnershipFilesLeaveAnEmptyReport) {
 TEST_F(TotalsRun, UnknownScoringLetterStopsAfterTheEarlierBlocks) {
   schrijf_partnership("Anna_Bea_p.dat", kPaar24);
   schrijf_partnership("Jan_Piet_x.dat", kPaar24);
-  EXPECT_EQ(stop_code(), 55);
+  const auto fout = stop();
+  ASSERT_TRUE(fout);
+  EXPECT_EQ(fout->code(), 55);
+  EXPECT_EQ(plaatsregel(*fout), " - Bestand " + gedrukt_pad("data", "Jan_Piet_x.dat") +
+                                    ": de naam van het bestand hoort te eindigen op _p.dat of "
+                                    "_b.dat\n");
   EXPECT_EQ(lees_tekst("output/overzicht.txt"), blok(kPaar24, "Anna", "Bea", true));
 }
 
 TEST_F(TotalsRun, MissingFoldersStop) {
+  // The list data/dir.lst cannot be written.
   fs::remove_all("data");
-  EXPECT_EQ(stop_code(), 1);
-  EXPECT_EQ(console_.str(), "Geen data gevonden");
+  const auto fout = stop();
+  ASSERT_TRUE(fout);
+  EXPECT_EQ(fout->code(), 40);
+  EXPECT_EQ(plaatsregel(*fout),
+            " - Bestand " + gedrukt_pad("data", "dir.lst") + ": de map data ontbreekt\n");
+  EXPECT_EQ(console_.str(), "");
 
   fs::remove_all("output");
   EXPECT_EQ(stop_code(), 40);

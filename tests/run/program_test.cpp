@@ -27,5 +27,7 @@ TEST(Program, AnyOtherExceptionEndsThroughTheErrorReportWithCode99) {
 
   EXPECT_EQ(status, -1);
   EXPECT_EQ(uit.str(), menu_scherm() + "\nError(99)\n\nEnter om programma af te sluiten.");
-  EXPECT_EQ(err, " - Interne fout in het programma.\n");
+  EXPECT_EQ(err,
+            " - Interne fout in het programma.\n"
+            " - dit is een fout in het programma zelf, niet in de pagina's of de instellingen\n");
 }

@@ -1,6 +1,7 @@
 // The error stop seen from a test: which code a piece of code stops with.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "base/fatal.h"
@@ -15,4 +16,15 @@ int stop_code(Doe&& doe) {
     return e.code();
   }
   return -1;
+}
+
+// Runs `doe` and returns the error stop it ends in, or nothing when it returns without one.
+template <class Doe>
+std::optional<FatalError> stop_van(Doe&& doe) {
+  try {
+    std::forward<Doe>(doe)();
+  } catch (const FatalError& e) {
+    return e;
+  }
+  return std::nullopt;
 }
