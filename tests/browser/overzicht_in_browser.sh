@@ -31,13 +31,7 @@ for nodig in chromium tidy perl; do
   fi
 done
 
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
-fouten=0
-fout() {
-  echo "FOUT: $*" >&2
-  fouten=$((fouten + 1))
-}
+source "$(dirname "$0")/../support/script_hulp.sh"
 
 # A batch in a fresh folder: the pages of $2, settings with partnership minimum $3 (or the
 # default file when empty).

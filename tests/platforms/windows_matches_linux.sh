@@ -34,15 +34,8 @@ if [ -z "${PAGINAS:-}" ] && ! compgen -G "$paginas/*.txt" >/dev/null; then
 fi
 echo "pages: $paginas" >&2
 
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
+source "$(dirname "$0")/../support/script_hulp.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
-
-fouten=0
-fout() {
-  echo "FOUT: $*" >&2
-  fouten=$((fouten + 1))
-}
 
 crlf_naar_lf() { perl -pe 's/\r\n/\n/g' "$1"; }
 console_als_linux() { perl -pe 's/\r\n/\n/g; s{\boutput\\}{output/}g' "$1"; }

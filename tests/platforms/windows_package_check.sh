@@ -20,13 +20,7 @@ shift 2
 emulator=("$@")
 export WINEDEBUG=${WINEDEBUG:--all}
 
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
-fouten=0
-fout() {
-  echo "FOUT: $*" >&2
-  fouten=$((fouten + 1))
-}
+source "$(dirname "$0")/../support/script_hulp.sh"
 
 naam=${zip##*/}
 versie=${naam#kaartlens-}
