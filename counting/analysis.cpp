@@ -118,25 +118,25 @@ void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
   }
 
   // An unknown word keeps the previous board's code.
-  if (auto wij = kwetsbaarheid_wij(spel.spel.kwetsbaar, spel.speler_1)) f.kwetsbaarheid = wij;
+  if (auto wij = kwetsbaarheid_wij(spel.record.kwetsbaar, spel.speler_1)) f.kwetsbaarheid = wij;
 
   // The strain follows the level digit; a contract too short to hold one has no strain.
-  f.speelsoort = spel.spel.contract.size() >= 2 ? spel.spel.contract[1] : 0;
+  f.speelsoort = spel.record.contract.size() >= 2 ? spel.record.contract[1] : 0;
 
   wis_vlaggen(f);
   if (spel.afloop != Afloop::gespeeld) {
     f.openaar = Zetel::N;
     f.opening.clear();
     spel.leider.reset();
-    spel.spel.contract.clear();
-    spel.spel.resultaat.clear();
+    spel.record.contract.clear();
+    spel.record.resultaat.clear();
     spel.slagen_geboden = 0;
     return;
   }
 
   rol_van_leider(spel, f);
 
-  const std::string& contract = spel.spel.contract;
+  const std::string& contract = spel.record.contract;
   if (contract.find("xx") != std::string::npos || contract.find("XX") != std::string::npos) {
     f.geredoubleerd = true;
   } else if (contract.find_first_of("xX") != std::string::npos) {

@@ -36,11 +36,11 @@ void getal(std::string& uit, int waarde, std::size_t breedte = 0) {
 
 // "%2s-%2s-%4s"
 void datum(std::string& uit, const Board& spel) {
-  tekst_rechts(uit, spel.spel.dag, 2);
+  tekst_rechts(uit, spel.record.dag, 2);
   uit += '-';
-  tekst_rechts(uit, spel.spel.maand, 2);
+  tekst_rechts(uit, spel.record.maand, 2);
   uit += '-';
-  tekst_rechts(uit, spel.spel.jaar, 4);
+  tekst_rechts(uit, spel.record.jaar, 4);
 }
 
 }  // namespace
@@ -51,13 +51,13 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
   kop.clear();
   datum(kop, spel);
   kop += " spel=";
-  getal(kop, spel.board, 4);
+  getal(kop, spel.number, 4);
   kop += "  i=";
 
   std::string& staart = delen.txt_staart;
   staart.clear();
   staart += " - ";
-  tekst(staart, spel.spel.event);
+  tekst(staart, spel.record.event);
   staart += " - ";
   tekst(staart, sessie.naam_1);
   staart += " & ";
@@ -72,9 +72,9 @@ void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board&
   csv += ';';
   datum(csv, spel);
   csv += ';';
-  tekst(csv, spel.spel.event);
+  tekst(csv, spel.record.event);
   csv += ';';
-  getal(csv, spel.board);
+  getal(csv, spel.number);
   csv += ';';
   tekst(csv, sessie.naam_1);
   csv += ';';

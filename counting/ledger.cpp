@@ -47,7 +47,7 @@ void voeg_spel_toe(std::uint64_t& digest, const Board& spel) {
   // "spel <n>\n", the four hands "S.H.D.C" by seat N E S W, then contract, declarer, result
   // and score, each field closed by a character that no field holds.
   voeg_toe(digest, "spel ");
-  voeg_toe(digest, std::to_string(spel.board));
+  voeg_toe(digest, std::to_string(spel.number));
   voeg_toe(digest, "\n");
   for (const auto& hand : spel.hand) {
     for (const std::string& kleur : hand) {
@@ -58,8 +58,8 @@ void voeg_spel_toe(std::uint64_t& digest, const Board& spel) {
   }
   const char leider = spel.leider ? letter(*spel.leider) : ' ';
   for (std::string_view veld :
-       {std::string_view(spel.spel.contract), std::string_view(&leider, 1),
-        std::string_view(spel.spel.resultaat), std::string_view(spel.scoreMP_IMP)}) {
+       {std::string_view(spel.record.contract), std::string_view(&leider, 1),
+        std::string_view(spel.record.resultaat), std::string_view(spel.scoreMP_IMP)}) {
     voeg_toe(digest, veld);
     voeg_toe(digest, "\n");
   }

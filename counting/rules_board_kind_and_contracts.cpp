@@ -14,14 +14,14 @@ namespace {
 
 // The result word: "=" made exactly, "+n" overtricks, "-n" down; empty when not played.
 bool gehaald(const Board& spel) {
-  return !spel.spel.resultaat.empty() &&
-         (spel.spel.resultaat[0] == '=' || spel.spel.resultaat[0] == '+');
+  return !spel.record.resultaat.empty() &&
+         (spel.record.resultaat[0] == '=' || spel.record.resultaat[0] == '+');
 }
 bool precies_gehaald(const Board& spel) {
-  return !spel.spel.resultaat.empty() && spel.spel.resultaat[0] == '=';
+  return !spel.record.resultaat.empty() && spel.record.resultaat[0] == '=';
 }
 bool down(const Board& spel) {
-  return !spel.spel.resultaat.empty() && spel.spel.resultaat[0] == '-';
+  return !spel.record.resultaat.empty() && spel.record.resultaat[0] == '-';
 }
 
 int lengte(const Board& spel, Zetel zetel, std::size_t kleur) {

@@ -32,9 +32,9 @@ enum class Afloop {
 };
 
 struct Board {
-  int board = 0;
+  int number = 0;
   Zetel dealer = Zetel::N;
-  SpelRecord spel;
+  SpelRecord record;
   PerZetel<std::string> naam;                 // names by seat, empty where the page shows none
   Zetel speler_1 = Zetel::N;                  // the page owner's seat (bottom of the diagram)
   Zetel speler_2 = Zetel::N;                  // the partner's seat (top)
@@ -64,7 +64,7 @@ struct Board {
   int resultaat_regel = 0;
 
   // Where a stop found after the board was read stands: this board, at its line `regel`.
-  Plaats plaats(int regel) const { return Plaats{.regel = regel, .spel = board}; }
+  Plaats plaats(int regel) const { return Plaats{.regel = regel, .spel = number}; }
 
   // Number of calls.
   int biedingen() const { return static_cast<int>(bod.size()); }

@@ -18,11 +18,11 @@ namespace {
 // lists are cleared in place, so they keep their storage and a page's boards reuse it
 // instead of allocating anew.
 void nieuw_spel(Board& spel) {
-  spel.board = 0;
+  spel.number = 0;
   spel.dealer = Zetel::N;
-  spel.spel.kwetsbaar.clear();
-  spel.spel.contract.clear();
-  spel.spel.resultaat.clear();
+  spel.record.kwetsbaar.clear();
+  spel.record.contract.clear();
+  spel.record.resultaat.clear();
   for (std::string& naam : spel.naam) naam.clear();
   spel.speler_1 = spel.speler_2 = spel.lho = spel.rho = Zetel::N;
   for (auto& hand : spel.hand)
@@ -61,7 +61,7 @@ void lees_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& co
   // A passed-out board has no play; it ends where the score was read.
   int laatste =
       spel.afloop == Afloop::rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
-  sa_wordt_nt(spel.spel.contract);
+  sa_wordt_nt(spel.record.contract);
   regels.lnum = volgende_significante_regel(regels, laatste + 1, console);
 }
 
@@ -74,7 +74,7 @@ void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& c
     lees_spel(regels, sessie, spel, console);
   } catch (FatalError& fout) {
     // The number comes first on the marker line: every fault of the board comes after it.
-    if (!fout.plaats.spel) fout.plaats.spel = spel.board;
+    if (!fout.plaats.spel) fout.plaats.spel = spel.number;
     throw;
   }
 }

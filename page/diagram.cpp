@@ -86,7 +86,7 @@ void lees_zijregel(std::string_view r, char letter, std::string& links, std::str
 
 // The marker line: "Spel ", the number, then "(" and later ")".
 void lees_marker(std::string_view r, Board& spel) {
-  spel.board = r.size() > 5 ? tekst_naar_int(r.substr(5)) : 0;
+  spel.number = r.size() > 5 ? tekst_naar_int(r.substr(5)) : 0;
   std::size_t open = r.size() > 5 ? r.find('(', 5) : kGeen;
   if (open == kGeen) fatal(Stop::diagram_marker_haakje_open);
   if (r.find(')', open + 1) == kGeen) fatal(Stop::diagram_marker_haakje_sluiten);
@@ -96,7 +96,7 @@ void lees_marker(std::string_view r, Board& spel) {
 void lees_kop(std::string_view r, Board& spel) {
   spel.dealer = lees_zetel(r, 0, Stop::diagram_gever);
   std::size_t blank = blank_of_stop(r, 2, Stop::diagram_kwetsbaar_blank);
-  spel.spel.kwetsbaar = std::string(r.substr(2, blank - 2));
+  spel.record.kwetsbaar = std::string(r.substr(2, blank - 2));
   spel.speler_2 = lees_zetel(r, sla_wit_over(r, blank), Stop::diagram_zetel_boven);
   std::size_t streep = r.find('-', 3);
   // The name starts two characters after the hyphen: a line that ends at the hyphen is too

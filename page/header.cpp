@@ -149,17 +149,17 @@ void lees_kopregels(std::ostream& con, LineTable& regels, Session& sessie, Board
 
   string_view r = volgende_regel(regels, con, Stop::header_datum_ontbreekt);
   if (!begint_met(r, "Datum")) fatal(Stop::header_geen_datum);
-  lees_datum(r, spel.spel);
+  lees_datum(r, spel.record);
 
   if (sessie.soort == PageKind::toernooi) {
     r = volgende_regel(regels, con, Stop::header_toernooi_ontbreekt);
     if (!bevat(r, "Toernooi")) fatal(Stop::header_geen_toernooi);
-    spel.spel.event = lees_event(r);
+    spel.record.event = lees_event(r);
     r = volgende_regel(regels, con, Stop::header_scorevorm_ontbreekt);
     if (!begint_met(r, "Scorevorm")) fatal(Stop::header_geen_scorevorm);
     lees_scorevorm(r, sessie);
   } else {
-    spel.spel.event = "Competitie";
+    spel.record.event = "Competitie";
   }
 
   r = volgende_regel(regels, con, Stop::header_resultaat_ontbreekt);
@@ -198,6 +198,6 @@ void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, 
       fout.plaats.regel = std::clamp(regels.lnum, 0, std::max(0, regels.regelnum() - 1));
     throw;
   }
-  file_out = sessie_bestandsnaam(spel.spel, sessie.naam_1);
+  file_out = sessie_bestandsnaam(spel.record, sessie.naam_1);
   sessie.totaal_telling = true;
 }

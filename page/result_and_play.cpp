@@ -22,8 +22,8 @@ bool bevat(std::string_view r, std::string_view tekst) {
 
 void niet_gespeeld(Board& spel, Afloop afloop) {
   spel.afloop = afloop;
-  spel.spel.contract.clear();
-  spel.spel.resultaat.clear();
+  spel.record.contract.clear();
+  spel.record.resultaat.clear();
   spel.score.clear();
   spel.slagen_geboden = 0;
   spel.slagen_gemaakt = 0;
@@ -53,13 +53,13 @@ void lees_gespeeld(std::string_view r, Board& spel) {
   spel.afloop = Afloop::gespeeld;
   if (r.size() <= kVoorResultaat) fatal(Stop::resultaat_te_kort);
   std::size_t pos =
-      woord_met_blank(r, kVoorResultaat, spel.spel.contract, Stop::resultaat_contract);
-  spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.spel.contract), 6);
-  pos = woord_met_blank(r, pos, spel.spel.resultaat, Stop::resultaat_slagen);
+      woord_met_blank(r, kVoorResultaat, spel.record.contract, Stop::resultaat_contract);
+  spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.record.contract), 6);
+  pos = woord_met_blank(r, pos, spel.record.resultaat, Stop::resultaat_slagen);
   spel.slagen_gemaakt =
-      bevat(spel.spel.resultaat, "=")
+      bevat(spel.record.resultaat, "=")
           ? spel.slagen_geboden
-          : som_begrensd(spel.slagen_geboden, tekst_naar_int(spel.spel.resultaat));
+          : som_begrensd(spel.slagen_geboden, tekst_naar_int(spel.record.resultaat));
   std::string woord;
   pos = woord_met_blank(r, pos, woord, Stop::resultaat_door);
   pos = woord_met_blank(r, pos, woord, Stop::resultaat_leider);

@@ -92,8 +92,8 @@ void spel_naar_json(std::string& uit, const Board& spel, const Tellingen& tellin
     uit += ',';
   };
   uit += '[';
-  uit += std::to_string(spel.board) + ',' + std::to_string(nummer(spel.dealer)) + ',';
-  tekst(spel.spel.kwetsbaar);
+  uit += std::to_string(spel.number) + ',' + std::to_string(nummer(spel.dealer)) + ',';
+  tekst(spel.record.kwetsbaar);
   uit += '[';
   for (std::size_t zetel = 0; zetel < 4; ++zetel) {
     if (zetel > 0) uit += ',';
@@ -119,9 +119,9 @@ void spel_naar_json(std::string& uit, const Board& spel, const Tellingen& tellin
   }
   tekst(bieding);
   uit += std::to_string(static_cast<int>(spel.afloop)) + ',';
-  tekst(spel.spel.contract);
+  tekst(spel.record.contract);
   tekst(spel.leider ? std::string(1, letter(*spel.leider)) : std::string());
-  tekst(spel.spel.resultaat);
+  tekst(spel.record.resultaat);
   tekst(spel.score);
   tekst(spel.scoreMP_IMP);
   tekst(spel.kaart.empty() || spel.afloop == Afloop::rondpas ? std::string() : spel.kaart.front());

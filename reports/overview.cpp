@@ -66,9 +66,9 @@ void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& sp
   if (sessie.soort == PageKind::competitie)
     fh << "Overzicht competitieresultaten " << sessie.naam_1 << '\n';
   else
-    fh << "Overzicht resultaten toernooi " << spel.spel.event << '\n';
-  fh << strprintf("Datum : %2s-%2s-%s\n", spel.spel.dag.c_str(), spel.spel.maand.c_str(),
-                  spel.spel.jaar.c_str());
+    fh << "Overzicht resultaten toernooi " << spel.record.event << '\n';
+  fh << strprintf("Datum : %2s-%2s-%s\n", spel.record.dag.c_str(), spel.record.maand.c_str(),
+                  spel.record.jaar.c_str());
 }
 
 void doorloop_overzicht(const TallyTable& stat, const Catalogue& cat,

@@ -25,7 +25,7 @@ void tag(std::string& spel, std::string_view naam, std::string_view waarde) {
 
 // The PBN vulnerability for the board's word; stops when it is none of the four.
 const char* pbn_kwetsbaarheid(const Board& spel) {
-  const std::string& woord = spel.spel.kwetsbaar;
+  const std::string& woord = spel.record.kwetsbaar;
   if (woord == "Niemand") return "-";
   if (woord == "NZ") return "NS";
   if (woord == "OW") return "EW";
@@ -167,7 +167,7 @@ Zetel opening_leader(const Board& spel) {
 // The text of one game; a stop leaves in `uit` what came before it.
 void bouw_spel(std::string& uit, bool selectie, const Board& spel, const Session& sessie,
                int spelnummer) {
-  const SpelRecord& s = spel.spel;
+  const SpelRecord& s = spel.record;
   if (!selectie) {
     if (spelnummer == 1) {
       tag(uit, "Event", s.event);
@@ -177,7 +177,7 @@ void bouw_spel(std::string& uit, bool selectie, const Board& spel, const Session
     tag(uit, "Event", s.event + " - " + s.dag + "-" + s.maand + "-" + s.jaar);
   }
   uit += "[Board \"";
-  getal(uit, spel.board);
+  getal(uit, spel.number);
   uit += "\"]\n";
   tag(uit, "North", spel.naam[0]);
   tag(uit, "East", spel.naam[1]);

@@ -67,7 +67,7 @@ void schrijf_biedingen(std::ostream& con, const Board& spel) {
 
 void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Session& sessie,
                      const Board& spel, const Facts& f) {
-  con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.board,
+  con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.number,
                    sessie.naam_1.c_str(), sessie.naam_2.c_str())
       << scoring_woord(sessie.scoring) << '\n';
   const auto vlag = [&spel](Afloop afloop) { return spel.afloop == afloop ? 1 : 0; };
@@ -93,11 +93,11 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
   const bool wij = spel.leider == spel.speler_1 || spel.leider == spel.speler_2;
   const std::string uitkomst = spel.kaart.size() >= 2 ? spel.kaart[1] : std::string();
   con << (wij ? "Wij spelen " : "Zij spelen ")
-      << strprintf("%s (%d slagen), ", spel.spel.contract.c_str(), spel.slagen_geboden)
+      << strprintf("%s (%d slagen), ", spel.record.contract.c_str(), spel.slagen_geboden)
       // A board without play has no strain: shown as "-" rather than a NUL byte.
       << strprintf("speelsoort=%c, uitkomst=%s\n", f.speelsoort ? f.speelsoort : '-',
                    uitkomst.c_str());
-  con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.spel.resultaat.c_str(),
+  con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.record.resultaat.c_str(),
                    spel.slagen_gemaakt, spel.score.c_str(), static_cast<double>(spel.iscoreMP_IMP))
       << (sessie.scoring == Scoring::paren ? "%" : "") << "\n\n";
   con << "                                                    aantal\n"

@@ -68,7 +68,7 @@ void verwerk_spellen(Programma& prog, std::ostream& pbn) {
 void schrijf_batchregel(const Programma& prog) {
   const RunState& run = prog.run;
   const Session& s = prog.sessie;
-  const SpelRecord& r = prog.spel.spel;
+  const SpelRecord& r = prog.spel.record;
   *run.con.out << "Bestand " << run.file_in << "  " << r.event << " - " << r.dag << '-' << r.maand
                << '-' << r.jaar << ", " << run.aant_spellen << " spellen  " << s.naam_1 << '-'
                << s.naam_2 << " (" << scoring_woord(s.scoring) << ")\n";
@@ -97,7 +97,7 @@ bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   ++run.totaal_bestand;
   verwerk_spellen(prog, pbn);
   if (run.batch) schrijf_batchregel(prog);
-  run.html.sessie(prog.sessie, prog.spel.spel, run.aant_spellen, prog.tal.stat[0]);
+  run.html.sessie(prog.sessie, prog.spel.record, run.aant_spellen, prog.tal.stat[0]);
   return true;
 }
 

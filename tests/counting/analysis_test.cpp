@@ -114,7 +114,7 @@ TEST(Analysis, VulnerabilityIsSeenFromOurSide) {
   for (const Geval& g : gevallen) {
     Board b = testbord::spel(g.speler_1);
     b.afloop = Afloop::stilzit;
-    b.spel.kwetsbaar = g.woord;
+    b.record.kwetsbaar = g.woord;
     EXPECT_EQ(analyseer(b).kwetsbaarheid, testbord::kwetsbaarheid(g.code))
         << g.woord << " " << g.speler_1;
   }
@@ -125,9 +125,9 @@ TEST(Analysis, UnknownVulnerabilityKeepsThePreviousBoardsCode) {
   Facts f;
   Board b = testbord::spel(Zetel::E);
   b.afloop = Afloop::stilzit;
-  b.spel.kwetsbaar = "OW";
+  b.record.kwetsbaar = "OW";
   analyseer_spel(b, sessie, f, 1);
-  b.spel.kwetsbaar = "Onbekend";
+  b.record.kwetsbaar = "Onbekend";
   analyseer_spel(b, sessie, f, 2);
   EXPECT_EQ(f.kwetsbaarheid, Kwetsbaarheid::wij);
 }
@@ -235,8 +235,8 @@ TEST(Analysis, BoardsWithoutPlayClearTheContractAndEveryFlag) {
     EXPECT_EQ(f.openaar, Zetel::N) << soort;
     EXPECT_EQ(f.opening_nr, 1) << soort;
     EXPECT_EQ(b.leider, std::nullopt) << soort;
-    EXPECT_EQ(b.spel.contract, "") << soort;
-    EXPECT_EQ(b.spel.resultaat, "") << soort;
+    EXPECT_EQ(b.record.contract, "") << soort;
+    EXPECT_EQ(b.record.resultaat, "") << soort;
     EXPECT_EQ(b.slagen_geboden, 0) << soort;
   }
 }

@@ -60,11 +60,11 @@ TEST(DetailsLog, LinesMatchThePrintfConversionsForOddFields) {
     sessie.naam_2 = v.naam_2;
     sessie.scoring = v.scoring;
     Board spel;
-    spel.board = v.board;
-    spel.spel.dag = v.dag;
-    spel.spel.maand = v.maand;
-    spel.spel.jaar = v.jaar;
-    spel.spel.event = v.event;
+    spel.number = v.board;
+    spel.record.dag = v.dag;
+    spel.record.maand = v.maand;
+    spel.record.jaar = v.jaar;
+    spel.record.event = v.event;
     EXPECT_EQ(details_regel_txt(sessie, spel, omschrijving, v.index), printf_txt(v, omschrijving))
         << v.naam;
     EXPECT_EQ(details_regel_csv(sessie, spel, omschrijving, v.index), printf_csv(v, omschrijving))

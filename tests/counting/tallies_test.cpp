@@ -27,11 +27,11 @@ struct Telbord {
     sessie.naam_2 = "Pietersen";
     sessie.scoring = Scoring::paren;
     sessie.totaal_telling = true;
-    spel.board = 7;
-    spel.spel.event = "Zomerdrive";
-    spel.spel.dag = "03";
-    spel.spel.maand = "07";
-    spel.spel.jaar = "2023";
+    spel.number = 7;
+    spel.record.event = "Zomerdrive";
+    spel.record.dag = "03";
+    spel.record.maand = "07";
+    spel.record.jaar = "2023";
     spel.iscoreMP_IMP = 56.25f;
     tal.pagina.lijst.emplace_back();  // the board's partnership, as partnership_laden makes it
   }
@@ -119,11 +119,11 @@ TEST(Tallies, DetailsLinesInCountingOrderWithoutSituationZero) {
 TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
   Telbord t;
   t.sessie.scoring = Scoring::butler;
-  t.spel.board = 1234;
-  t.spel.spel.dag = "3";
-  t.spel.spel.maand = "7";
-  t.spel.spel.jaar = "23";
-  t.spel.spel.event = "Competitie";
+  t.spel.number = 1234;
+  t.spel.record.dag = "3";
+  t.spel.record.maand = "7";
+  t.spel.record.jaar = "23";
+  t.spel.record.event = "Competitie";
   const std::string_view omschrijving = t.cat.stat_type[105];
   EXPECT_EQ(details_regel_txt(t.sessie, t.spel, omschrijving, 105),
             " 3- 7-  23 spel=1234  i= 105 =Niet geboden slem (12+ slagen gehaald)    - "

@@ -121,20 +121,20 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   LineTable t = tabel(Fixture{}.regels());
   Session sessie = paren();
   Board spel;
-  spel.spel.event = "Zondag_middag";
-  spel.spel.jaar = "2021";
-  spel.spel.maand = "02";
-  spel.spel.dag = "07";
+  spel.record.event = "Zondag_middag";
+  spel.record.jaar = "2021";
+  spel.record.maand = "02";
+  spel.record.dag = "07";
   spel.bod = {"oud"};
   std::ostringstream console;
   ASSERT_EQ(parseer(t, sessie, spel, console), -1);
 
-  EXPECT_EQ(spel.board, 7);
+  EXPECT_EQ(spel.number, 7);
   EXPECT_EQ(spel.dealer, Zetel::E);
   EXPECT_EQ(letter(spel.dealer), 'E');
-  EXPECT_EQ(spel.spel.kwetsbaar, "NZ");
-  EXPECT_EQ(spel.spel.event, "Zondag_middag");
-  EXPECT_EQ(spel.spel.jaar + spel.spel.maand + spel.spel.dag, "20210207");
+  EXPECT_EQ(spel.record.kwetsbaar, "NZ");
+  EXPECT_EQ(spel.record.event, "Zondag_middag");
+  EXPECT_EQ(spel.record.jaar + spel.record.maand + spel.record.dag, "20210207");
   EXPECT_EQ(spel.naam, (std::array<std::string, 4>{"Anna", "Marie", "Kees", "Piet"}));
   EXPECT_EQ(spel.speler_1, Zetel::S);
   EXPECT_EQ(spel.speler_2, Zetel::N);
@@ -161,8 +161,8 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   EXPECT_EQ(spel.call(13), "");
 
   EXPECT_EQ(spel.afloop, Afloop::gespeeld);
-  EXPECT_EQ(spel.spel.contract, "3NT");
-  EXPECT_EQ(spel.spel.resultaat, "+1");
+  EXPECT_EQ(spel.record.contract, "3NT");
+  EXPECT_EQ(spel.record.resultaat, "+1");
   EXPECT_EQ(spel.leider, Zetel::N);
   EXPECT_EQ(spel.slagen_geboden, 9);
   EXPECT_EQ(spel.slagen_gemaakt, 10);
@@ -294,7 +294,7 @@ TEST(BoardParser, DealerZAndVoidsAndDutchRanks) {
   Board spel = geldig(f.regels());
   EXPECT_EQ(spel.dealer, Zetel::S);
   EXPECT_EQ(letter(spel.dealer), 'S');
-  EXPECT_EQ(spel.spel.kwetsbaar, "Allen");
+  EXPECT_EQ(spel.record.kwetsbaar, "Allen");
   EXPECT_EQ(spel.hand[0][0], "");
   EXPECT_EQ(spel.hand[3][0], "AKQJT9");
   EXPECT_EQ(eigenaars(spel).substr(0, 13), "WWWWWWEEE-SS-");
@@ -379,8 +379,8 @@ TEST(BoardParser, TheFourKindsOfResultLine) {
     f.resultaat = g.regel;
     Board spel = geldig(f.regels());
     EXPECT_EQ(spel.afloop, g.afloop) << g.regel;
-    EXPECT_EQ(spel.spel.contract, g.contract) << g.regel;
-    EXPECT_EQ(spel.spel.resultaat, g.resultaat) << g.regel;
+    EXPECT_EQ(spel.record.contract, g.contract) << g.regel;
+    EXPECT_EQ(spel.record.resultaat, g.resultaat) << g.regel;
     EXPECT_EQ(spel.leider, g.leider) << g.regel;
     EXPECT_EQ(spel.slagen_geboden, g.geboden) << g.regel;
     EXPECT_EQ(spel.slagen_gemaakt, g.gemaakt) << g.regel;

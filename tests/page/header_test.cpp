@@ -59,11 +59,11 @@ TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
   EXPECT_FALSE(k.sessie.skip_bestand);
   EXPECT_EQ(k.sessie.scoring, Scoring::paren);
   EXPECT_TRUE(k.sessie.totaal_telling);
-  EXPECT_EQ(k.spel.spel.dag, "07");
-  EXPECT_EQ(k.spel.spel.maand, "02");
-  EXPECT_EQ(k.spel.spel.jaar, "2021");
+  EXPECT_EQ(k.spel.record.dag, "07");
+  EXPECT_EQ(k.spel.record.maand, "02");
+  EXPECT_EQ(k.spel.record.jaar, "2021");
   // Only the first two blanks of the event become "_"; trailing white space goes.
-  EXPECT_EQ(k.spel.spel.event, "Zondag_middag_toernooi A");
+  EXPECT_EQ(k.spel.record.event, "Zondag_middag_toernooi A");
   EXPECT_EQ(k.run.file_out, pad("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
   EXPECT_EQ(k.regels.lnum, 8);
   EXPECT_EQ(k.con.str(), "");
@@ -82,7 +82,7 @@ TEST(Header, CompetitionPageTakesNameAfterSecondBlankAndScoringFromResultLine) {
     EXPECT_EQ(k.sessie.naam_1, "Jan de Vries");
     EXPECT_EQ(k.sessie.soort, PageKind::competitie);
     EXPECT_EQ(k.sessie.scoring, c.scoring);
-    EXPECT_EQ(k.spel.spel.event, "Competitie");
+    EXPECT_EQ(k.spel.record.event, "Competitie");
     EXPECT_EQ(k.run.file_out, pad("output", "Competitie20210114_Jan_de_Vries.pbn"));
     EXPECT_EQ(k.regels.lnum, 2);
   }
@@ -125,9 +125,9 @@ TEST(Header, DateIsReadFromTheThirdWord) {
   for (const Case& c : cases) {
     Kop k("Evaluatie Competitieresultaten x y\n" + std::string(c.regel) + "\nResultaat 50%\n");
     ASSERT_EQ(k.parseer(), -1) << c.regel;
-    EXPECT_EQ(k.spel.spel.dag, c.dag) << c.regel;
-    EXPECT_EQ(k.spel.spel.maand, c.maand) << c.regel;
-    EXPECT_EQ(k.spel.spel.jaar, c.jaar) << c.regel;
+    EXPECT_EQ(k.spel.record.dag, c.dag) << c.regel;
+    EXPECT_EQ(k.spel.record.maand, c.maand) << c.regel;
+    EXPECT_EQ(k.spel.record.jaar, c.jaar) << c.regel;
   }
 }
 
@@ -200,7 +200,7 @@ TEST(Header, FileNameNeverHoldsPathOrReservedCharacters) {
         "Scorevorm Butler\nResultaat 0\n");
   ASSERT_EQ(k.parseer(), -1);
   EXPECT_EQ(k.sessie.naam_1, naam);  // the name itself keeps every character
-  EXPECT_EQ(k.spel.spel.event, "De_1/2_finale: ronde 3");
+  EXPECT_EQ(k.spel.record.event, "De_1/2_finale: ronde 3");
   EXPECT_EQ(
       k.run.file_out,
       pad("output", "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
@@ -212,7 +212,7 @@ TEST(Header, LongEventAndOwnerAreKeptWhole) {
   Kop k("Toernooiresultaat " + naam + "\nDatum : 07-02-2021\nToernooi " + event +
         "\nScorevorm Paren\nResultaat 1\n");
   ASSERT_EQ(k.parseer(), -1);
-  EXPECT_EQ(k.spel.spel.event, event);
+  EXPECT_EQ(k.spel.record.event, event);
   EXPECT_EQ(k.sessie.naam_1, naam);
   EXPECT_EQ(k.run.file_out, pad("output", event + "20210207_" + naam + ".pbn"));
 }

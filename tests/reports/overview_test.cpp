@@ -247,10 +247,10 @@ TEST(OverviewBlock, MinimumSituatieFiltersRowsByCount) {
 
 TEST(SessionOverviewFile, TitleAndDateLines) {
   Board spel;
-  spel.spel.event = "Voorjaarsdrive";
-  spel.spel.jaar = "2024";
-  spel.spel.maand = "03";
-  spel.spel.dag = "5";
+  spel.record.event = "Voorjaarsdrive";
+  spel.record.jaar = "2024";
+  spel.record.maand = "03";
+  spel.record.dag = "5";
 
   Session competitie = paren_sessie();
   competitie.soort = PageKind::competitie;

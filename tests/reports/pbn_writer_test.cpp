@@ -52,15 +52,15 @@ void speel(Board& b, const std::string& kaarten, int slagen) {
 // the page in playing order (South led), not in column order.
 Board voorbeeld() {
   Board b;
-  b.board = 1;
+  b.number = 1;
   b.dealer = Zetel::N;
-  b.spel.event = "Zomerdrive";
-  b.spel.jaar = "2020";
-  b.spel.maand = "11";
-  b.spel.dag = "05";
-  b.spel.kwetsbaar = "Niemand";
-  b.spel.contract = "4H";
-  b.spel.resultaat = "=";
+  b.record.event = "Zomerdrive";
+  b.record.jaar = "2020";
+  b.record.maand = "11";
+  b.record.dag = "05";
+  b.record.kwetsbaar = "Niemand";
+  b.record.contract = "4H";
+  b.record.resultaat = "=";
   b.naam = {"Noord", "Oost", "Zuid", "West"};
   testbord::zet_rollen(b, Zetel::S);
   deel(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
@@ -138,7 +138,7 @@ TEST(PbnWriter, ExampleGameInEachFileForm) {
 
 TEST(PbnWriter, SessionFileOfTwoBoards) {
   Board tweede = voorbeeld();
-  tweede.board = 2;
+  tweede.number = 2;
   std::ostringstream out;
   s0430_print_pbn(out, false, voorbeeld(), paren_sessie(), 1);
   s0430_print_pbn(out, false, tweede, paren_sessie(), 2);
@@ -157,11 +157,11 @@ TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
 
 TEST(PbnWriter, PassedOutBoardDealerEast) {
   Board b = voorbeeld();
-  b.board = 2;
+  b.number = 2;
   b.dealer = Zetel::E;
-  b.spel.kwetsbaar = "NZ";
-  b.spel.contract = "";
-  b.spel.resultaat = "";
+  b.record.kwetsbaar = "NZ";
+  b.record.contract = "";
+  b.record.resultaat = "";
   b.afloop = Afloop::rondpas;
   b.leider.reset();
   b.slagen_geboden = b.slagen_gemaakt = 0;
@@ -195,8 +195,8 @@ TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
   for (Afloop afloop : {Afloop::stilzit, Afloop::arbitrage}) {
     Board b = voorbeeld();
     b.afloop = afloop;
-    b.spel.kwetsbaar = "Allen";
-    b.spel.contract = "";
+    b.record.kwetsbaar = "Allen";
+    b.record.contract = "";
     b.leider.reset();
     b.slagen_gemaakt = 0;
     b.score = "";
@@ -268,7 +268,7 @@ TEST(PbnWriter, ContractWritesDoublingMarksInUpperCase) {
   };
   for (const Case& c : cases) {
     Board b = voorbeeld();
-    b.spel.contract = c.contract;
+    b.record.contract = c.contract;
     EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Declarer \"S\"]\n", "[Result"), c.tag);
   }
 }
@@ -325,7 +325,7 @@ TEST(PbnWriter, StopsLeaveThePartialTagLine) {
     int code;
     std::string uit;
   } cases[] = {
-      {"vulnerability", [](Board& b) { b.spel.kwetsbaar = "niemand"; }, 31, kKop + tot_vulnerable},
+      {"vulnerability", [](Board& b) { b.record.kwetsbaar = "niemand"; }, 31, kKop + tot_vulnerable},
       {"declarer", [](Board& b) { b.leider.reset(); }, 32,
        kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
       {"suit of a played card", [](Board& b) { b.kaart[2] = "R7"; }, 1,

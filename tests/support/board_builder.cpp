@@ -33,7 +33,7 @@ Board spel(Zetel speler_1, const std::array<std::string, 4>& handen) {
   Board b;
   zet_rollen(b, speler_1);
   b.naam = {"N", "E", "S", "W"};
-  b.spel.kwetsbaar = "Niemand";
+  b.record.kwetsbaar = "Niemand";
   for (Zetel zetel : kZetels) {
     b.hand[zetel] = kleuren(handen[static_cast<size_t>(zetel)]);
     for (size_t kleur = 0; kleur < 4; ++kleur) {
@@ -53,8 +53,8 @@ void bieding(Board& b, Zetel dealer, const std::vector<std::string>& calls) {
 
 void contract(Board& b, const std::string& contract, std::optional<Zetel> leider,
               const std::string& resultaat) {
-  b.spel.contract = contract;
-  b.spel.resultaat = resultaat;
+  b.record.contract = contract;
+  b.record.resultaat = resultaat;
   b.leider = leider;
   b.slagen_geboden = (contract[0] - '0') + 6;
   const int verschil = resultaat == "=" ? 0 : std::atoi(resultaat.c_str());
