@@ -103,5 +103,5 @@ void verwijder_tijdelijk(const std::string& doel) {
 
 void verwijder_tijdelijke_bestanden(const std::string& map) {
   for (const std::string& naam : lijst_bestanden(map, kAchtervoegsel))
-    verwijder_gewoon_bestand(pad(map, naam));
+    verwijder_gewoon_bestand(join_path(map, naam));
 }

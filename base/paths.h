@@ -11,7 +11,7 @@ inline constexpr char kPadScheiding = '\\';
 inline constexpr char kPadScheiding = '/';
 #endif
 
-inline std::string pad(std::string_view map, std::string_view naam) {
+inline std::string join_path(std::string_view map, std::string_view naam) {
   std::string p(map);
   p += kPadScheiding;
   p += naam;

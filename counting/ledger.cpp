@@ -72,7 +72,7 @@ std::string digest_tekst(std::uint64_t digest) {
 }
 
 std::string grootboek_pad() {
-  return pad("data", "geteld.txt");
+  return join_path("data", "geteld.txt");
 }
 
 std::string grootboek_regel(const GrootboekRegel& r) {

@@ -57,7 +57,7 @@ std::string partnership_naam(const Session& sessie) {
 }
 
 std::string partnership_bestandsnaam(const Session& sessie) {
-  return pad("data", partnership_naam(sessie));
+  return join_path("data", partnership_naam(sessie));
 }
 
 void begin_pagina(PaginaPartnerships& pagina) {

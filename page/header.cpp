@@ -61,7 +61,7 @@ std::string sessie_bestandsnaam(const SpelRecord& r, const std::string& naam_1) 
     auto u = static_cast<unsigned char>(c);
     if (u < 32 || u == 127 || kVervangen.find(c) != string_view::npos) c = '_';
   }
-  return pad("output", naam + ".pbn");
+  return join_path("output", naam + ".pbn");
 }
 
 // Decides the kind of page from its first line. Returns false for a page to pass over. A page

@@ -294,7 +294,7 @@ HtmlRapport::~HtmlRapport() {
 }
 
 std::string HtmlRapport::pad() {
-  return ::pad("output", "overzicht.html");
+  return ::join_path("output", "overzicht.html");
 }
 
 void HtmlRapport::schrijf(std::string_view tekst) {

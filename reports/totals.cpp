@@ -83,19 +83,19 @@ void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
 }  // namespace
 
 std::string overzicht_pad() {
-  return pad("output", "overzicht.txt");
+  return join_path("output", "overzicht.txt");
 }
 
 void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
                                  const Catalogue& cat, Tallies& tal, HtmlRapport* html) {
   open_uitvoer(fh, overzicht_pad());
 
-  const std::string lijst = pad("data", "dir.lst");
+  const std::string lijst = join_path("data", "dir.lst");
   schrijf_namenlijst(lijst, tal);
   for (std::string naam : lees_lijst(lijst)) {
     knip_witruimte_rechts(naam);
     namen_uit_bestandsnaam(naam, sessie);
-    const std::string bestand = pad("data", naam);
+    const std::string bestand = join_path("data", naam);
     spelvorm_uit_pad(bestand, sessie);
     if (!lees_tallies(bestand, tal.stat)) {
       const int fout = errno;  // the failed open is the last call lees_tallies made

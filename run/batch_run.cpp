@@ -27,7 +27,7 @@ constexpr const char* kSelectie = "selectie.pbn";
 // Opens one batch-wide output file; a batch cannot run without it.
 void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::size_t grootte,
                        std::ostream*& stroom, const char* naam) {
-  open_uitvoer(bestand, pad("output", naam), buffer, grootte);
+  open_uitvoer(bestand, join_path("output", naam), buffer, grootte);
   stroom = &bestand;
 }
 
@@ -47,7 +47,7 @@ void verwijder_oude_rapporten() {
 void verwijder_partnershipbestanden() {
   for (const std::string& naam : lijst_bestanden("data", ".dat")) {
     std::error_code ec;
-    std::filesystem::remove(pad_van(pad("data", naam)), ec);
+    std::filesystem::remove(pad_van(join_path("data", naam)), ec);
   }
 }
 
@@ -72,7 +72,7 @@ void schrijf_samenvatting(RunState& run) {
 }  // namespace
 
 std::string paginalijst_pad() {
-  return pad("data", "dir.lst");
+  return join_path("data", "dir.lst");
 }
 
 std::vector<std::string> schrijf_paginalijst() {
@@ -114,8 +114,8 @@ void batch_run(Programma& prog) {
   // All batch files are complete before the summary reports success.
   run.details.txt = run.details.csv = run.fsel = nullptr;
   sluit_uitvoer(run.fh, overzicht_pad());
-  sluit_uitvoer(run.fl_file, pad("output", kDetailsTxt));
-  sluit_uitvoer(run.fc_file, pad("output", kDetailsCsv));
-  sluit_uitvoer(run.fsel_file, pad("output", kSelectie));
+  sluit_uitvoer(run.fl_file, join_path("output", kDetailsTxt));
+  sluit_uitvoer(run.fc_file, join_path("output", kDetailsCsv));
+  sluit_uitvoer(run.fsel_file, join_path("output", kSelectie));
   schrijf_samenvatting(run);
 }

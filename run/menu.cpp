@@ -62,7 +62,7 @@ std::string verwerk_invoer(RunState& run, std::string regel) {
 
 void toon_lijst(Programma& prog) {
   RunState& run = prog.run;
-  const std::string lijst = pad("output", "lijst.txt");
+  const std::string lijst = join_path("output", "lijst.txt");
   std::ofstream fl;
   open_uitvoer(fl, lijst);
   s0150_print_lijst('l', fl);

@@ -33,7 +33,7 @@ void neem_mapslot(Mapslot& slot, RunState& run) {
   std::filesystem::create_directory(pad_van("data"), genegeerd);
   // A folder where no lock file can be made runs without one, and then meets its own
   // write errors where it writes.
-  if (slot.neem(pad("data", "kaartlens.lock")) != Mapslot::Uitkomst::bezet) return;
+  if (slot.neem(join_path("data", "kaartlens.lock")) != Mapslot::Uitkomst::bezet) return;
   *run.con.out << "Kaartlens is al bezig in deze map; wacht tot het andere venster klaar is.\n";
   fatal(Stop::al_bezig);
 }

@@ -22,15 +22,15 @@ TEST(Files, ReasonsAreToldInDutch) {
     std::string reden;
   } gevallen[] = {
       {"output", EACCES, "is een map"},  // the folder wins over what the system said
-      {pad("output", "x.pbn"), EISDIR, "is een map"},
-      {pad("output", "x.pbn"), ENOSPC, "schijf vol"},
-      {pad("output", "x.pbn"), EACCES, "geen toegang"},
-      {pad("output", "x.pbn"), EROFS, "geen toegang"},
-      {pad("output", "x.pbn"), ENOENT, "bestaat niet"},
-      {pad("nergens", "x.pbn"), ENOENT, "de map nergens ontbreekt"},
-      {pad("data", "dir.lst"), ENOTDIR, "de map data ontbreekt"},
-      {pad("output", "x.pbn"), EIO, std::generic_category().message(EIO)},
-      {pad("output", "x.pbn"), 0, "onbekende oorzaak"},
+      {join_path("output", "x.pbn"), EISDIR, "is een map"},
+      {join_path("output", "x.pbn"), ENOSPC, "schijf vol"},
+      {join_path("output", "x.pbn"), EACCES, "geen toegang"},
+      {join_path("output", "x.pbn"), EROFS, "geen toegang"},
+      {join_path("output", "x.pbn"), ENOENT, "bestaat niet"},
+      {join_path("nergens", "x.pbn"), ENOENT, "de map nergens ontbreekt"},
+      {join_path("data", "dir.lst"), ENOTDIR, "de map data ontbreekt"},
+      {join_path("output", "x.pbn"), EIO, std::generic_category().message(EIO)},
+      {join_path("output", "x.pbn"), 0, "onbekende oorzaak"},
   };
   for (const auto& g : gevallen) EXPECT_EQ(bestandsreden(g.pad, g.fout), g.reden) << g.pad;
 }

@@ -35,7 +35,7 @@ TEST(PlatformNames, Utf8AndWindows1252SpellingsNameTheSameFileOnWindowsOnly) {
 #ifdef _WIN32
   EXPECT_EQ(utf8.native(), L"Ren\u00e9_Mi\u00ebke_p.dat");
   EXPECT_EQ(ansi.native(), L"Ren\u00e9_Mi\u00ebke_p.dat");
-  EXPECT_EQ(pad_van(pad("data", "\xe2\x82\xac\x80")).native(), L"data\\\u20ac\u20ac")
+  EXPECT_EQ(pad_van(join_path("data", "\xe2\x82\xac\x80")).native(), L"data\\\u20ac\u20ac")
       << "the euro sign in UTF-8 and in Windows-1252";
 #else
   EXPECT_EQ(utf8.native(), "Ren\xc3\xa9_Mi\xc3\xabke_p.dat");

@@ -104,14 +104,14 @@ TEST(PartnershipFile, WrittenFileRoundTrips) {
   TallyTable t{};
   for (int n = 0; n < kTallyRecords; ++n)
     t[static_cast<size_t>(n)] = Tally{float(n), n * 1.5f, 1, -n * 0.25f, 2, 1e-3f * n};
-  const std::string pad_naar = pad("data", "a_b_p.dat");
+  const std::string pad_naar = join_path("data", "a_b_p.dat");
   schrijf_tallies(pad_naar, t);
   EXPECT_EQ(lees_bestand(pad_naar), tallies_naar_bytes(t));
   TallyTable terug{};
   ASSERT_TRUE(lees_tallies(pad_naar, terug));
   EXPECT_TRUE(gelijk(terug, t));
   EXPECT_EQ(bestanden_in_data(), std::set<std::string>{"a_b_p.dat"}) << "no temporary left";
-  EXPECT_FALSE(lees_tallies(pad("data", "missing.dat"), terug));
+  EXPECT_FALSE(lees_tallies(join_path("data", "missing.dat"), terug));
 }
 
 TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
@@ -157,7 +157,7 @@ TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
       {paar("..", "tab\tcr\r\x7f", true), ".._tab-cr--_b.dat"},
       {paar("M\xc3\xbcller", "O'Neil-van Dam", false), "M\xc3\xbcller_O'Neil-van Dam_p.dat"},
   };
-  for (const auto& g : gevallen) EXPECT_EQ(partnership_bestandsnaam(g.sessie), pad("data", g.naam));
+  for (const auto& g : gevallen) EXPECT_EQ(partnership_bestandsnaam(g.sessie), join_path("data", g.naam));
 }
 
 TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
@@ -189,9 +189,9 @@ TEST(PartnershipFile, ScoringFormAndNameOrderGiveSeparateFiles) {
   batch.pagina(paar("B", "A", false), {61.0f});
   EXPECT_EQ(bestanden_in_data(),
             (std::set<std::string>{"A_B_p.dat", "A_B_b.dat", "B_A_p.dat", "geteld.txt"}));
-  EXPECT_EQ(record_in_bestand(pad("data", "A_B_p.dat"), 0).score_sum, 50.0f);
-  EXPECT_EQ(record_in_bestand(pad("data", "A_B_b.dat"), 0).score_sum, -3.0f);
-  EXPECT_EQ(record_in_bestand(pad("data", "B_A_p.dat"), 0).score_sum, 61.0f);
+  EXPECT_EQ(record_in_bestand(join_path("data", "A_B_p.dat"), 0).score_sum, 50.0f);
+  EXPECT_EQ(record_in_bestand(join_path("data", "A_B_b.dat"), 0).score_sum, -3.0f);
+  EXPECT_EQ(record_in_bestand(join_path("data", "B_A_p.dat"), 0).score_sum, 61.0f);
 }
 
 TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
@@ -287,5 +287,5 @@ TEST(PartnershipFile, UnwritableFileStopsWith40) {
   Werkmap map;
   map.maak_huidig();
   schrijf_bestand("data", "a file where the folder should be");
-  EXPECT_EQ(stop_code([] { schrijf_tallies(pad("data", "A_B_p.dat"), TallyTable{}); }), 40);
+  EXPECT_EQ(stop_code([] { schrijf_tallies(join_path("data", "A_B_p.dat"), TallyTable{}); }), 40);
 }

@@ -26,7 +26,7 @@ TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
                                                   {"data/", ""},
                                                   {"a.txt", pagina_met_spellen(butler, {2})},
                                                   {"b.txt", pagina_met_spellen(butler, {4})}};
-  const std::string pbn = pad("output", "Butler_dinsdagavond20210216_anneke.pbn");
+  const std::string pbn = join_path("output", "Butler_dinsdagavond20210216_anneke.pbn");
 
   E2eResult r = run_kaartlens(map, "t\n\n\n\n");
   EXPECT_EQ(

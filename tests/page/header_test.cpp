@@ -64,7 +64,7 @@ TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
   EXPECT_EQ(k.spel.record.jaar, "2021");
   // Only the first two blanks of the event become "_"; trailing white space goes.
   EXPECT_EQ(k.spel.record.event, "Zondag_middag_toernooi A");
-  EXPECT_EQ(k.run.file_out, pad("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
+  EXPECT_EQ(k.run.file_out, join_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
   EXPECT_EQ(k.regels.lnum, 8);
   EXPECT_EQ(k.con.str(), "");
 }
@@ -83,7 +83,7 @@ TEST(Header, CompetitionPageTakesNameAfterSecondBlankAndScoringFromResultLine) {
     EXPECT_EQ(k.sessie.soort, PageKind::competitie);
     EXPECT_EQ(k.sessie.scoring, c.scoring);
     EXPECT_EQ(k.spel.record.event, "Competitie");
-    EXPECT_EQ(k.run.file_out, pad("output", "Competitie20210114_Jan_de_Vries.pbn"));
+    EXPECT_EQ(k.run.file_out, join_path("output", "Competitie20210114_Jan_de_Vries.pbn"));
     EXPECT_EQ(k.regels.lnum, 2);
   }
 }
@@ -203,7 +203,7 @@ TEST(Header, FileNameNeverHoldsPathOrReservedCharacters) {
   EXPECT_EQ(k.spel.record.event, "De_1/2_finale: ronde 3");
   EXPECT_EQ(
       k.run.file_out,
-      pad("output", "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
+      join_path("output", "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
 }
 
 TEST(Header, LongEventAndOwnerAreKeptWhole) {
@@ -214,7 +214,7 @@ TEST(Header, LongEventAndOwnerAreKeptWhole) {
   ASSERT_EQ(k.parseer(), -1);
   EXPECT_EQ(k.spel.record.event, event);
   EXPECT_EQ(k.sessie.naam_1, naam);
-  EXPECT_EQ(k.run.file_out, pad("output", event + "20210207_" + naam + ".pbn"));
+  EXPECT_EQ(k.run.file_out, join_path("output", event + "20210207_" + naam + ".pbn"));
 }
 
 TEST(Header, LowerCaseSpelLineBetweenHeaderLinesIsEchoedAndSkipped) {

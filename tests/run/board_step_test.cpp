@@ -41,7 +41,7 @@ TEST(BoardCounting, CountsIntoThePagesPartnershipAndWritesNoFile) {
   // The first board of a page lands in the tallies of the page's own partner, and in the
   // page's digest; its file is written only when the page is done.
   ASSERT_EQ(tal.pagina.lijst.size(), 1u);
-  EXPECT_EQ(tal.pagina.lijst[0].pad, pad("data", "Jansen_Pietersen_p.dat"));
+  EXPECT_EQ(tal.pagina.lijst[0].pad, join_path("data", "Jansen_Pietersen_p.dat"));
   EXPECT_EQ(tal.stat_tot()[3].count, 1.0f) << "the board is passed out";
   EXPECT_NE(tal.pagina.digest, kDigestBegin);
   EXPECT_TRUE(std::filesystem::is_empty("data"));
