@@ -25,7 +25,7 @@ void tel_op(Tally& t, float score, int type) {
 
 void s0405_sessie_initialiseer(Tallies& tal) {
   for (int n = 0; n <= Catalogue::aant_tellingen; ++n)
-    tal.stat.at(static_cast<size_t>(n)) = Tally{};
+    tal.session.at(static_cast<size_t>(n)) = Tally{};
 }
 
 void f_add_stat(CountContext& ctx, int index, int type) {
@@ -50,6 +50,6 @@ void f_add_stat(CountContext& ctx, int index, int type) {
     }
   }
   if (ctx.cat.sel_pbn[n]) ctx.print_pbn = true;
-  tel_op(ctx.tal.stat[n], ctx.spel.iscoreMP_IMP, type);
+  tel_op(ctx.tal.session[n], ctx.spel.iscoreMP_IMP, type);
   if (ctx.sessie.totaal_telling) tel_op(ctx.tal.stat_tot()[n], ctx.spel.iscoreMP_IMP, type);
 }

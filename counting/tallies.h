@@ -45,7 +45,7 @@ struct PaginaPartnerships {
 };
 
 struct Tallies {
-  TallyTable stat{};  // the session's tallies (the totals run reuses it)
+  TallyTable session{};  // the session's tallies (the totals run reuses it)
   PaginaPartnerships pagina;
   // The bare names of the partnership files this run counted into, as made from the pages'
   // names; the totals name the files by them (see reports/totals.h).

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const FatalError&) {
     return 0;  // a settings file in the wrong shape ends in the error stop
   }
-  TallyTable stat{};
-  stat[0].count = 1;
+  TallyTable table{};
+  table[0].count = 1;
   Session sessie;
   sessie.scoring = Scoring::paren;
-  s0650_print_overzicht(uitvoer, stat, cat, sessie);
+  s0650_print_overzicht(uitvoer, table, cat, sessie);
   s0150_print_lijst('l', uitvoer);
   return 0;
 }

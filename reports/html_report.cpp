@@ -370,7 +370,7 @@ void HtmlRapport::sessie(const Session& sessie, const SpelRecord& record, int aa
   if (!bestand_) stop_bij_bestand(Stop::uitvoer_onvolledig, tijdelijk_, schrijffout_);
 }
 
-void HtmlRapport::partnership(const std::string& partnership_bestand, const TallyTable& stat,
+void HtmlRapport::partnership(const std::string& partnership_bestand, const TallyTable& table,
                               const Catalogue& cat, const Session& namen_en_vorm) {
   if (!is_open()) return;
   if (paren_getoond_++ == 0) schrijf(skelet_deel(Deel::na_spellen));
@@ -386,7 +386,7 @@ void HtmlRapport::partnership(const std::string& partnership_bestand, const Tall
       std::to_string(paar) + "\" data-bestand=\"" + html(zonder_map(partnership_bestand)) +
       "\" data-spelvorm=\"" + (paren ? "paren" : "butler") + "\">\n<h2>" + html(naam_1) + " - " +
       html(naam_2) + " <span class=\"vorm\">(" + (paren ? "paren" : "butler") + ")</span></h2>\n";
-  const CelTeksten totaal = cel_teksten(0, stat[0].score_sum, stat[0].count, paren);
+  const CelTeksten totaal = cel_teksten(0, table[0].score_sum, table[0].count, paren);
   std::vector<Punt> punten;
   for (int i : in_datumvolgorde(sessies_))
     for (const Sessie::Deel& d : sessies_[static_cast<std::size_t>(i)].delen)
@@ -404,13 +404,13 @@ void HtmlRapport::partnership(const std::string& partnership_bestand, const Tall
       "situatie</th><th colspan=\"2\">paar</th><th colspan=\"2\">" +
       html(naam_1) + "</th><th colspan=\"2\">" + html(naam_2) + "</th></tr></thead>\n<tbody>\n";
   doorloop_overzicht(
-      stat, cat,
+      table, cat,
       [&uit](std::string_view kop) {
         uit += "<tr class=\"groep\"><th colspan=\"" + std::to_string(kKolommen) + "\">" +
                html(kop) + "</th></tr>\n";
       },
       [&](int n) {
-        schrijf_rij(uit, paar, n, stat[static_cast<std::size_t>(n)], stat[0].count, paren);
+        schrijf_rij(uit, paar, n, table[static_cast<std::size_t>(n)], table[0].count, paren);
       });
   uit += "</tbody>\n</table>\n</section>\n";
   schrijf(uit);

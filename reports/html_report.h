@@ -52,7 +52,7 @@ class HtmlRapport {
 
   // The totals run: the section of one reported partnership, the rows of its overview block
   // (`namen_en_vorm`: the names and the scoring form taken from the file name).
-  void partnership(const std::string& partnership_bestand, const TallyTable& stat,
+  void partnership(const std::string& partnership_bestand, const TallyTable& table,
                    const Catalogue& cat, const Session& namen_en_vorm);
 
   // The end of the batch: the sessions table and the script; the page replaces the old one.

@@ -71,24 +71,24 @@ void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& sp
                   spel.record.jaar.c_str());
 }
 
-void doorloop_overzicht(const TallyTable& stat, const Catalogue& cat,
+void doorloop_overzicht(const TallyTable& table, const Catalogue& cat,
                         const std::function<void(std::string_view kop)>& kop,
                         const std::function<void(int n)>& rij) {
   for (int n = 0; n <= Catalogue::aant_tellingen; ++n) {
     if (const Groepskop* g = groepskop_bij(n)) kop(g->kop);
-    const Tally& t = stat[static_cast<std::size_t>(n)];
+    const Tally& t = table[static_cast<std::size_t>(n)];
     if (cat.sel_print[static_cast<std::size_t>(n)] &&
         t.count >= static_cast<float>(cat.minimum_situatie))
       rij(n);
   }
 }
 
-void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catalogue& cat,
+void s0650_print_overzicht(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
                            const Session& sessie) {
   fh << kopregel(sessie);
   doorloop_overzicht(
-      stat, cat, [&fh](std::string_view kop) { schrijf_groepskop(fh, kop); },
-      [&](int n) { schrijf_rij(fh, stat[static_cast<std::size_t>(n)], sessie, n); });
+      table, cat, [&fh](std::string_view kop) { schrijf_groepskop(fh, kop); },
+      [&](int n) { schrijf_rij(fh, table[static_cast<std::size_t>(n)], sessie, n); });
   fh << "\n\f\n";
 }
 

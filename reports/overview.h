@@ -16,7 +16,7 @@ struct Session;
 void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& spel);
 
 // One overview block of `stat`.
-void s0650_print_overzicht(std::ostream& fh, const TallyTable& stat, const Catalogue& cat,
+void s0650_print_overzicht(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
                            const Session& sessie);
 
 // One count-and-score cell of the row of situation `index`, whose row kind decides whether
@@ -38,6 +38,6 @@ CelTeksten cel_teksten(int index, float score_sum, float count, bool paren);
 // Walks one overview block in report order: `kop` with every group heading (unpadded) where
 // its group starts, `rij` with the number of every situation whose row is shown (its overview
 // switch on and its count at least minimum_situatie).
-void doorloop_overzicht(const TallyTable& stat, const Catalogue& cat,
+void doorloop_overzicht(const TallyTable& table, const Catalogue& cat,
                         const std::function<void(std::string_view kop)>& kop,
                         const std::function<void(int n)>& rij);

@@ -97,15 +97,15 @@ void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& 
     namen_uit_bestandsnaam(naam, sessie);
     const std::string bestand = join_path("data", naam);
     spelvorm_uit_pad(bestand, sessie);
-    if (!lees_tallies(bestand, tal.stat)) {
+    if (!lees_tallies(bestand, tal.session)) {
       const int fout = errno;  // the failed open is the last call lees_tallies made
       con << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
       stop_bij_bestand(Stop::totalen_bestand_ontbreekt, bestand, fout);
     }
-    if (tal.stat[0].count >= static_cast<float>(cat.minimum_partnership)) {
-      s0650_print_overzicht(fh, tal.stat, cat, sessie);
+    if (tal.session[0].count >= static_cast<float>(cat.minimum_partnership)) {
+      s0650_print_overzicht(fh, tal.session, cat, sessie);
       fh.flush();  // blocks already written survive a later stop
-      if (html) html->partnership(bestand, tal.stat, cat, sessie);
+      if (html) html->partnership(bestand, tal.session, cat, sessie);
     }
   }
 }

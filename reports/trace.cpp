@@ -112,7 +112,7 @@ void trace_situatie_begin(std::ostream& con, int index) {
 void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index) {
   if (index < 0 || index >= kTallyRecords) return;
   const auto i = static_cast<std::size_t>(index);
-  con << strprintf("%6.0f %10.0f\n", static_cast<double>(tal.stat[i].count),
+  con << strprintf("%6.0f %10.0f\n", static_cast<double>(tal.session[i].count),
                    static_cast<double>(tal.stat_tot()[i].count));
 }
 

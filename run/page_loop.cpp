@@ -97,13 +97,13 @@ bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
   ++run.totaal_bestand;
   verwerk_spellen(prog, pbn);
   if (run.batch) schrijf_batchregel(prog);
-  run.html.sessie(prog.sessie, prog.spel.record, run.aant_spellen, prog.tal.stat[0]);
+  run.html.sessie(prog.sessie, prog.spel.record, run.aant_spellen, prog.tal.session[0]);
   return true;
 }
 
 void schrijf_sessie_overzicht(const Programma& prog, std::ostream& fh) {
   schrijf_sessie_kop(fh, prog.sessie, prog.spel);
-  s0650_print_overzicht(fh, prog.tal.stat, prog.cat, prog.sessie);
+  s0650_print_overzicht(fh, prog.tal.session, prog.cat, prog.sessie);
 }
 
 // The last step of a page, after its session files are complete: the partnership files

@@ -168,7 +168,7 @@ TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
   Partnerships batch;
   batch.pagina(jp, {50.0f, 60.5f});
   batch.pagina(jp, {40.0f, 70.25f});
-  EXPECT_EQ(batch.tal.stat[0].count, 2.0f) << "the session table holds the last page only";
+  EXPECT_EQ(batch.tal.session[0].count, 2.0f) << "the session table holds the last page only";
   const Tally na_batch = record_in_bestand(partnership_bestandsnaam(jp), 0);
   EXPECT_EQ(na_batch.count, 4.0f);
   EXPECT_EQ(na_batch.score_sum, 220.75f);

@@ -62,9 +62,9 @@ TEST(Tallies, EachTypeRaisesItsFieldsInSessionAndPartnership) {
     Telbord t;
     f_add_stat(t.ctx, 90, g.type);
     f_add_stat(t.ctx, 90, g.type);
-    EXPECT_TRUE(gelijk(t.tal.stat[90], g.verwacht));
+    EXPECT_TRUE(gelijk(t.tal.session[90], g.verwacht));
     EXPECT_TRUE(gelijk(t.tal.stat_tot()[90], g.verwacht));
-    EXPECT_TRUE(gelijk(t.tal.stat[89], Tally{}));
+    EXPECT_TRUE(gelijk(t.tal.session[89], Tally{}));
   }
 }
 
@@ -72,7 +72,7 @@ TEST(Tallies, PartnershipTalliesOnlyWhilePartnershipCountingIsOn) {
   Telbord t;
   t.sessie.totaal_telling = false;
   f_add_stat(t.ctx, 3, 1);
-  EXPECT_EQ(t.tal.stat[3].count_1, 1.0f);
+  EXPECT_EQ(t.tal.session[3].count_1, 1.0f);
   EXPECT_TRUE(gelijk(t.tal.stat_tot()[3], Tally{}));
 }
 
@@ -84,8 +84,8 @@ TEST(Tallies, ScoresAddUpInSinglePrecision) {
     f_add_stat(t.ctx, 0, 1);
     verwacht += 0.1f;
   }
-  EXPECT_EQ(t.tal.stat[0].score_sum, verwacht);
-  EXPECT_NE(t.tal.stat[0].score_sum, 1.0f) << "a sum kept in double would round to 1";
+  EXPECT_EQ(t.tal.session[0].score_sum, verwacht);
+  EXPECT_NE(t.tal.session[0].score_sum, 1.0f) << "a sum kept in double would round to 1";
 }
 
 TEST(Tallies, SessionInitialiseClearsOnlyTheSessionTable) {
@@ -93,8 +93,8 @@ TEST(Tallies, SessionInitialiseClearsOnlyTheSessionTable) {
   f_add_stat(t.ctx, 0, 0);
   f_add_stat(t.ctx, 122, 2);
   s0405_sessie_initialiseer(t.tal);
-  EXPECT_TRUE(gelijk(t.tal.stat[0], Tally{}));
-  EXPECT_TRUE(gelijk(t.tal.stat[122], Tally{}));
+  EXPECT_TRUE(gelijk(t.tal.session[0], Tally{}));
+  EXPECT_TRUE(gelijk(t.tal.session[122], Tally{}));
   EXPECT_EQ(t.tal.stat_tot()[122].count_2, 1.0f);
 }
 
@@ -139,7 +139,7 @@ TEST(Tallies, SelectionSwitchMarksTheBoardAndOverviewSwitchChangesNothing) {
   t.cat.sel_print[4] = false;
   f_add_stat(t.ctx, 4, 0);
   EXPECT_EQ(t.print_pbn, 0);
-  EXPECT_EQ(t.tal.stat[4].count, 1.0f);
+  EXPECT_EQ(t.tal.session[4].count, 1.0f);
   EXPECT_NE(t.txt.str(), "");
   t.cat.sel_pbn[0] = true;
   f_add_stat(t.ctx, 0, 0);
@@ -149,5 +149,5 @@ TEST(Tallies, SelectionSwitchMarksTheBoardAndOverviewSwitchChangesNothing) {
 TEST(Tallies, SingleFileRunCountsWithoutDetailsFiles) {
   Telbord t;  // fl and fc are null
   f_add_stat(t.ctx, 6, 1);
-  EXPECT_EQ(t.tal.stat[6].count_1, 1.0f);
+  EXPECT_EQ(t.tal.session[6].count_1, 1.0f);
 }

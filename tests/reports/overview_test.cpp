@@ -114,15 +114,15 @@ TEST(OverviewBlock, HeaderLinesPadNamesAndNeverShrink) {
 
 TEST(OverviewBlock, PairsBlockWithTheMuiderbergRow) {
   Catalogue cat = catalogus(1);
-  TallyTable stat{};
-  stat[0] = {26, 1300, 0, 0, 0, 0};
-  stat[4] = {1, 0, 0, 0, 0, 0};
-  stat[33] = {5, 262.5f, 3, 180, 2, 82.5f};
-  stat[40] = {1, 45, 1, 45, 0, 0};  // overview switch off: not shown
-  stat[91] = {1, 70, 0, 0, 0, 0};   // neither player: both player cells still shown
+  TallyTable table{};
+  table[0] = {26, 1300, 0, 0, 0, 0};
+  table[4] = {1, 0, 0, 0, 0, 0};
+  table[33] = {5, 262.5f, 3, 180, 2, 82.5f};
+  table[40] = {1, 45, 1, 45, 0, 0};  // overview switch off: not shown
+  table[91] = {1, 70, 0, 0, 0, 0};   // neither player: both player cells still shown
   cat.sel_print[40] = false;
   std::ostringstream uit;
-  s0650_print_overzicht(uit, stat, cat, paren_sessie());
+  s0650_print_overzicht(uit, table, cat, paren_sessie());
 
   const std::string verwacht =
       "Totalen Jan - Piet (paren)                         score          Jan           Piet\n" +
@@ -139,12 +139,12 @@ TEST(OverviewBlock, PairsBlockWithTheMuiderbergRow) {
 
 TEST(OverviewBlock, ButlerBlockWithTheMuiderbergRow) {
   Catalogue cat = catalogus(1);
-  TallyTable stat{};
-  stat[0] = {5, -0.4f, 0, 0, 0, 0};
-  stat[4] = {2, 6, 0, 0, 0, 0};
-  stat[33] = {5, 12.5f, 3, -3, 2, 15.5f};
+  TallyTable table{};
+  table[0] = {5, -0.4f, 0, 0, 0, 0};
+  table[4] = {2, 6, 0, 0, 0, 0};
+  table[33] = {5, 12.5f, 3, -3, 2, 15.5f};
   std::ostringstream uit;
-  s0650_print_overzicht(uit, stat, cat, butler_sessie());
+  s0650_print_overzicht(uit, table, cat, butler_sessie());
 
   const std::string verwacht =
       "Totalen Jan - Piet (butler)                            score               Jan          "
@@ -196,11 +196,11 @@ TEST(OverviewBlock, TotalStilzitAndArbitrageRowsHaveNoPlayerCells) {
     Catalogue cat = catalogus(1);
     cat.sel_print.fill(false);
     cat.sel_print[static_cast<std::size_t>(g.n)] = true;
-    TallyTable stat{};
-    stat[static_cast<std::size_t>(g.n)] = g.paren ? paren : butler;
+    TallyTable table{};
+    table[static_cast<std::size_t>(g.n)] = g.paren ? paren : butler;
     const Session sessie = g.paren ? paren_sessie() : butler_sessie();
     std::ostringstream uit;
-    s0650_print_overzicht(uit, stat, cat, sessie);
+    s0650_print_overzicht(uit, table, cat, sessie);
     const std::string tekst = uit.str();
     const std::string kopregel = tekst.substr(0, tekst.find('\n') + 1);
     EXPECT_EQ(tekst, kopregel + g.rij + koppen) << (g.paren ? "paren " : "butler ") << g.n;
@@ -208,9 +208,9 @@ TEST(OverviewBlock, TotalStilzitAndArbitrageRowsHaveNoPlayerCells) {
 }
 
 TEST(OverviewBlock, MinimumSituatieFiltersRowsByCount) {
-  TallyTable stat{};
-  stat[0] = {2, 100, 0, 0, 0, 0};
-  stat[7] = {2, 110, 2, 110, 0, 0};
+  TallyTable table{};
+  table[0] = {2, 100, 0, 0, 0, 0};
+  table[7] = {2, 110, 2, 110, 0, 0};
   Catalogue cat = catalogus(0);
   cat.sel_print.fill(false);
   for (int n : {0, 7, 8}) cat.sel_print[static_cast<std::size_t>(n)] = true;
@@ -240,7 +240,7 @@ TEST(OverviewBlock, MinimumSituatieFiltersRowsByCount) {
   for (const Geval& g : gevallen) {
     cat.minimum_situatie = g.minimum;
     std::ostringstream uit;
-    s0650_print_overzicht(uit, stat, cat, paren_sessie());
+    s0650_print_overzicht(uit, table, cat, paren_sessie());
     EXPECT_EQ(uit.str(), g.verwacht) << "minimum_situatie " << g.minimum;
   }
 }

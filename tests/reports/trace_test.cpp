@@ -177,9 +177,9 @@ TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
 TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
   Tallies tal;
   tal.pagina.lijst.emplace_back();
-  tal.stat[33].count = 2;
+  tal.session[33].count = 2;
   tal.stat_tot()[33].count = 15;
-  tal.stat[0].count = 1;
+  tal.session[0].count = 1;
   tal.stat_tot()[0].count = 123456;
   std::ostringstream con;
   for (int n : {0, 33}) {
