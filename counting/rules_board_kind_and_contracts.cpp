@@ -31,8 +31,8 @@ int lengte(const Board& spel, Zetel zetel, std::size_t kleur) {
 // The lead is the second card listed for the first trick; a play record of fewer than
 // two cards has none.
 char uitkomst_kleur(const Board& spel) {
-  if (spel.kaart.size() < 2 || spel.kaart[1].empty()) return 0;
-  return spel.kaart[1][0];
+  if (spel.played.size() < 2 || spel.played[1].empty()) return 0;
+  return spel.played[1][0];
 }
 
 // Our contracts: type 1 when speler_1 declares, type 2 when speler_2 does.

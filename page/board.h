@@ -42,7 +42,7 @@ struct Board {
   Zetel rho = Zetel::N;                       // right-hand opponent of speler_1
   PerZetel<std::array<std::string, 4>> hand;  // [seat][suit] rank characters
   // The seat holding each card; none for a card that no hand holds.
-  std::array<std::optional<Zetel>, 52> card{};
+  std::array<std::optional<Zetel>, 52> holder{};
 
   std::vector<std::string> bod;      // calls from the dealer on: pas, dbl, rdbl, 1C .. 7NT
   std::vector<std::string> bod_pbn;  // the same calls in PBN notation with note references
@@ -55,7 +55,7 @@ struct Board {
   std::string scoreMP_IMP;         // the owner's score text: "56.25%" or "-3 IMP"
   float iscoreMP_IMP = 0;          // its value, the number the tallies add up
   std::string datumscore;          // butler pages: the datum score text
-  std::vector<std::string> kaart;  // played cards in page order: suit letter + rank
+  std::vector<std::string> played; // played cards in page order: suit letter + rank
   int slag_tot = 0;                // number of trick lines read
 
   // Where the board stands on its page (line indexes from 0), for the stops found after it was
@@ -69,7 +69,7 @@ struct Board {
   // Number of calls.
   int biedingen() const { return static_cast<int>(bod.size()); }
   // Number of played cards.
-  int aant_kaarten() const { return static_cast<int>(kaart.size()); }
+  int aant_kaarten() const { return static_cast<int>(played.size()); }
 
   // The call at position i, or "" past the last call (the auction's empty entry).
   const std::string& call(int i) const {

@@ -27,7 +27,7 @@ void nieuw_spel(Board& spel) {
   spel.speler_1 = spel.speler_2 = spel.lho = spel.rho = Zetel::N;
   for (auto& hand : spel.hand)
     for (std::string& kleur : hand) kleur.clear();
-  spel.card = {};
+  spel.holder = {};
   spel.bod.clear();
   spel.bod_pbn.clear();
   spel.notes = 0;
@@ -39,7 +39,7 @@ void nieuw_spel(Board& spel) {
   spel.scoreMP_IMP.clear();
   spel.iscoreMP_IMP = 0;
   spel.datumscore.clear();
-  spel.kaart.clear();
+  spel.played.clear();
   spel.slag_tot = 0;
 }
 

@@ -213,7 +213,7 @@ void zet_kaarten(Board& spel) {
   for (Zetel zetel : kZetels)
     for (int kleur = 0; kleur < 4; ++kleur)
       for (char rang : hand_van(spel, zetel, kleur))
-        spel.card[static_cast<std::size_t>(kleur * 13 + face2nummer(rang))] = zetel;
+        spel.holder[static_cast<std::size_t>(kleur * 13 + face2nummer(rang))] = zetel;
 }
 
 // The stops of the suit lines, by suit: the top hand's lines L2 to L4 (its clubs stand on

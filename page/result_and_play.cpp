@@ -143,8 +143,8 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
     if (vanaf < r.size() && r.find("*Slagen", vanaf) != kGeen) break;
   }
 
-  spel.kaart.clear();
-  spel.kaart.reserve(52);
+  spel.played.clear();
+  spel.played.reserve(52);
   spel.slag_tot = 0;
   for (++i; i < n; ++i) {
     std::string_view r = regels.line[static_cast<std::size_t>(i)];
@@ -159,11 +159,11 @@ int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
       std::size_t eind = pos;
       while (eind < lengte_regel && r[eind] != ' ') ++eind;
       if (eind - pos != 2) fatal(Stop::slag_geen_kaart, Plaats{.regel = i});
-      if (spel.kaart.size() == 52) fatal(Stop::slag_te_veel_kaarten, Plaats{.regel = i});
+      if (spel.played.size() == 52) fatal(Stop::slag_te_veel_kaarten, Plaats{.regel = i});
       const char kleur = kleur_van_pagina(r[pos]), rang = rang_van_pagina(r[pos + 1]);
       pos = eind;
       if (kleur == 0 || rang == 0) fatal(Stop::slag_geen_kaart, Plaats{.regel = i});
-      spel.kaart.push_back({kleur, rang});
+      spel.played.push_back({kleur, rang});
     }
   }
   return i;

@@ -124,7 +124,7 @@ void spel_naar_json(std::string& uit, const Board& spel, const Tellingen& tellin
   tekst(spel.record.resultaat);
   tekst(spel.score);
   tekst(spel.scoreMP_IMP);
-  tekst(spel.kaart.empty() || spel.afloop == Afloop::rondpas ? std::string() : spel.kaart.front());
+  tekst(spel.played.empty() || spel.afloop == Afloop::rondpas ? std::string() : spel.played.front());
   uit += std::to_string(paar) + ",[";
   for (std::size_t i = 0; i < tellingen.size(); ++i) {
     if (i > 0) uit += ',';

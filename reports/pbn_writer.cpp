@@ -78,7 +78,7 @@ std::optional<Zetel> seat_van_kaart(const Board& spel, const std::string& kaart)
   if (kaart.size() < 2) return std::nullopt;
   const int rank = face2nummer(kaart[1]);
   if (rank < 0 || rank > 12) return std::nullopt;
-  return spel.card[static_cast<size_t>(suit * 13 + rank)];
+  return spel.holder[static_cast<size_t>(suit * 13 + rank)];
 }
 
 // A card's text up to a NUL, as "%2s" prints it. A loop over its characters: a library
@@ -136,7 +136,7 @@ void schrijf_slagen(std::string& uit, const Board& spel, Zetel leider_slag1) {
       for (; k < 4; ++k) {
         const Zetel seat = na(leider_slag1, k);
         for (int pos = eerste; pos < eerste + 4 && pos < gespeeld; ++pos) {
-          const std::string& kaart = spel.kaart[static_cast<size_t>(pos)];
+          const std::string& kaart = spel.played[static_cast<size_t>(pos)];
           const int i = pos - eerste;
           if (!opgezocht[i]) {
             zetels[i] = seat_van_kaart(spel, kaart);

@@ -91,7 +91,7 @@ void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Sessi
       << rol_met_naam(rol_van(spel, spel.leider), sessie) << " \n";
 
   const bool wij = spel.leider == spel.speler_1 || spel.leider == spel.speler_2;
-  const std::string uitkomst = spel.kaart.size() >= 2 ? spel.kaart[1] : std::string();
+  const std::string uitkomst = spel.played.size() >= 2 ? spel.played[1] : std::string();
   con << (wij ? "Wij spelen " : "Zij spelen ")
       << strprintf("%s (%d slagen), ", spel.record.contract.c_str(), spel.slagen_geboden)
       // A board without play has no strain: shown as "-" rather than a NUL byte.

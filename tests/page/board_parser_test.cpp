@@ -111,7 +111,7 @@ Board geldig(const Regels& regels, Session sessie = paren()) {
 // The seat letter of every card, spades A..2, hearts, diamonds, clubs; "-" for no seat.
 std::string eigenaars(const Board& spel) {
   std::string s;
-  for (const std::optional<Zetel>& seat : spel.card) s += seat ? letter(*seat) : '-';
+  for (const std::optional<Zetel>& seat : spel.holder) s += seat ? letter(*seat) : '-';
   return s;
 }
 
@@ -171,7 +171,7 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, 56.25f);
   EXPECT_EQ(spel.datumscore, "");
 
-  EXPECT_EQ(spel.kaart,
+  EXPECT_EQ(spel.played,
             (Regels{"CQ", "C4", "CA", "C6", "C3", "CK", "C2", "C8", "DA", "D5", "D2", "DJ"}));
   EXPECT_EQ(spel.aant_kaarten(), 12);
   EXPECT_EQ(spel.slag_tot, 3);
@@ -397,11 +397,11 @@ TEST(BoardParser, PassedOutBoardEndsAfterItsScoreLine) {
   LineTable t = tabel(f.regels());
   Session sessie = paren();
   Board spel;
-  spel.kaart = {"SA"};
+  spel.played = {"SA"};
   spel.slag_tot = 5;
   std::ostringstream console;
   ASSERT_EQ(parseer(t, sessie, spel, console), -1);
-  EXPECT_TRUE(spel.kaart.empty());
+  EXPECT_TRUE(spel.played.empty());
   EXPECT_EQ(spel.slag_tot, 0);
   EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, 50.0f);
   EXPECT_EQ(t.line[static_cast<size_t>(t.lnum)], "Kaartspel");
@@ -482,7 +482,7 @@ TEST(BoardParser, TrickLinesAddNoCardForTrailingWhiteSpace) {
   Fixture f;
   f.slagen = {" 1. SA S2 S3 S4 ", " 2. HV "};
   Board spel = geldig(f.regels());
-  EXPECT_EQ(spel.kaart, (Regels{"SA", "S2", "S3", "S4", "HQ"}));
+  EXPECT_EQ(spel.played, (Regels{"SA", "S2", "S3", "S4", "HQ"}));
   EXPECT_EQ(spel.slag_tot, 2);
 }
 

@@ -26,7 +26,7 @@ std::vector<std::string> woorden(const std::string& tekst) {
 
 // Deals the hands N, E, S, W given as "spades.hearts.diamonds.clubs" each.
 void deel(Board& b, const std::string& handen) {
-  b.card.fill(std::nullopt);
+  b.holder.fill(std::nullopt);
   const std::vector<std::string> h = woorden(handen);
   for (Zetel seat : kZetels) {
     std::istringstream in(h[static_cast<size_t>(seat)]);
@@ -34,7 +34,7 @@ void deel(Board& b, const std::string& handen) {
       std::string kleur;
       std::getline(in, kleur, '.');
       b.hand[seat][suit] = kleur;
-      for (char c : kleur) b.card[static_cast<size_t>(suit * 13 + face2nummer(c))] = seat;
+      for (char c : kleur) b.holder[static_cast<size_t>(suit * 13 + face2nummer(c))] = seat;
     }
   }
 }
@@ -44,7 +44,7 @@ void bied(Board& b, const std::string& calls) {
 }
 
 void speel(Board& b, const std::string& kaarten, int slagen) {
-  b.kaart = woorden(kaarten);
+  b.played = woorden(kaarten);
   b.slag_tot = slagen;
 }
 
@@ -328,7 +328,7 @@ TEST(PbnWriter, StopsLeaveThePartialTagLine) {
       {"vulnerability", [](Board& b) { b.record.kwetsbaar = "niemand"; }, 31, kKop + tot_vulnerable},
       {"declarer", [](Board& b) { b.leider.reset(); }, 32,
        kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
-      {"suit of a played card", [](Board& b) { b.kaart[2] = "R7"; }, 1,
+      {"suit of a played card", [](Board& b) { b.played[2] = "R7"; }, 1,
        kKop + tot_play + "W\"]\nCQ C4 "},
   };
   for (const Case& c : cases) {

@@ -41,7 +41,7 @@ struct TraceBoard {
     spel.record.resultaat = "+1";
     spel.score = "450";
     spel.iscoreMP_IMP = 62.5f;
-    spel.kaart = {"CA", "SK", "S2", "S5"};
+    spel.played = {"CA", "SK", "S2", "S5"};
     f.hcp = {11, 6, 14, 9};
     f.kwetsbaarheid = Kwetsbaarheid::wij;
     f.openaar = Zetel::S;
@@ -138,7 +138,7 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   b.spel.slagen_gemaakt = 0;
   b.spel.score = "0";
   b.spel.iscoreMP_IMP = -0.4f;
-  b.spel.kaart.clear();
+  b.spel.played.clear();
   b.f.openaar = Zetel::N;
   b.f.opening.clear();
   b.f.speelsoort = 0;

@@ -38,7 +38,7 @@ Board spel(Zetel speler_1, const std::array<std::string, 4>& handen) {
     b.hand[zetel] = kleuren(handen[static_cast<size_t>(zetel)]);
     for (size_t kleur = 0; kleur < 4; ++kleur) {
       for (char c : b.hand[zetel][kleur]) {
-        b.card[kleur * 13 + static_cast<size_t>(face2nummer(c))] = zetel;
+        b.holder[kleur * 13 + static_cast<size_t>(face2nummer(c))] = zetel;
       }
     }
   }
@@ -62,7 +62,7 @@ void contract(Board& b, const std::string& contract, std::optional<Zetel> leider
 }
 
 void kaarten(Board& b, const std::vector<std::string>& kaarten) {
-  b.kaart = kaarten;
+  b.played = kaarten;
   b.slag_tot = (b.aant_kaarten() + 3) / 4;
 }
 
