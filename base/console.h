@@ -18,7 +18,7 @@ struct Console {
 
 // Waits for Enter: flushes the output, then reads one character from the input; returns at
 // once at end of input.
-void wacht_op_enter(Console& con);
+void wait_for_enter(Console& con);
 
 // A stream buffer that hands the program's text on as UTF-16, read by the rule of
 // base/unicode.h, for a console that shows UTF-16 as written (the Windows console, see
@@ -27,8 +27,8 @@ void wacht_op_enter(Console& con);
 // the destructor hands on what still waits, read as ANSI.
 class Utf16Buffer : public std::streambuf {
  public:
-  using Schrijver = std::function<void(std::u16string_view)>;
-  Utf16Buffer(AnsiLezer ansi, Schrijver schrijf);
+  using Writer = std::function<void(std::u16string_view)>;
+  Utf16Buffer(AnsiReader ansi, Writer write);
   ~Utf16Buffer() override;
   Utf16Buffer(const Utf16Buffer&) = delete;
   Utf16Buffer& operator=(const Utf16Buffer&) = delete;
@@ -38,10 +38,10 @@ class Utf16Buffer : public std::streambuf {
   std::streamsize xsputn(const char* s, std::streamsize n) override;
 
  private:
-  // Hands on what waits, a cut sequence at its end included only when `alles`.
-  void geef_door(bool alles);
+  // Hands on what waits, a cut sequence at its end included only when `everything`.
+  void pass_on(bool everything);
 
-  AnsiLezer ansi_;
-  Schrijver schrijf_;
-  std::string wachtend_;
+  AnsiReader ansi_;
+  Writer write_;
+  std::string waiting_;
 };

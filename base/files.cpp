@@ -7,19 +7,19 @@
 
 #include "base/platform.h"
 
-std::string bestandsreden(std::string_view pad, int fout) {
-  std::error_code genegeerd;
+std::string file_reason(std::string_view path, int error) {
+  std::error_code ignored;
   // Checked first: Windows refuses a folder with "no access" rather than saying what it is.
-  if (std::filesystem::is_directory(pad_van(pad), genegeerd) || fout == EISDIR) return "is een map";
-  if (fout == ENOENT || fout == ENOTDIR) {
+  if (std::filesystem::is_directory(fs_path(path), ignored) || error == EISDIR) return "is een map";
+  if (error == ENOENT || error == ENOTDIR) {
     // A file cannot be made in a folder that is not there, or that is a file.
-    const std::size_t scheiding = pad.find_last_of("/\\");
-    if (scheiding != std::string_view::npos &&
-        !std::filesystem::is_directory(pad_van(pad.substr(0, scheiding)), genegeerd))
-      return "de map " + std::string(pad.substr(0, scheiding)) + " ontbreekt";
-    if (fout == ENOENT) return "bestaat niet";
+    const std::size_t separator = path.find_last_of("/\\");
+    if (separator != std::string_view::npos &&
+        !std::filesystem::is_directory(fs_path(path.substr(0, separator)), ignored))
+      return "de map " + std::string(path.substr(0, separator)) + " ontbreekt";
+    if (error == ENOENT) return "bestaat niet";
   }
-  switch (fout) {
+  switch (error) {
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -32,50 +32,50 @@ std::string bestandsreden(std::string_view pad, int fout) {
     case 0:
       return "onbekende oorzaak";
     default:
-      return std::generic_category().message(fout);
+      return std::generic_category().message(error);
   }
 }
 
-void stop_bij_bestand(Stop stop, std::string_view pad, int fout) {
-  fatal(stop, Plaats{.bestand = std::string(pad), .reden = bestandsreden(pad, fout)});
+void stop_at_file(Stop stop, std::string_view path, int error) {
+  fatal(stop, Location{.file = std::string(path), .reason = file_reason(path, error)});
 }
 
-bool lees_heel_bestand(std::string_view pad, std::string& inhoud, int& fout) {
-  inhoud.clear();
-  std::ifstream f(pad_van(pad), std::ios::binary);
+bool read_whole_file(std::string_view path, std::string& content, int& error) {
+  content.clear();
+  std::ifstream f(fs_path(path), std::ios::binary);
   if (!f.is_open()) {
-    fout = errno;
+    error = errno;
     return false;
   }
   // One read of the whole file when its size is known (pages may be megabytes), then pieces
   // for whatever else there is. The stream's state is checked: a read that fails (a folder
   // opened on Linux, a device error) must not pass for an empty file.
-  std::error_code geen_grootte;
-  const std::uintmax_t grootte = std::filesystem::file_size(pad_van(pad), geen_grootte);
-  std::size_t stuk = geen_grootte ? std::size_t{1} << 16 : static_cast<std::size_t>(grootte) + 1;
+  std::error_code no_size;
+  const std::uintmax_t size = std::filesystem::file_size(fs_path(path), no_size);
+  std::size_t piece = no_size ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1;
   for (;;) {
-    const std::size_t al = inhoud.size();
-    inhoud.resize(al + stuk);
-    f.read(inhoud.data() + al, static_cast<std::streamsize>(stuk));
-    inhoud.resize(al + static_cast<std::size_t>(f.gcount()));
+    const std::size_t already = content.size();
+    content.resize(already + piece);
+    f.read(content.data() + already, static_cast<std::streamsize>(piece));
+    content.resize(already + static_cast<std::size_t>(f.gcount()));
     if (!f) break;
-    stuk = std::size_t{1} << 16;
+    piece = std::size_t{1} << 16;
   }
-  fout = errno;
+  error = errno;
   return !f.bad();
 }
 
-std::vector<std::string> lees_lijst(const std::string& pad) {
-  std::string inhoud;
-  int fout = 0;
-  if (!lees_heel_bestand(pad, inhoud, fout))
-    stop_bij_bestand(Stop::uitvoer_niet_terug_te_lezen, pad, fout);
-  std::vector<std::string> regels;
-  for (std::size_t begin = 0; begin < inhoud.size();) {
-    std::size_t einde = inhoud.find('\n', begin);
-    if (einde == std::string::npos) einde = inhoud.size();
-    regels.push_back(inhoud.substr(begin, einde - begin));
-    begin = einde + 1;
+std::vector<std::string> read_list(const std::string& path) {
+  std::string content;
+  int error = 0;
+  if (!read_whole_file(path, content, error))
+    stop_at_file(Stop::output_not_readable_back, path, error);
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0; begin < content.size();) {
+    std::size_t end = content.find('\n', begin);
+    if (end == std::string::npos) end = content.size();
+    lines.push_back(content.substr(begin, end - begin));
+    begin = end + 1;
   }
-  return regels;
+  return lines;
 }

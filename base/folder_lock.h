@@ -5,29 +5,29 @@
 
 #include <string>
 
-class Mapslot {
+class FolderLock {
  public:
-  enum class Uitkomst {
-    genomen,       // this program holds the lock
-    bezet,         // another program holds it
-    niet_mogelijk  // the lock file cannot be made here (no folder, no write permission)
+  enum class Result {
+    taken,       // this program holds the lock
+    held_elsewhere,         // another program holds it
+    not_possible  // the lock file cannot be made here (no folder, no write permission)
   };
 
-  Mapslot() = default;
+  FolderLock() = default;
   // Releases the lock and removes its file.
-  ~Mapslot();
-  Mapslot(const Mapslot&) = delete;
-  Mapslot& operator=(const Mapslot&) = delete;
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
 
-  // Takes the lock on the file `pad`, made when missing; returns at once when another
+  // Takes the lock on the file `path`, made when missing; returns at once when another
   // program holds it. A file left by a killed program is taken over.
-  Uitkomst neem(const std::string& pad);
+  Result take(const std::string& path);
 
  private:
-  std::string pad_;
+  std::string path_;
 #ifdef _WIN32
-  void* slot_ = nullptr;    // the handle that holds the lock
-  void* wissen_ = nullptr;  // a second handle that removes the file when it closes
+  void* lock_ = nullptr;    // the handle that holds the lock
+  void* remove_ = nullptr;  // a second handle that removes the file when it closes
 #else
   int fd_ = -1;
 #endif

@@ -7,41 +7,41 @@
 
 namespace {
 
-char hoofdletter(char c) {
+char capital(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool eindigt_op(const std::string& naam, std::string_view extensie) {
-  if (naam.size() < extensie.size()) return false;
-  std::string_view staart(naam.data() + naam.size() - extensie.size(), extensie.size());
-  for (std::size_t i = 0; i < extensie.size(); ++i)
-    if (hoofdletter(staart[i]) != hoofdletter(extensie[i])) return false;
+bool ends_with_text(const std::string& name, std::string_view extension) {
+  if (name.size() < extension.size()) return false;
+  std::string_view tail(name.data() + name.size() - extension.size(), extension.size());
+  for (std::size_t i = 0; i < extension.size(); ++i)
+    if (capital(tail[i]) != capital(extension[i])) return false;
   return true;
 }
 
 }  // namespace
 
-bool lijst_volgorde(const std::string& a, const std::string& b) {
+bool listing_order(const std::string& a, const std::string& b) {
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    auto x = static_cast<unsigned char>(hoofdletter(a[i]));
-    auto y = static_cast<unsigned char>(hoofdletter(b[i]));
+    auto x = static_cast<unsigned char>(capital(a[i]));
+    auto y = static_cast<unsigned char>(capital(b[i]));
     if (x != y) return x < y;
   }
   if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
 }
 
-std::vector<std::string> lijst_bestanden(std::string_view map, std::string_view extensie) {
-  std::vector<std::string> namen;
+std::vector<std::string> list_files(std::string_view folder, std::string_view extension) {
+  std::vector<std::string> names;
   std::error_code ec;
-  std::filesystem::directory_iterator it(pad_van(map), ec), einde;
-  for (; !ec && it != einde; it.increment(ec)) {
+  std::filesystem::directory_iterator it(fs_path(folder), ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
     std::error_code ec2;
     if (!it->is_regular_file(ec2)) continue;
-    std::string naam = bestandsnaam_als_tekst(it->path().filename());
-    if (eindigt_op(naam, extensie)) namen.push_back(std::move(naam));
+    std::string name = text_of_file_name(it->path().filename());
+    if (ends_with_text(name, extension)) names.push_back(std::move(name));
   }
-  std::sort(namen.begin(), namen.end(), lijst_volgorde);
-  return namen;
+  std::sort(names.begin(), names.end(), listing_order);
+  return names;
 }

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-// Bare names of the regular files in the folder `map` (the program's text for it) ending in
-// `extensie` (e.g. ".txt"), sorted; each name is the text that opens the file again
-// (bestandsnaam_als_tekst in base/platform.h). An unreadable or missing folder gives an empty
+// Bare names of the regular files in the folder `folder` (the program's text for it) ending in
+// `extension` (e.g. ".txt"), sorted; each name is the text that opens the file again
+// (text_of_file_name in base/platform.h). An unreadable or missing folder gives an empty
 // list.
-std::vector<std::string> lijst_bestanden(std::string_view map, std::string_view extensie);
+std::vector<std::string> list_files(std::string_view folder, std::string_view extension);
 
 // The listing order: ASCII upper case first, then plain byte order.
-bool lijst_volgorde(const std::string& a, const std::string& b);
+bool listing_order(const std::string& a, const std::string& b);

@@ -13,95 +13,95 @@
 
 namespace {
 
-constexpr std::string_view kAchtervoegsel = ".tmp";
+constexpr std::string_view kSuffix = ".tmp";
 
-void verwijder_gewoon_bestand(const std::string& pad) {
+void remove_plain_file(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (fs::symlink_status(pad_van(pad), ec).type() == fs::file_type::regular)
-    fs::remove(pad_van(pad), ec);
+  if (fs::symlink_status(fs_path(path), ec).type() == fs::file_type::regular)
+    fs::remove(fs_path(path), ec);
 }
 
-// Writes `inhoud` to the temporary file `pad`: created or emptied, or with `in_plaats` written
+// Writes `content` to the temporary file `path`: created or emptied, or with `in_place` written
 // over the file's own bytes from its start without emptying it (made when missing). When it
 // cannot be made, nothing was made and the run stops; when it cannot be written completely,
 // it is removed and the run stops.
-void schrijf(const std::string& pad, std::string_view inhoud, std::ios::openmode modus,
-             bool in_plaats) {
+void write(const std::string& path, std::string_view content, std::ios::openmode mode,
+             bool in_place) {
   std::ofstream f;
-  if (in_plaats) f.open(pad_van(pad), modus | std::ios::out | std::ios::in);
-  if (!f.is_open()) open_uitvoer(f, pad, modus | std::ios::trunc);
-  f.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
+  if (in_place) f.open(fs_path(path), mode | std::ios::out | std::ios::in);
+  if (!f.is_open()) open_output(f, path, mode | std::ios::trunc);
+  f.write(content.data(), static_cast<std::streamsize>(content.size()));
   f.close();
-  if (f.fail()) stop_na_schrijffout(Stop::uitvoer_onvolledig, pad, errno);
+  if (f.fail()) stop_after_write_error(Stop::output_incomplete, path, errno);
 }
 
 }  // namespace
 
-void open_uitvoer(std::ofstream& f, const std::string& pad, std::ios::openmode modus) {
+void open_output(std::ofstream& f, const std::string& path, std::ios::openmode mode) {
   f.close();
   f.clear();
-  f.open(pad_van(pad), modus | std::ios::out);
-  if (!f.is_open()) stop_bij_bestand(Stop::uitvoer_niet_geopend, pad, errno);
+  f.open(fs_path(path), mode | std::ios::out);
+  if (!f.is_open()) stop_at_file(Stop::output_not_opened, path, errno);
 }
 
-void open_uitvoer(std::ofstream& f, const std::string& pad, std::vector<char>& buffer,
-                  std::size_t grootte) {
-  if (buffer.size() < grootte) buffer.resize(grootte);
+void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
+                  std::size_t size) {
+  if (buffer.size() < size) buffer.resize(size);
   f.close();
   f.clear();
   f.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  open_uitvoer(f, pad);
+  open_output(f, path);
 }
 
-void sluit_uitvoer(std::ofstream& f, const std::string& pad) {
+void close_output(std::ofstream& f, const std::string& path) {
   if (!f.is_open()) return;
-  const bool alles_geschreven = !f.fail();
+  const bool all_written = !f.fail();
   f.close();
   // errno as the close left it: a close that fails sets it, and after a failed write the
   // close tries the rest of the buffer again.
-  if (!alles_geschreven || f.fail()) stop_bij_bestand(Stop::uitvoer_onvolledig, pad, errno);
+  if (!all_written || f.fail()) stop_at_file(Stop::output_incomplete, path, errno);
 }
 
-std::string tijdelijk_pad(const std::string& doel) {
-  return doel + std::string(kAchtervoegsel);
+std::string temporary_path(const std::string& target) {
+  return target + std::string(kSuffix);
 }
 
-void stop_na_schrijffout(Stop stop, const std::string& tijdelijk, int fout) {
-  std::error_code genegeerd;
-  std::filesystem::remove(pad_van(tijdelijk), genegeerd);
-  stop_bij_bestand(stop, tijdelijk, fout);
+void stop_after_write_error(Stop stop, const std::string& temporary, int error) {
+  std::error_code ignored;
+  std::filesystem::remove(fs_path(temporary), ignored);
+  stop_at_file(stop, temporary, error);
 }
 
-void zet_op_plaats_of_stop(const std::string& tijdelijk, const std::string& doel) {
-  if (zet_op_plaats(pad_van(tijdelijk), pad_van(doel))) return;
-  const int fout = errno;
-  std::error_code genegeerd;
-  std::filesystem::remove(pad_van(tijdelijk), genegeerd);
-  stop_bij_bestand(Stop::uitvoer_niet_op_plaats, doel, fout);
+void put_in_place_or_stop(const std::string& temporary, const std::string& target) {
+  if (put_in_place(fs_path(temporary), fs_path(target))) return;
+  const int error = errno;
+  std::error_code ignored;
+  std::filesystem::remove(fs_path(temporary), ignored);
+  stop_at_file(Stop::output_not_in_place, target, error);
 }
 
-void vervang_bestand(std::string_view doel, std::string_view inhoud, bool tekst) {
-  const std::string tijdelijk = tijdelijk_pad(std::string(doel));
-  schrijf(tijdelijk, inhoud, tekst ? std::ios::out : std::ios::out | std::ios::binary, false);
-  zet_op_plaats_of_stop(tijdelijk, std::string(doel));
+void replace_file(std::string_view target, std::string_view content, bool text) {
+  const std::string temporary = temporary_path(std::string(target));
+  write(temporary, content, text ? std::ios::out : std::ios::out | std::ios::binary, false);
+  put_in_place_or_stop(temporary, std::string(target));
 }
 
-void vervang_bestand_telkens(const std::string& doel, std::string_view inhoud) {
-  if (!kan_omwisselen()) return vervang_bestand(doel, inhoud);
-  const std::string tijdelijk = tijdelijk_pad(doel);
+void replace_file_repeatedly(const std::string& target, std::string_view content) {
+  if (!can_swap()) return replace_file(target, content);
+  const std::string temporary = temporary_path(target);
   // Written over in place: the kept file has the size of these contents, and emptying it
   // would free its blocks.
-  schrijf(tijdelijk, inhoud, std::ios::out | std::ios::binary, true);
+  write(temporary, content, std::ios::out | std::ios::binary, true);
   // A target that does not exist yet, or a file system that cannot swap: a plain replace.
-  if (!wissel_om(pad_van(tijdelijk), pad_van(doel))) zet_op_plaats_of_stop(tijdelijk, doel);
+  if (!swap_files(fs_path(temporary), fs_path(target))) put_in_place_or_stop(temporary, target);
 }
 
-void verwijder_tijdelijk(const std::string& doel) {
-  verwijder_gewoon_bestand(tijdelijk_pad(doel));
+void remove_temporary(const std::string& target) {
+  remove_plain_file(temporary_path(target));
 }
 
-void verwijder_tijdelijke_bestanden(const std::string& map) {
-  for (const std::string& naam : lijst_bestanden(map, kAchtervoegsel))
-    verwijder_gewoon_bestand(join_path(map, naam));
+void remove_temporary_files(const std::string& folder) {
+  for (const std::string& name : list_files(folder, kSuffix))
+    remove_plain_file(join_path(folder, name));
 }

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #ifdef _WIN32
-inline constexpr char kPadScheiding = '\\';
+inline constexpr char kPathSeparator = '\\';
 #else
-inline constexpr char kPadScheiding = '/';
+inline constexpr char kPathSeparator = '/';
 #endif
 
-inline std::string join_path(std::string_view map, std::string_view naam) {
-  std::string p(map);
-  p += kPadScheiding;
-  p += naam;
+inline std::string join_path(std::string_view folder, std::string_view name) {
+  std::string p(folder);
+  p += kPathSeparator;
+  p += name;
   return p;
 }

@@ -3,7 +3,7 @@
 // implement it; everything else in the program is the same on both.
 //
 // The program keeps every path as a text (std::string) and turns it into a file-system path
-// only here, through pad_van, for every open, create, rename, remove and exists. On Linux a
+// only here, through fs_path, for every open, create, rename, remove and exists. On Linux a
 // path is its bytes. On Windows the text is read by the rule of base/unicode.h (UTF-8 where
 // the bytes are well-formed UTF-8, the ANSI code page elsewhere) and the file functions get
 // UTF-16, so "René" names the file René whether a page wrote it in UTF-8 or in Windows-1252.
@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-// The file-system path that the program's text `tekst` names.
-std::filesystem::path pad_van(std::string_view tekst);
+// The file-system path that the program's text `text` names.
+std::filesystem::path fs_path(std::string_view text);
 
-// The program's text for a file name found in a folder, chosen so that pad_van gives that
+// The program's text for a file name found in a folder, chosen so that fs_path gives that
 // same name again. On Linux the bytes. On Windows the name in the ANSI code page when that
 // code page holds every character and those bytes read back as the same name, so that a
 // name printed to a redirected console keeps the bytes that narrow file functions would
@@ -27,43 +27,43 @@ std::filesystem::path pad_van(std::string_view tekst);
 // UTF-8, such as "Ã©", which would read back as "é"). A name holding a surrogate that is not
 // part of a pair has no text that opens it again: it comes in the ANSI code page with its
 // replacement characters.
-std::string bestandsnaam_als_tekst(const std::filesystem::path& naam);
+std::string text_of_file_name(const std::filesystem::path& name);
 
-// Puts the file `tijdelijk` in the place of `doel` in one step, replacing `doel` when it
-// exists: afterwards `doel` is the old file or the new one. True when done; on false both
+// Puts the file `temporary` in the place of `target` in one step, replacing `target` when it
+// exists: afterwards `target` is the old file or the new one. True when done; on false both
 // files are as they were. POSIX rename; on Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING
 // and MOVEFILE_WRITE_THROUGH, then ReplaceFileW. One failure of ReplaceFileW takes the old
 // file away while the new one keeps its name; a plain move then puts the new one in the empty
-// place, and only when that fails too is `doel` gone. On false errno tells why (on Windows set
+// place, and only when that fails too is `target` gone. On false errno tells why (on Windows set
 // from the system's error: EACCES for no access, ENOSPC for a full disk, EIO otherwise).
-bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
+bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
-// Whether wissel_om can swap files on this platform at all (Linux: renameat2 with
+// Whether swap_files can swap files on this platform at all (Linux: renameat2 with
 // RENAME_EXCHANGE); where it cannot, a replace never keeps its temporary file.
-bool kan_omwisselen();
+bool can_swap();
 
-// Swaps the files `tijdelijk` and `doel` in one step, so that `doel` holds what `tijdelijk`
+// Swaps the files `temporary` and `target` in one step, so that `target` holds what `temporary`
 // held and the other way round. False when they cannot be swapped (no such call, a file
-// system without it, `doel` missing); both are then as they were.
-bool wissel_om(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel);
+// system without it, `target` missing); both are then as they were.
+bool swap_files(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
 // While it lives, text written to std::cout or std::cerr that goes to a Windows console window
 // shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
 // UTF-8 and in the ANSI code page both show right whatever the console's code page. A stream
 // redirected to a file or a pipe, and every other platform, keep their bytes untouched.
-class ConsoleWeergave {
+class ConsoleDisplay {
  public:
-  ConsoleWeergave();
-  ~ConsoleWeergave();
-  ConsoleWeergave(const ConsoleWeergave&) = delete;
-  ConsoleWeergave& operator=(const ConsoleWeergave&) = delete;
+  ConsoleDisplay();
+  ~ConsoleDisplay();
+  ConsoleDisplay(const ConsoleDisplay&) = delete;
+  ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
 
  private:
   // On Windows, per stream that goes to a console: the console's buffer, and the stream's own,
   // put back at the end.
-  struct Omleiding {
+  struct Redirection {
     std::unique_ptr<std::streambuf> buffer;
-    std::streambuf* vorige = nullptr;
+    std::streambuf* previous = nullptr;
   };
-  [[maybe_unused]] Omleiding uit_, fouten_;
+  [[maybe_unused]] Redirection out_, errors_;
 };

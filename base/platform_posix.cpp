@@ -10,21 +10,21 @@
 #include <stdio.h>
 #endif
 
-std::filesystem::path pad_van(std::string_view tekst) {
-  return std::filesystem::path(std::string(tekst));
+std::filesystem::path fs_path(std::string_view text) {
+  return std::filesystem::path(std::string(text));
 }
 
-std::string bestandsnaam_als_tekst(const std::filesystem::path& naam) {
-  return naam.string();
+std::string text_of_file_name(const std::filesystem::path& name) {
+  return name.string();
 }
 
-bool zet_op_plaats(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
-  std::error_code fout;
-  std::filesystem::rename(tijdelijk, doel, fout);
-  return !fout;
+bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  return !error;
 }
 
-bool kan_omwisselen() {
+bool can_swap() {
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
   return true;
 #else
@@ -32,17 +32,17 @@ bool kan_omwisselen() {
 #endif
 }
 
-bool wissel_om(const std::filesystem::path& tijdelijk, const std::filesystem::path& doel) {
+bool swap_files(const std::filesystem::path& temporary, const std::filesystem::path& target) {
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
-  return ::renameat2(AT_FDCWD, tijdelijk.c_str(), AT_FDCWD, doel.c_str(), RENAME_EXCHANGE) == 0;
+  return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
 #else
-  static_cast<void>(tijdelijk);
-  static_cast<void>(doel);
+  static_cast<void>(temporary);
+  static_cast<void>(target);
   return false;
 #endif
 }
 
-ConsoleWeergave::ConsoleWeergave() = default;
-ConsoleWeergave::~ConsoleWeergave() = default;
+ConsoleDisplay::ConsoleDisplay() = default;
+ConsoleDisplay::~ConsoleDisplay() = default;
 
 #endif

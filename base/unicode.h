@@ -16,42 +16,42 @@
 // `s` does not start with one. Well-formed is the shortest encoding of a code point up to
 // U+10FFFF that is not a surrogate (U+D800 to U+DFFF): overlong forms, encoded surrogates,
 // stray continuation bytes, bytes F5 to FF and sequences cut short are not.
-std::size_t utf8_reeks(std::string_view s);
+std::size_t utf8_sequence(std::string_view s);
 
-// The character of one well-formed UTF-8 sequence (as utf8_reeks measures it).
-char32_t utf8_teken(std::string_view reeks);
+// The character of one well-formed UTF-8 sequence (as utf8_sequence measures it).
+char32_t utf8_character(std::string_view sequence);
 
-// Appends the UTF-8 form of `teken` (at most U+10FFFF) to `uit`.
-void voeg_utf8_toe(std::string& uit, char32_t teken);
+// Appends the UTF-8 form of `character` (at most U+10FFFF) to `out`.
+void append_utf8(std::string& out, char32_t character);
 
 // The Unicode character of a Windows-1252 byte. The five bytes that code page leaves unused
 // (81, 8D, 8F, 90, 9D) give the control characters of the same number.
-char32_t windows1252_teken(unsigned char byte);
+char32_t windows1252_character(unsigned char byte);
 
 // `bytes` as UTF-8 by the rule above with Windows-1252 as the code page, the same on every
 // platform (for reports that are read elsewhere): every well-formed UTF-8 sequence is kept as
 // it is, every other byte is read as a Windows-1252 character.
-std::string naar_utf8(std::string_view bytes);
+std::string to_utf8(std::string_view bytes);
 
 // How many bytes at the end of `s` start a well-formed UTF-8 sequence that `s` cuts short
 // (0 to 3): the part of a text written in pieces that must wait for the next piece.
-std::size_t afgebroken_utf8_staart(std::string_view s);
+std::size_t cut_utf8_tail_length(std::string_view s);
 
-// Appends to `uit` the UTF-16 form of `bytes`, a run of bytes that are not UTF-8: the ANSI
+// Appends to `out` the UTF-16 form of `bytes`, a run of bytes that are not UTF-8: the ANSI
 // code page's reading on Windows, a stand-in in tests.
-using AnsiLezer = void (*)(std::string_view bytes, std::u16string& uit);
+using AnsiReader = void (*)(std::string_view bytes, std::u16string& out);
 
-// `tekst` as UTF-16: each well-formed UTF-8 sequence as its character, each maximal run of
+// `text` as UTF-16: each well-formed UTF-8 sequence as its character, each maximal run of
 // other bytes as `ansi` reads it.
-std::u16string als_utf16(std::string_view tekst, AnsiLezer ansi);
+std::u16string as_utf16(std::string_view text, AnsiReader ansi);
 
-// `tekst` (UTF-16) as UTF-8 in `uit`; false, with `uit` unspecified, when `tekst` holds a
+// `text` (UTF-16) as UTF-8 in `out`; false, with `out` unspecified, when `text` holds a
 // surrogate that is not part of a pair (which no UTF-8 text stands for).
-bool als_utf8(std::u16string_view tekst, std::string& uit);
+bool as_utf8(std::u16string_view text, std::string& out);
 
-// `tekst` (UTF-16) as UTF-8 in `uit`, every surrogate that is not part of a pair written as
-// U+FFFD. Returns the position in `uit` of the first such replacement, npos when there is none.
-std::size_t als_utf8_vervangen(std::u16string_view tekst, std::string& uit);
+// `text` (UTF-16) as UTF-8 in `out`, every surrogate that is not part of a pair written as
+// U+FFFD. Returns the position in `out` of the first such replacement, npos when there is none.
+std::size_t as_utf8_replacing(std::u16string_view text, std::string& out);
 
 // Turns the bytes of a text file (a page, the settings file) into the text the program reads,
 // in place. Editors on Windows may begin a file with a byte order mark: the UTF-8 mark
@@ -60,4 +60,4 @@ std::size_t als_utf8_vervangen(std::u16string_view tekst, std::string& uit);
 // the text of the first character that could not be read, npos when there is none: a UTF-16
 // surrogate that is not part of a pair (it becomes U+FFFD) or an odd last byte (it is dropped,
 // and the position is the end of the text).
-std::size_t tekst_van_bestand(std::string& inhoud);
+std::size_t text_of_file(std::string& content);

@@ -28,133 +28,133 @@
 namespace {
 
 // One parsed page header with the marker line of every board.
-struct Pagina {
-  LineTable regels;
-  Session sessie;
-  Board spel;  // holds the page's event and date between boards
+struct PageCase {
+  LineTable lines;
+  Session session;
+  Board board;  // holds the page's event and date between boards
   std::vector<int> markers;
-  std::vector<Board> geteld;  // every board as parsed and analysed, for the PBN writer
+  std::vector<Board> counted;  // every board as parsed and analysed, for the PBN writer
 };
 
 // Everything that lives for the whole run: catalogue, tallies, memory streams.
-struct Werkbank {
-  std::vector<Pagina> paginas;
+struct Workbench {
+  std::vector<PageCase> pages;
   Catalogue cat;
-  Tallies tal;
-  Facts feiten;
+  Tallies tallies;
+  Facts facts;
   RunState run;
   std::ostringstream console, details_txt, details_csv, pbn;
 
-  Werkbank() {
-    std::ostringstream standaard;
-    s0150_print_lijst('p', standaard);  // the settings a fresh working folder gets
-    lees_instellingen(standaard.str(), cat, console);
+  Workbench() {
+    std::ostringstream defaults;
+    write_situation_list('p', defaults);  // the settings a fresh working folder gets
+    read_settings(defaults.str(), cat, console);
 
     run.con.out = &console;
     run.batch = true;
     run.details.txt = &details_txt;
     run.details.csv = &details_csv;
     for (const genpage::PlannedPage& p : genpage::plan_pages(7, 8, 30)) {
-      Pagina pagina;
-      lees_regels_uit_tekst(pagina.regels, genpage::generate_page(p.options));
-      parseer_header(PaginaBron{console, run.file_in, true}, pagina.regels, pagina.sessie,
-                     pagina.spel, run.file_out);
-      for (int i = pagina.regels.lnum; i < pagina.regels.regelnum(); ++i) {
-        const std::string& r = pagina.regels.line[static_cast<std::size_t>(i)];
+      PageCase page;
+      split_into_lines(page.lines, genpage::generate_page(p.options));
+      parse_header(PageSource{console, run.page_file, true}, page.lines, page.session,
+                     page.board, run.session_file);
+      for (int i = page.lines.current; i < page.lines.line_count(); ++i) {
+        const std::string& r = page.lines.line[static_cast<std::size_t>(i)];
         if (r.find("Spel ") != std::string::npos && r.find("up <#begin>") != std::string::npos)
-          pagina.markers.push_back(i);
+          page.markers.push_back(i);
       }
-      paginas.push_back(std::move(pagina));
+      pages.push_back(std::move(page));
     }
-    tal.pagina.lijst.emplace_back();  // the page's partnership, without its file
-    for (Pagina& pagina : paginas) {
-      for (std::size_t b = 0; b < pagina.markers.size(); ++b) {
-        pagina.regels.lnum = pagina.markers[b];
-        s0410_spel(pagina.regels, pagina.sessie, pagina.spel, console);
-        analyseer_spel(pagina.spel, pagina.sessie, feiten, static_cast<int>(b) + 1);
-        pagina.geteld.push_back(pagina.spel);
+    tallies.page.list.emplace_back();  // the page's partnership, without its file
+    for (PageCase& page : pages) {
+      for (std::size_t b = 0; b < page.markers.size(); ++b) {
+        page.lines.current = page.markers[b];
+        parse_board(page.lines, page.session, page.board, console);
+        analyse_board(page.board, page.session, facts, static_cast<int>(b) + 1);
+        page.counted.push_back(page.board);
       }
     }
-    spoel_terug();
+    rewind();
   }
 
   // Memory streams are rewound, not freed, so no board pays for their growth.
-  void spoel_terug() {
+  void rewind() {
     for (std::ostringstream* s : {&console, &details_txt, &details_csv, &pbn}) s->seekp(0);
   }
 };
 
-Werkbank& werkbank() {
-  static Werkbank w;
+Workbench& workbench() {
+  static Workbench w;
   return w;
 }
 
-// Calls `stap(pagina, spelnummer)` for every board of every page in turn, as often as the
+// Calls `step(page, board_index)` for every board of every page in turn, as often as the
 // benchmark loop asks.
-template <typename Stap>
-void over_alle_spellen(benchmark::State& state, Stap stap) {
-  Werkbank& w = werkbank();
+template <typename Step>
+void over_all_boards(benchmark::State& state, Step step) {
+  Workbench& w = workbench();
   std::size_t p = 0, b = 0;
   for (auto _ : state) {
-    Pagina& pagina = w.paginas[p];
-    stap(pagina, static_cast<int>(b) + 1);
-    if (++b == pagina.markers.size()) {
+    PageCase& page = w.pages[p];
+    step(page, static_cast<int>(b) + 1);
+    if (++b == page.markers.size()) {
       b = 0;
-      p = (p + 1) % w.paginas.size();
-      w.spoel_terug();
+      p = (p + 1) % w.pages.size();
+      w.rewind();
     }
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void parse(Werkbank& w, Pagina& pagina, int spelnummer) {
-  pagina.regels.lnum = pagina.markers[static_cast<std::size_t>(spelnummer - 1)];
-  s0410_spel(pagina.regels, pagina.sessie, pagina.spel, w.console);
+void parse(Workbench& w, PageCase& page, int board_index) {
+  page.lines.current = page.markers[static_cast<std::size_t>(board_index - 1)];
+  parse_board(page.lines, page.session, page.board, w.console);
 }
 
-void tel(Werkbank& w, Pagina& pagina, int spelnummer) {
-  w.run.spelnummer = spelnummer;
+void count(Workbench& w, PageCase& page, int board_index) {
+  w.run.board_index = board_index;
   w.run.print_pbn = false;
-  analyseer_spel(pagina.spel, pagina.sessie, w.feiten, spelnummer);
-  CountContext ctx{pagina.sessie, pagina.spel, w.cat, w.tal, w.run.details, w.run.print_pbn};
-  for (const Telling& t : alle_tellingen(pagina.spel, w.feiten)) f_add_stat(ctx, t.index, t.type);
-  benchmark::DoNotOptimize(tallies_naar_bytes(w.tal.stat_tot()));
+  analyse_board(page.board, page.session, w.facts, board_index);
+  CountContext ctx{page.session, page.board, w.cat, w.tallies, w.run.details, w.run.print_pbn};
+  for (const Counted& t : all_counted(page.board, w.facts)) add_situation(ctx, t.index, t.type);
+  benchmark::DoNotOptimize(tallies_to_bytes(w.tallies.partnership_tallies()));
 }
 
 void BM_ParseBoard(benchmark::State& state) {
-  Werkbank& w = werkbank();
-  over_alle_spellen(state, [&w](Pagina& pagina, int nr) { parse(w, pagina, nr); });
+  Workbench& w = workbench();
+  over_all_boards(state, [&w](PageCase& page, int nr) { parse(w, page, nr); });
 }
 BENCHMARK(BM_ParseBoard);
 
 // Parsing is included: analysis clears fields of the record it reads.
 void BM_ParseAnalyseCountBoard(benchmark::State& state) {
-  Werkbank& w = werkbank();
-  over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
-    parse(w, pagina, nr);
-    tel(w, pagina, nr);
+  Workbench& w = workbench();
+  over_all_boards(state, [&w](PageCase& page, int nr) {
+    parse(w, page, nr);
+    count(w, page, nr);
   });
 }
 BENCHMARK(BM_ParseAnalyseCountBoard);
 
 void BM_PbnGame(benchmark::State& state) {
-  Werkbank& w = werkbank();
-  over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
-    const Board& spel = pagina.geteld[static_cast<std::size_t>(nr - 1)];
-    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, false, spel, pagina.sessie, nr);
+  Workbench& w = workbench();
+  over_all_boards(state, [&w](PageCase& page, int nr) {
+    const Board& board = page.counted[static_cast<std::size_t>(nr - 1)];
+    write_pbn_game(w.run.game_buffer, w.pbn, false, board, page.session, nr);
   });
 }
 BENCHMARK(BM_PbnGame);
 
 // The whole chain for one board, as the batch does it between its file operations.
 void BM_BoardChain(benchmark::State& state) {
-  Werkbank& w = werkbank();
-  over_alle_spellen(state, [&w](Pagina& pagina, int nr) {
-    parse(w, pagina, nr);
-    tel(w, pagina, nr);
-    s0430_print_pbn(w.run.schrijfbuffer, w.pbn, false, pagina.spel, pagina.sessie, nr);
+  Workbench& w = workbench();
+  over_all_boards(state, [&w](PageCase& page, int nr) {
+    parse(w, page, nr);
+    count(w, page, nr);
+    write_pbn_game(w.run.game_buffer, w.pbn, false, page.board, page.session, nr);
     if (w.run.print_pbn)
-      s0430_print_pbn(w.run.schrijfbuffer, w.pbn, true, pagina.spel, pagina.sessie, nr);
+      write_pbn_game(w.run.game_buffer, w.pbn, true, page.board, page.session, nr);
   });
 }
 BENCHMARK(BM_BoardChain);

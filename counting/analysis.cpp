@@ -10,8 +10,8 @@
 
 namespace {
 
-int kaart_punten(char rang) {
-  switch (rang) {
+int card_points(char rank) {
+  switch (rank) {
     case 'A':
       return 4;
     case 'K':
@@ -26,124 +26,124 @@ int kaart_punten(char rang) {
 }
 
 // The vulnerability word seen from our side; none for a word that is none of the four.
-std::optional<Kwetsbaarheid> kwetsbaarheid_wij(const std::string& woord, Zetel speler_1) {
-  const bool wij_nz = noord_zuid(speler_1);
-  if (woord == "Niemand") return Kwetsbaarheid::niemand;
-  if (woord == "Allen") return Kwetsbaarheid::allen;
-  if (woord == "NZ") return wij_nz ? Kwetsbaarheid::wij : Kwetsbaarheid::zij;
-  if (woord == "OW") return wij_nz ? Kwetsbaarheid::zij : Kwetsbaarheid::wij;
+std::optional<Vulnerability> our_vulnerability(const std::string& word, Seat owner) {
+  const bool we_are_ns = north_south(owner);
+  if (word == "Niemand") return Vulnerability::nobody;
+  if (word == "Allen") return Vulnerability::all;
+  if (word == "NZ") return we_are_ns ? Vulnerability::we : Vulnerability::they;
+  if (word == "OW") return we_are_ns ? Vulnerability::they : Vulnerability::we;
   return std::nullopt;
 }
 
-void wis_vlaggen(Facts& f) {
+void clear_flags(Facts& f) {
   f.play = f.defense = f.lead_1 = f.lead_2 = false;
-  f.gedoubleerd = f.geredoubleerd = false;
-  f.deelscore = f.manche = f.klein_slem = f.groot_slem = f.gemist_slem = false;
+  f.doubled = f.redoubled = false;
+  f.part_score = f.game = f.small_slam = f.grand_slam = f.missed_slam = false;
   f.muiderberg = false;
 }
 
-void rol_van_leider(const Board& spel, Facts& f) {
-  if (spel.leider == spel.speler_1 || spel.leider == spel.speler_2) {
+void declarer_role(const Board& board, Facts& f) {
+  if (board.declarer == board.owner || board.declarer == board.partner) {
     f.play = true;
-  } else if (spel.leider == spel.rho) {
+  } else if (board.declarer == board.rho) {
     f.defense = true;
     f.lead_1 = true;
-  } else if (spel.leider == spel.lho) {
+  } else if (board.declarer == board.lho) {
     f.defense = true;
     f.lead_2 = true;
   } else {
-    fatal(Stop::analyse_leider_zonder_rol, spel.plaats(spel.resultaat_regel));
+    fatal(Stop::analysis_declarer_without_role, board.location(board.result_line));
   }
 }
 
-void soort_contract(const Board& spel, Facts& f) {
-  const int geboden = spel.slagen_geboden;
-  const char s = f.speelsoort;
-  if (s == 'N' && geboden >= 9 && geboden <= 11) {
-    f.manche = true;
-  } else if ((s == 'S' || s == 'H') && (geboden == 10 || geboden == 11)) {
-    f.manche = true;
-  } else if ((s == 'C' || s == 'D') && geboden == 11) {
-    f.manche = true;
-  } else if (geboden <= 11) {
-    f.deelscore = true;
-  } else if (geboden == 12) {
-    f.klein_slem = true;
-  } else if (geboden == 13) {
-    f.groot_slem = true;
+void kind_contract(const Board& board, Facts& f) {
+  const int bid = board.tricks_bid;
+  const char s = f.strain;
+  if (s == 'N' && bid >= 9 && bid <= 11) {
+    f.game = true;
+  } else if ((s == 'S' || s == 'H') && (bid == 10 || bid == 11)) {
+    f.game = true;
+  } else if ((s == 'C' || s == 'D') && bid == 11) {
+    f.game = true;
+  } else if (bid <= 11) {
+    f.part_score = true;
+  } else if (bid == 12) {
+    f.small_slam = true;
+  } else if (bid == 13) {
+    f.grand_slam = true;
   } else {
-    fatal(Stop::analyse_te_veel_slagen, spel.plaats(spel.resultaat_regel));
+    fatal(Stop::analysis_too_many_tricks, board.location(board.result_line));
   }
 }
 
 // A weak two in a major with exactly five cards in it, a four-card minor, and at most
 // 11 points.
 bool is_muiderberg(const Facts& f) {
-  const std::string kop = f.opening.substr(0, 2);
-  const Zetel o = f.openaar;
-  const bool vijf_in_hoog = (kop == "2H" && f.har[o] == 5) || (kop == "2S" && f.sch[o] == 5);
-  const bool lage_vierkaart = f.kla[o] >= 4 || f.rui[o] >= 4;
-  return vijf_in_hoog && lage_vierkaart && f.hcp[o] <= 11;
+  const std::string heading = f.opening.substr(0, 2);
+  const Seat o = f.opener;
+  const bool five_in_high = (heading == "2H" && f.hearts[o] == 5) || (heading == "2S" && f.spades[o] == 5);
+  const bool low_four_card = f.clubs[o] >= 4 || f.diamonds[o] >= 4;
+  return five_in_high && low_four_card && f.hcp[o] <= 11;
 }
 
 }  // namespace
 
-void analyseer_spel(Board& spel, Session& sessie, Facts& f, int spelnummer) {
-  if (spelnummer == 1) sessie.naam_2 = spel.naam[spel.speler_2];
+void analyse_board(Board& board, Session& session, Facts& f, int board_index) {
+  if (board_index == 1) session.partner_name = board.name[board.partner];
 
-  for (Zetel zetel : kZetels) {
-    const auto& hand = spel.hand[zetel];
-    f.sch[zetel] = static_cast<int>(hand[0].size());
-    f.har[zetel] = static_cast<int>(hand[1].size());
-    f.rui[zetel] = static_cast<int>(hand[2].size());
-    f.kla[zetel] = static_cast<int>(hand[3].size());
+  for (Seat seat : kSeats) {
+    const auto& hand = board.hand[seat];
+    f.spades[seat] = static_cast<int>(hand[0].size());
+    f.hearts[seat] = static_cast<int>(hand[1].size());
+    f.diamonds[seat] = static_cast<int>(hand[2].size());
+    f.clubs[seat] = static_cast<int>(hand[3].size());
   }
 
   // The walk stops at the first call that is not a pass; past the last call the auction
   // reads as the empty entry, so a passed-out or empty auction stops there.
-  int positie = 0;
-  while (spel.call(positie) == "pas") ++positie;
-  f.opening = spel.call(positie);
-  f.opening_nr = positie;
-  f.openaar = na(spel.dealer, positie);
+  int position = 0;
+  while (board.call(position) == "pas") ++position;
+  f.opening = board.call(position);
+  f.opening_nr = position;
+  f.opener = after(board.dealer, position);
 
   // Summed as whole numbers, which single precision holds exactly: the same value as a
   // float sum.
-  for (Zetel zetel : kZetels) {
-    int punten = 0;
-    for (const std::string& kleur : spel.hand[zetel]) {
-      for (char rang : kleur) punten += kaart_punten(rang);
+  for (Seat seat : kSeats) {
+    int points = 0;
+    for (const std::string& suit : board.hand[seat]) {
+      for (char rank : suit) points += card_points(rank);
     }
-    f.hcp[zetel] = static_cast<float>(punten);
+    f.hcp[seat] = static_cast<float>(points);
   }
 
   // An unknown word keeps the previous board's code.
-  if (auto wij = kwetsbaarheid_wij(spel.record.kwetsbaar, spel.speler_1)) f.kwetsbaarheid = wij;
+  if (auto we = our_vulnerability(board.record.vulnerable, board.owner)) f.vulnerability = we;
 
   // The strain follows the level digit; a contract too short to hold one has no strain.
-  f.speelsoort = spel.record.contract.size() >= 2 ? spel.record.contract[1] : 0;
+  f.strain = board.record.contract.size() >= 2 ? board.record.contract[1] : 0;
 
-  wis_vlaggen(f);
-  if (spel.afloop != Afloop::gespeeld) {
-    f.openaar = Zetel::N;
+  clear_flags(f);
+  if (board.outcome != Outcome::played) {
+    f.opener = Seat::N;
     f.opening.clear();
-    spel.leider.reset();
-    spel.record.contract.clear();
-    spel.record.resultaat.clear();
-    spel.slagen_geboden = 0;
+    board.declarer.reset();
+    board.record.contract.clear();
+    board.record.result.clear();
+    board.tricks_bid = 0;
     return;
   }
 
-  rol_van_leider(spel, f);
+  declarer_role(board, f);
 
-  const std::string& contract = spel.record.contract;
+  const std::string& contract = board.record.contract;
   if (contract.find("xx") != std::string::npos || contract.find("XX") != std::string::npos) {
-    f.geredoubleerd = true;
+    f.redoubled = true;
   } else if (contract.find_first_of("xX") != std::string::npos) {
-    f.gedoubleerd = true;
+    f.doubled = true;
   }
 
-  soort_contract(spel, f);
-  f.gemist_slem = !f.klein_slem && !f.groot_slem && spel.slagen_gemaakt >= 12;
+  kind_contract(board, f);
+  f.missed_slam = !f.small_slam && !f.grand_slam && board.tricks_made >= 12;
   f.muiderberg = is_muiderberg(f);
 }

@@ -21,29 +21,29 @@
 namespace {
 
 // The descriptions padded with spaces to 41 characters.
-constexpr auto kOpgevuld = [] {
-  std::array<std::array<char, kDescriptionWidth>, kSituaties.size()> uit{};
-  for (std::size_t n = 0; n < uit.size(); ++n) {
-    const std::string_view tekst = kSituaties[n].beschrijving;
-    for (std::size_t i = 0; i < uit[n].size(); ++i) uit[n][i] = i < tekst.size() ? tekst[i] : ' ';
+constexpr auto kPadded = [] {
+  std::array<std::array<char, kDescriptionWidth>, kSituations.size()> out{};
+  for (std::size_t n = 0; n < out.size(); ++n) {
+    const std::string_view text = kSituations[n].description;
+    for (std::size_t i = 0; i < out[n].size(); ++i) out[n][i] = i < text.size() ? text[i] : ' ';
   }
-  return uit;
+  return out;
 }();
 
-std::string opgevulde_titel(std::string_view titel) {
-  std::string s(titel);
+std::string padded_title(std::string_view title) {
+  std::string s(title);
   if (s.size() < kDescriptionWidth) s.append(kDescriptionWidth - s.size(), ' ');
   return s;
 }
 
 // The settings file is replaced as a whole: a kill or a full disk leaves the old file.
-void schrijf_standaard_instellingen() {
-  std::ostringstream inhoud;
-  s0150_print_lijst('p', inhoud);
-  vervang_bestand(kInstellingenBestand, inhoud.str(), /*tekst=*/true);
+void write_default_settings() {
+  std::ostringstream content;
+  write_situation_list('p', content);
+  replace_file(kSettingsFile, content.str(), /*text=*/true);
 }
 
-void toon_herbouw_melding(Console& con) {
+void show_rebuild_message(Console& con) {
   *con.out << "\nLet op.\n"
            << "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
            << "Instellingen voor de type spellen waarvoor frequenties en score moeten worden "
@@ -52,48 +52,48 @@ void toon_herbouw_melding(Console& con) {
               "op de standaard instelling\n"
            << "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
            << "\n<Enter> om door te gaan ... \n";
-  wacht_op_enter(con);
+  wait_for_enter(con);
 }
 
 }  // namespace
 
-constinit const std::array<std::string_view, kTallyRecords> Catalogue::stat_type = [] {
-  std::array<std::string_view, kTallyRecords> uit{};
-  for (std::size_t n = 0; n < kOpgevuld.size(); ++n)
-    uit[n] = std::string_view(kOpgevuld[n].data(), kOpgevuld[n].size());
-  return uit;
+constinit const std::array<std::string_view, kTallyRecords> Catalogue::padded_description = [] {
+  std::array<std::string_view, kTallyRecords> out{};
+  for (std::size_t n = 0; n < kPadded.size(); ++n)
+    out[n] = std::string_view(kPadded[n].data(), kPadded[n].size());
+  return out;
 }();
 
-void s0090_initialiseer(Catalogue& cat, Console& con) {
+void start_up(Catalogue& cat, Console& con) {
   namespace fs = std::filesystem;
-  std::error_code genegeerd;
-  fs::create_directory(pad_van("output"), genegeerd);
-  fs::create_directory(pad_van("data"), genegeerd);
-  const std::string backup = std::string(kInstellingenBestand) + ".bak";
+  std::error_code ignored;
+  fs::create_directory(fs_path("output"), ignored);
+  fs::create_directory(fs_path("data"), ignored);
+  const std::string backup = std::string(kSettingsFile) + ".bak";
   // What a killed run left half written.
-  verwijder_tijdelijke_bestanden("data");
-  verwijder_tijdelijke_bestanden("output");
-  verwijder_tijdelijk(kInstellingenBestand);
-  verwijder_tijdelijk(backup);
+  remove_temporary_files("data");
+  remove_temporary_files("output");
+  remove_temporary(kSettingsFile);
+  remove_temporary(backup);
 
-  std::string inhoud;
-  int fout = 0;
-  if (!lees_heel_bestand(kInstellingenBestand, inhoud, fout)) {
-    schrijf_standaard_instellingen();
-  } else if (tel_instellingen_regels(inhoud) != kInstellingenRegels) {
+  std::string content;
+  int error = 0;
+  if (!read_whole_file(kSettingsFile, content, error)) {
+    write_default_settings();
+  } else if (count_settings_lines(content) != kSettingsLines) {
     // The user's own file is kept, byte for byte, before the defaults replace it; a backup
     // that cannot be written completely stops with 40 and leaves the file as it is.
-    vervang_bestand(backup, inhoud);
-    schrijf_standaard_instellingen();
-    toon_herbouw_melding(con);
+    replace_file(backup, content);
+    write_default_settings();
+    show_rebuild_message(con);
   }
 
-  if (!lees_heel_bestand(kInstellingenBestand, inhoud, fout))
-    stop_bij_bestand(Stop::instellingen_niet_gelezen, kInstellingenBestand, fout);
-  lees_instellingen(inhoud, cat, *con.out);
+  if (!read_whole_file(kSettingsFile, content, error))
+    stop_at_file(Stop::settings_not_read, kSettingsFile, error);
+  read_settings(content, cat, *con.out);
 }
 
-void s0150_print_lijst(char mode, std::ostream& fl) {
+void write_situation_list(char mode, std::ostream& fl) {
   if (mode != 'l' && mode != 'p') return;
   if (mode == 'p') {
     fl << "parameter 1;24;;Minimum aantal spellen dat een partnership gespeeld moet hebben om "
@@ -102,17 +102,17 @@ void s0150_print_lijst(char mode, std::ostream& fl) {
           "printen.\n"
        << "nr;in overzicht;in geselecteerde pbn;omschrijving\n";
   }
-  for (int n = 0; n <= Catalogue::aant_tellingen; ++n) {
-    if (const Groepskop* g = groepskop_bij(n)) {
+  for (int n = 0; n <= Catalogue::last_situation; ++n) {
+    if (const GroupHeading* g = group_heading_at(n)) {
       if (mode == 'l')
-        fl << '\n' << opgevulde_titel(g->titel) << '\n';
+        fl << '\n' << padded_title(g->title) << '\n';
       else
-        fl << "- " << opgevulde_titel(g->titel) << '\n';
+        fl << "- " << padded_title(g->title) << '\n';
     }
-    const std::string_view beschrijving = Catalogue::stat_type[static_cast<size_t>(n)];
+    const std::string_view description = Catalogue::padded_description[static_cast<size_t>(n)];
     if (mode == 'l')
-      fl << strprintf("%d ", n) << beschrijving << '\n';
+      fl << strprintf("%d ", n) << description << '\n';
     else
-      fl << strprintf("%d;x; ;", n) << beschrijving << '\n';
+      fl << strprintf("%d;x; ;", n) << description << '\n';
   }
 }

@@ -13,91 +13,91 @@ namespace {
 // in its name gives.
 
 // "%s": the text up to its first NUL.
-void tekst(std::string& uit, std::string_view s) {
-  uit += tot_nul(s);
+void text(std::string& out, std::string_view s) {
+  out += to_nul(s);
 }
 
 // "%<breedte>s": the same, right-aligned.
-void tekst_rechts(std::string& uit, const std::string& s, std::size_t breedte) {
-  const std::string_view t = tot_nul(s);
-  if (t.size() < breedte) uit.append(breedte - t.size(), ' ');
-  uit += t;
+void right_text(std::string& out, const std::string& s, std::size_t width) {
+  const std::string_view t = to_nul(s);
+  if (t.size() < width) out.append(width - t.size(), ' ');
+  out += t;
 }
 
-// "%<breedte>d" (breedte 0: "%d").
-void getal(std::string& uit, int waarde, std::size_t breedte = 0) {
-  char cijfers[16];
-  const auto [einde, fout] = std::to_chars(cijfers, cijfers + sizeof cijfers, waarde);
-  (void)fout;  // an int always fits
-  const auto lengte = static_cast<std::size_t>(einde - cijfers);
-  if (lengte < breedte) uit.append(breedte - lengte, ' ');
-  uit.append(cijfers, lengte);
+// "%<breedte>d" (width 0: "%d").
+void number(std::string& out, int value, std::size_t width = 0) {
+  char digits[16];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;  // an int always fits
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) out.append(width - length, ' ');
+  out.append(digits, length);
 }
 
 // "%2s-%2s-%4s"
-void datum(std::string& uit, const Board& spel) {
-  tekst_rechts(uit, spel.record.dag, 2);
-  uit += '-';
-  tekst_rechts(uit, spel.record.maand, 2);
-  uit += '-';
-  tekst_rechts(uit, spel.record.jaar, 4);
+void date(std::string& out, const Board& board) {
+  right_text(out, board.record.day, 2);
+  out += '-';
+  right_text(out, board.record.month, 2);
+  out += '-';
+  right_text(out, board.record.year, 4);
 }
 
 }  // namespace
 
-void maak_details_delen(DetailsDelen& delen, const Session& sessie, const Board& spel) {
+void make_details_parts(DetailsParts& parts, const Session& session, const Board& board) {
   // txt: "%2s-%2s-%4s spel=%4d  i=" ... " - %s - %s & %s" and the page kind.
-  std::string& kop = delen.txt_kop;
-  kop.clear();
-  datum(kop, spel);
-  kop += " spel=";
-  getal(kop, spel.number, 4);
-  kop += "  i=";
+  std::string& heading = parts.txt_head;
+  heading.clear();
+  date(heading, board);
+  heading += " spel=";
+  number(heading, board.number, 4);
+  heading += "  i=";
 
-  std::string& staart = delen.txt_staart;
-  staart.clear();
-  staart += " - ";
-  tekst(staart, spel.record.event);
-  staart += " - ";
-  tekst(staart, sessie.naam_1);
-  staart += " & ";
-  tekst(staart, sessie.naam_2);
-  staart += " - ";
-  staart += scoring_woord(sessie.scoring);
-  staart += '\n';
+  std::string& tail = parts.txt_tail;
+  tail.clear();
+  tail += " - ";
+  text(tail, board.record.event);
+  tail += " - ";
+  text(tail, session.owner_name);
+  tail += " & ";
+  text(tail, session.partner_name);
+  tail += " - ";
+  tail += scoring_word(session.scoring);
+  tail += '\n';
 
   // csv: ";%2s-%2s-%4s;%s;%d;%s;%s;" and the page kind.
-  std::string& csv = delen.csv_staart;
+  std::string& csv = parts.csv_tail;
   csv.clear();
   csv += ';';
-  datum(csv, spel);
+  date(csv, board);
   csv += ';';
-  tekst(csv, spel.record.event);
+  text(csv, board.record.event);
   csv += ';';
-  getal(csv, spel.number);
+  number(csv, board.number);
   csv += ';';
-  tekst(csv, sessie.naam_1);
+  text(csv, session.owner_name);
   csv += ';';
-  tekst(csv, sessie.naam_2);
+  text(csv, session.partner_name);
   csv += ';';
-  csv += scoring_woord(sessie.scoring);
+  csv += scoring_word(session.scoring);
   csv += ';';
   csv += '\n';
 }
 
-void voeg_details_regel_txt_toe(std::string& regel, const DetailsDelen& delen,
-                                std::string_view beschrijving, int index) {
-  regel += delen.txt_kop;
-  getal(regel, index, 4);
-  regel += " =";
-  tekst(regel, beschrijving);
-  regel += delen.txt_staart;
+void append_details_line_txt(std::string& line, const DetailsParts& parts,
+                                std::string_view description, int index) {
+  line += parts.txt_head;
+  number(line, index, 4);
+  line += " =";
+  text(line, description);
+  line += parts.txt_tail;
 }
 
-void voeg_details_regel_csv_toe(std::string& regel, const DetailsDelen& delen,
-                                std::string_view beschrijving, int index) {
-  getal(regel, index);
-  regel += ';';
-  tekst(regel, beschrijving);
-  regel += delen.csv_staart;
+void append_details_line_csv(std::string& line, const DetailsParts& parts,
+                                std::string_view description, int index) {
+  number(line, index);
+  line += ';';
+  text(line, description);
+  line += parts.csv_tail;
 }

@@ -11,113 +11,113 @@
 
 namespace {
 
-constexpr std::uint64_t kFnvPriem = 0x100000001b3ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 
-void voeg_toe(std::uint64_t& digest, std::string_view tekst) {
-  for (char c : tekst) {
+void append(std::uint64_t& digest, std::string_view text) {
+  for (char c : text) {
     digest ^= static_cast<unsigned char>(c);
-    digest *= kFnvPriem;
+    digest *= kFnvPrime;
   }
 }
 
 // The ledger's bytes, or "" when there is none.
-std::string lees_grootboek() {
-  std::ifstream f(pad_van(grootboek_pad()), std::ios::binary);
-  std::string inhoud;
-  if (!f) return inhoud;
-  char stuk[4096];
-  while (f.read(stuk, sizeof stuk) || f.gcount() > 0)
-    inhoud.append(stuk, static_cast<std::size_t>(f.gcount()));
-  return inhoud;
+std::string read_ledger() {
+  std::ifstream f(fs_path(ledger_path()), std::ios::binary);
+  std::string content;
+  if (!f) return content;
+  char piece[4096];
+  while (f.read(piece, sizeof piece) || f.gcount() > 0)
+    content.append(piece, static_cast<std::size_t>(f.gcount()));
+  return content;
 }
 
 // Whether the ledger ends in the middle of a line: only a killed run leaves it so.
-bool eindigt_midden_in_regel() {
-  std::ifstream f(pad_van(grootboek_pad()), std::ios::binary | std::ios::ate);
+bool ends_mid_line() {
+  std::ifstream f(fs_path(ledger_path()), std::ios::binary | std::ios::ate);
   if (!f || f.tellg() <= 0) return false;
   f.seekg(-1, std::ios::end);
-  char laatste = '\n';
-  f.get(laatste);
-  return laatste != '\n';
+  char last = '\n';
+  f.get(last);
+  return last != '\n';
 }
 
 }  // namespace
 
-void voeg_spel_toe(std::uint64_t& digest, const Board& spel) {
+void add_board_to_digest(std::uint64_t& digest, const Board& board) {
   // "spel <n>\n", the four hands "S.H.D.C" by seat N E S W, then contract, declarer, result
   // and score, each field closed by a character that no field holds.
-  voeg_toe(digest, "spel ");
-  voeg_toe(digest, std::to_string(spel.number));
-  voeg_toe(digest, "\n");
-  for (const auto& hand : spel.hand) {
-    for (const std::string& kleur : hand) {
-      voeg_toe(digest, kleur);
-      voeg_toe(digest, ".");
+  append(digest, "spel ");
+  append(digest, std::to_string(board.number));
+  append(digest, "\n");
+  for (const auto& hand : board.hand) {
+    for (const std::string& suit : hand) {
+      append(digest, suit);
+      append(digest, ".");
     }
-    voeg_toe(digest, "\n");
+    append(digest, "\n");
   }
-  const char leider = spel.leider ? letter(*spel.leider) : ' ';
-  for (std::string_view veld :
-       {std::string_view(spel.record.contract), std::string_view(&leider, 1),
-        std::string_view(spel.record.resultaat), std::string_view(spel.scoreMP_IMP)}) {
-    voeg_toe(digest, veld);
-    voeg_toe(digest, "\n");
+  const char declarer = board.declarer ? letter(*board.declarer) : ' ';
+  for (std::string_view field :
+       {std::string_view(board.record.contract), std::string_view(&declarer, 1),
+        std::string_view(board.record.result), std::string_view(board.owner_score_text)}) {
+    append(digest, field);
+    append(digest, "\n");
   }
 }
 
-std::string digest_tekst(std::uint64_t digest) {
-  char tekst[17];
-  std::snprintf(tekst, sizeof tekst, "%016llx", static_cast<unsigned long long>(digest));
-  return tekst;
+std::string digest_text(std::uint64_t digest) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+  return text;
 }
 
-std::string grootboek_pad() {
+std::string ledger_path() {
   return join_path("data", "geteld.txt");
 }
 
-std::string grootboek_regel(const GrootboekRegel& r) {
-  std::string pagina = r.pagina;
-  for (char& c : pagina)
+std::string ledger_line(const LedgerLine& r) {
+  std::string page = r.page;
+  for (char& c : page)
     if (c == '\n' || c == '\r') c = '?';
-  return r.partnership + '\t' + pagina + '\t' + r.digest + '\n';
+  return r.partnership + '\t' + page + '\t' + r.digest + '\n';
 }
 
-bool staat_in_grootboek(std::string_view inhoud, std::string_view partnership,
+bool in_ledger(std::string_view content, std::string_view partnership,
                         std::string_view digest) {
   // The partnership name holds no tab (control characters in names become '-') and the
   // digest none: the page name between them may hold anything.
-  while (!inhoud.empty()) {
-    const std::size_t einde = inhoud.find('\n');
-    std::string_view regel = inhoud.substr(0, einde);
-    inhoud = einde == std::string_view::npos ? std::string_view() : inhoud.substr(einde + 1);
-    if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
-    const std::size_t eerste = regel.find('\t'), laatste = regel.rfind('\t');
-    if (eerste == std::string_view::npos || eerste == laatste) continue;
-    if (regel.substr(laatste + 1) == digest && regel.substr(0, eerste) == partnership) return true;
+  while (!content.empty()) {
+    const std::size_t end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t first = line.find('\t'), last = line.rfind('\t');
+    if (first == std::string_view::npos || first == last) continue;
+    if (line.substr(last + 1) == digest && line.substr(0, first) == partnership) return true;
   }
   return false;
 }
 
-void begin_grootboek_opnieuw(Grootboek& boek) {
-  boek.bestand.close();
+void restart_ledger(Ledger& ledger) {
+  ledger.file.close();
   std::error_code ec;
-  std::filesystem::remove(pad_van(grootboek_pad()), ec);
-  boek.controleer_einde = false;
+  std::filesystem::remove(fs_path(ledger_path()), ec);
+  ledger.check_end = false;
 }
 
-bool al_geteld(const std::string& partnership, const std::string& digest) {
-  return staat_in_grootboek(lees_grootboek(), partnership, digest);
+bool already_counted(const std::string& partnership, const std::string& digest) {
+  return in_ledger(read_ledger(), partnership, digest);
 }
 
-void noteer(Grootboek& boek, const std::string& regels) {
-  if (!boek.bestand.is_open()) {
-    const bool los_einde = boek.controleer_einde && eindigt_midden_in_regel();
-    boek.controleer_einde = false;
-    boek.bestand.open(pad_van(grootboek_pad()), std::ios::app);
-    if (!boek.bestand.is_open()) fatal(Stop::uitvoer_niet_geopend);
-    if (los_einde) boek.bestand << '\n';
+void append_to_ledger(Ledger& ledger, const std::string& lines) {
+  if (!ledger.file.is_open()) {
+    const bool loose_end = ledger.check_end && ends_mid_line();
+    ledger.check_end = false;
+    ledger.file.open(fs_path(ledger_path()), std::ios::app);
+    if (!ledger.file.is_open()) fatal(Stop::output_not_opened);
+    if (loose_end) ledger.file << '\n';
   }
   // One write for the page: its lines go out together when the stream is flushed.
-  boek.bestand << regels;
-  if (!boek.bestand.flush()) fatal(Stop::uitvoer_onvolledig);
+  ledger.file << lines;
+  if (!ledger.file.flush()) fatal(Stop::output_incomplete);
 }

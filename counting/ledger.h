@@ -18,43 +18,43 @@ struct Board;
 inline constexpr std::uint64_t kDigestBegin = 0xcbf29ce484222325ull;
 
 // Adds one board to `digest`.
-void voeg_spel_toe(std::uint64_t& digest, const Board& spel);
+void add_board_to_digest(std::uint64_t& digest, const Board& board);
 
 // The digest as 16 lower-case hexadecimal digits.
-std::string digest_tekst(std::uint64_t digest);
+std::string digest_text(std::uint64_t digest);
 
 // data/geteld.txt.
-std::string grootboek_pad();
+std::string ledger_path();
 
-struct GrootboekRegel {
+struct LedgerLine {
   std::string partnership;  // the partnership file's name, without its folder
-  std::string pagina;       // the page file's name as the run used it
-  std::string digest;       // digest_tekst of its boards
+  std::string page;       // the page file's name as the run used it
+  std::string digest;       // digest_text of its boards
 };
 
 // The line with its line end. Line breaks in the page name are written as '?'.
-std::string grootboek_regel(const GrootboekRegel& r);
+std::string ledger_line(const LedgerLine& r);
 
-// Whether `inhoud` (the ledger's text) has a line for this partnership file and digest.
+// Whether `content` (the ledger's text) has a line for this partnership file and digest.
 // Lines that are not in the ledger's form (one cut short by a kill) are passed over.
-bool staat_in_grootboek(std::string_view inhoud, std::string_view partnership,
+bool in_ledger(std::string_view content, std::string_view partnership,
                         std::string_view digest);
 
 // The ledger of a run: open for appending from the first page recorded on, so that each
 // page costs one write.
-struct Grootboek {
-  std::ofstream bestand;
+struct Ledger {
+  std::ofstream file;
   // Whether the ledger's own text is to be read before the next record: its last line may
   // have been cut short by a killed run, and the next line must not be glued to it.
-  bool controleer_einde = true;
+  bool check_end = true;
 };
 
 // A batch begins the ledger afresh, as it begins the partnership files afresh: the file is
 // removed, and made again by the batch's first record.
-void begin_grootboek_opnieuw(Grootboek& boek);
+void restart_ledger(Ledger& ledger);
 
 // Whether the ledger holds a page with this digest for this partnership file.
-bool al_geteld(const std::string& partnership, const std::string& digest);
+bool already_counted(const std::string& partnership, const std::string& digest);
 
-// Appends `regels` (whole lines) to the ledger in one write. Stops with 40 when it cannot.
-void noteer(Grootboek& boek, const std::string& regels);
+// Appends `lines` (whole lines) to the ledger in one write. Stops with 40 when it cannot.
+void append_to_ledger(Ledger& ledger, const std::string& lines);

@@ -9,39 +9,39 @@
 
 inline constexpr std::size_t kPartnershipFileSize = kTallyRecords * 6 * 4;
 
-// The file's bare name: <naam_1>_<naam_2>_<p|b>.dat. Characters that are path separators or
+// The file's bare name: <owner_name>_<partner_name>_<p|b>.dat. Characters that are path separators or
 // not allowed in a Windows file name are written as '-'.
-std::string partnership_naam(const Session& sessie);
+std::string partnership_name(const Session& session);
 
 // The file's path: data/ and its bare name.
-std::string partnership_bestandsnaam(const Session& sessie);
+std::string partnership_file_name(const Session& session);
 
-struct Grootboek;
+struct Ledger;
 
 // Empties the page's partnership tallies before the first board of a page.
-void begin_pagina(PaginaPartnerships& pagina);
+void begin_page(PagePartnerships& page);
 
 // First step of counting a board: clears `print_pbn` and, when partnership counting is on,
 // makes the board's partnership the current one of the page, reading its file at its first
 // board on the page (a missing file starts from zero), and adds its bare file name to
-// partnership_namen.
-void partnership_laden(const Session& sessie, Tallies& tal, bool& print_pbn);
+// partnership_names.
+void load_partnership(const Session& session, Tallies& tallies, bool& print_pbn);
 
 // The page is done: every partnership file it touched is replaced as a whole by its tallies
 // (one that cannot be written stops the run with 40), and then the page is recorded in the
-// ledger under `paginanaam`. In a single-file run a partnership for which the ledger already
-// holds a page with this page's digest is left as it is and marked al_geteld. A batch, which
+// ledger under `page_name`. In a single-file run a partnership for which the ledger already
+// holds a page with this page's digest is left as it is and marked already_counted. A batch, which
 // begins its partnership files afresh, counts every page, and replaces the files by the
-// swap of vervang_bestand_telkens (the batch removes the kept temporaries when it is done).
-void schrijf_pagina_partnerships(PaginaPartnerships& pagina, Grootboek& boek,
-                                 const std::string& paginanaam, bool batch);
+// swap of replace_file_repeatedly (the batch removes the kept temporaries when it is done).
+void write_page_partnerships(PagePartnerships& page, Ledger& ledger,
+                                 const std::string& page_name, bool batch);
 
 // The byte image of a table, and back (records the bytes do not hold whole read as zero).
-std::string tallies_naar_bytes(const TallyTable& t);
-TallyTable tallies_uit_bytes(std::string_view bytes);
+std::string tallies_to_bytes(const TallyTable& t);
+TallyTable tallies_from_bytes(std::string_view bytes);
 
 // Reads a partnership file into `t`; false when it cannot be opened (t is left alone).
-bool lees_tallies(const std::string& path, TallyTable& t);
-// Replaces a partnership file in one step (vervang_bestand in base/output_file.h): the old
+bool read_tallies(const std::string& path, TallyTable& t);
+// Replaces a partnership file in one step (replace_file in base/output_file.h): the old
 // file stays whole until the new one is in place; stops with 40 when it cannot be written.
-void schrijf_tallies(const std::string& path, const TallyTable& t);
+void write_tallies(const std::string& path, const TallyTable& t);

@@ -1,13 +1,13 @@
 #include "counting/rules.h"
 
-Tellingen alle_tellingen(const Board& spel, const Facts& f) {
-  Tellingen alle;
-  alle.reserve(16);
-  tel_soort_spel(spel, f, alle);
-  tel_wij_openen(spel, f, alle);
-  tel_zij_bieden(spel, f, alle);
-  tel_zij_openen(spel, f, alle);
-  tel_wij_bieden(spel, f, alle);
-  tel_contracten(spel, f, alle);
-  return alle;
+CountedList all_counted(const Board& board, const Facts& f) {
+  CountedList all;
+  all.reserve(16);
+  count_board_kinds(board, f, all);
+  count_our_openings(board, f, all);
+  count_their_overcalls(board, f, all);
+  count_their_openings(board, f, all);
+  count_our_overcalls(board, f, all);
+  count_contracts(board, f, all);
+  return all;
 }

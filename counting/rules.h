@@ -7,29 +7,29 @@
 struct Board;
 struct Facts;
 
-struct Telling {
+struct Counted {
   int index;  // situation number 0..122
-  int type;   // 0 (partnership), 1 (speler_1), 2 (speler_2)
-  bool operator==(const Telling&) const = default;
+  int type;   // 0 (partnership), 1 (owner), 2 (partner)
+  bool operator==(const Counted&) const = default;
 };
 
-using Tellingen = std::vector<Telling>;
+using CountedList = std::vector<Counted>;
 
-// The situations of one rule group, appended to `uit`, so that a caller can collect every
+// The situations of one rule group, appended to `out`, so that a caller can collect every
 // group of a board in one list.
 
 // Kinds of board: situations 0 to 5.
-void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit);
+void count_board_kinds(const Board& board, const Facts& f, CountedList& out);
 // Our openings: situations 6 to 47.
-void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit);
+void count_our_openings(const Board& board, const Facts& f, CountedList& out);
 // Their bids over our opening: situations 48 to 58.
-void tel_zij_bieden(const Board& spel, const Facts& f, Tellingen& uit);
+void count_their_overcalls(const Board& board, const Facts& f, CountedList& out);
 // Their openings: situations 59 to 74.
-void tel_zij_openen(const Board& spel, const Facts& f, Tellingen& uit);
+void count_their_openings(const Board& board, const Facts& f, CountedList& out);
 // Our bids over their opening: situations 75 to 89.
-void tel_wij_bieden(const Board& spel, const Facts& f, Tellingen& uit);
+void count_our_overcalls(const Board& board, const Facts& f, CountedList& out);
 // Contracts, long suits and trump leads: situations 90 to 122.
-void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit);
+void count_contracts(const Board& board, const Facts& f, CountedList& out);
 
 // Every group above in one list, in ascending situation order.
-Tellingen alle_tellingen(const Board& spel, const Facts& f);
+CountedList all_counted(const Board& board, const Facts& f);

@@ -13,124 +13,124 @@
 namespace {
 
 // The result word: "=" made exactly, "+n" overtricks, "-n" down; empty when not played.
-bool gehaald(const Board& spel) {
-  return !spel.record.resultaat.empty() &&
-         (spel.record.resultaat[0] == '=' || spel.record.resultaat[0] == '+');
+bool made(const Board& board) {
+  return !board.record.result.empty() &&
+         (board.record.result[0] == '=' || board.record.result[0] == '+');
 }
-bool precies_gehaald(const Board& spel) {
-  return !spel.record.resultaat.empty() && spel.record.resultaat[0] == '=';
+bool made_exactly(const Board& board) {
+  return !board.record.result.empty() && board.record.result[0] == '=';
 }
-bool down(const Board& spel) {
-  return !spel.record.resultaat.empty() && spel.record.resultaat[0] == '-';
+bool down(const Board& board) {
+  return !board.record.result.empty() && board.record.result[0] == '-';
 }
 
-int lengte(const Board& spel, Zetel zetel, std::size_t kleur) {
-  return static_cast<int>(spel.hand[zetel][kleur].size());
+int length(const Board& board, Seat seat, std::size_t suit) {
+  return static_cast<int>(board.hand[seat][suit].size());
 }
 
 // The lead is the second card listed for the first trick; a play record of fewer than
 // two cards has none.
-char uitkomst_kleur(const Board& spel) {
-  if (spel.played.size() < 2 || spel.played[1].empty()) return 0;
-  return spel.played[1][0];
+char lead_suit(const Board& board) {
+  if (board.played.size() < 2 || board.played[1].empty()) return 0;
+  return board.played[1][0];
 }
 
-// Our contracts: type 1 when speler_1 declares, type 2 when speler_2 does.
-void wij_spelen(const Board& spel, const Facts& f, Tellingen& uit) {
-  const std::optional<int> type = type_van(spel.leider, spel.speler_1, spel.speler_2);
+// Our contracts: type 1 when owner declares, type 2 when partner does.
+void we_play(const Board& board, const Facts& f, CountedList& out) {
+  const std::optional<int> type = type_of(board.declarer, board.owner, board.partner);
   if (!type) return;
-  const bool sa = f.speelsoort == 'N';
-  Rijen tel{uit, *type};
-  tel(90, f.deelscore);
-  tel(91, f.deelscore && !sa);
-  tel(92, f.deelscore && sa);
-  tel(93, f.deelscore && f.gedoubleerd);
-  tel(94, f.manche && f.gedoubleerd);
-  tel(95, f.geredoubleerd);
-  tel(96, f.manche);
-  tel(97, f.manche && !sa);
-  tel(98, f.manche && sa);
-  tel(99, f.klein_slem);
-  tel(100, f.klein_slem && gehaald(spel));
-  tel(101, f.klein_slem && down(spel));
-  tel(102, f.groot_slem);
-  tel(103, f.groot_slem && precies_gehaald(spel));
-  tel(104, f.groot_slem && down(spel));
-  tel(105, f.gemist_slem);
+  const bool sa = f.strain == 'N';
+  AllRows count{out, *type};
+  count(90, f.part_score);
+  count(91, f.part_score && !sa);
+  count(92, f.part_score && sa);
+  count(93, f.part_score && f.doubled);
+  count(94, f.game && f.doubled);
+  count(95, f.redoubled);
+  count(96, f.game);
+  count(97, f.game && !sa);
+  count(98, f.game && sa);
+  count(99, f.small_slam);
+  count(100, f.small_slam && made(board));
+  count(101, f.small_slam && down(board));
+  count(102, f.grand_slam);
+  count(103, f.grand_slam && made_exactly(board));
+  count(104, f.grand_slam && down(board));
+  count(105, f.missed_slam);
 }
 
-// Their contracts: type 1 when rho declares (speler_1 leads), type 2 when lho does.
-void zij_spelen(const Board& spel, const Facts& f, Tellingen& uit) {
-  const std::optional<int> type = type_van(spel.leider, spel.rho, spel.lho);
+// Their contracts: type 1 when rho declares (owner leads), type 2 when lho does.
+void they_play(const Board& board, const Facts& f, CountedList& out) {
+  const std::optional<int> type = type_of(board.declarer, board.rho, board.lho);
   if (!type) return;
-  const bool sa = f.speelsoort == 'N';
-  Rijen tel{uit, *type};
-  tel(106, f.deelscore);
-  tel(107, f.deelscore && !sa);
-  tel(108, f.deelscore && sa);
-  tel(109, f.deelscore && f.gedoubleerd);
-  tel(110, f.deelscore && f.gedoubleerd && down(spel));
-  tel(111, f.deelscore && f.gedoubleerd && gehaald(spel));
-  tel(112, f.manche);
-  tel(113, f.manche && !sa);
-  tel(114, f.manche && sa);
-  tel(115, f.manche && f.gedoubleerd);
-  tel(116, f.klein_slem);
-  tel(117, f.groot_slem);
-  tel(118, f.geredoubleerd);
+  const bool sa = f.strain == 'N';
+  AllRows count{out, *type};
+  count(106, f.part_score);
+  count(107, f.part_score && !sa);
+  count(108, f.part_score && sa);
+  count(109, f.part_score && f.doubled);
+  count(110, f.part_score && f.doubled && down(board));
+  count(111, f.part_score && f.doubled && made(board));
+  count(112, f.game);
+  count(113, f.game && !sa);
+  count(114, f.game && sa);
+  count(115, f.game && f.doubled);
+  count(116, f.small_slam);
+  count(117, f.grand_slam);
+  count(118, f.redoubled);
 }
 
-// Long suits in our hands, per suit from spades to clubs: type 1 when speler_1 holds one,
-// else type 2 when speler_2 does. The partnership's combined length plays no part.
-void lange_kleuren(const Board& spel, Tellingen& uit) {
-  for (std::size_t kleur = 0; kleur < 4; ++kleur) {
-    EersteRij rij{uit};
-    rij(119, 1, lengte(spel, spel.speler_1, kleur) == 7);
-    rij(119, 2, lengte(spel, spel.speler_2, kleur) == 7);
+// Long suits in our hands, per suit from spades to clubs: type 1 when owner holds one,
+// else type 2 when partner does. The partnership's combined length plays no part.
+void long_suits(const Board& board, CountedList& out) {
+  for (std::size_t suit = 0; suit < 4; ++suit) {
+    FirstRow row{out};
+    row(119, 1, length(board, board.owner, suit) == 7);
+    row(119, 2, length(board, board.partner, suit) == 7);
   }
-  for (std::size_t kleur = 0; kleur < 4; ++kleur) {
-    EersteRij rij{uit};
-    rij(120, 1, lengte(spel, spel.speler_1, kleur) >= 8);
-    rij(120, 2, lengte(spel, spel.speler_2, kleur) >= 8);
+  for (std::size_t suit = 0; suit < 4; ++suit) {
+    FirstRow row{out};
+    row(120, 1, length(board, board.owner, suit) >= 8);
+    row(120, 2, length(board, board.partner, suit) >= 8);
   }
 }
 
 // Trump leads: the lead card's suit is the strain of the contract. A card's suit letter is
 // never 'N', so no-trump contracts never count.
-void troefstart(const Board& spel, const Facts& f, Tellingen& uit) {
-  const char uitkomst = uitkomst_kleur(spel);
-  if (uitkomst == 0 || uitkomst != f.speelsoort) return;
-  EersteRij rij{uit};
-  rij(121, 1, spel.leider == spel.rho);  // speler_1 led
-  rij(121, 2, spel.leider == spel.lho);  // speler_2 led
-  rij(122, 1, spel.leider == spel.speler_1);
-  rij(122, 2, spel.leider == spel.speler_2);
+void trump_lead(const Board& board, const Facts& f, CountedList& out) {
+  const char lead = lead_suit(board);
+  if (lead == 0 || lead != f.strain) return;
+  FirstRow row{out};
+  row(121, 1, board.declarer == board.rho);  // owner led
+  row(121, 2, board.declarer == board.lho);  // partner led
+  row(122, 1, board.declarer == board.owner);
+  row(122, 2, board.declarer == board.partner);
 }
 
 }  // namespace
 
-void tel_soort_spel(const Board& spel, const Facts& f, Tellingen& uit) {
+void count_board_kinds(const Board& board, const Facts& f, CountedList& out) {
   // Every board counts in the total, except one not played at this table.
-  Rijen totaal{uit, 0};
-  totaal(0, spel.afloop != Afloop::stilzit);
+  AllRows total{out, 0};
+  total(0, board.outcome != Outcome::not_played);
 
   // Then the first of these rows that holds; on a played board one of the first four does.
-  const bool rondpas = spel.afloop == Afloop::rondpas;
-  EersteRij rij{uit};
-  rij(1, 1, f.play && spel.leider == spel.speler_1);
-  rij(1, 2, f.play && spel.leider == spel.speler_2);
-  rij(2, 1, f.defense && f.lead_1);
-  rij(2, 2, f.defense && f.lead_2);
-  rij(3, 1, rondpas && spel.dealer == spel.lho);  // speler_1 makes the fourth pass
-  rij(3, 2, rondpas && spel.dealer == spel.rho);  // speler_2 makes the fourth pass
-  rij(3, 0, rondpas);
-  rij(4, 0, spel.afloop == Afloop::stilzit);
-  rij(5, 0, spel.afloop == Afloop::arbitrage);
+  const bool passed_out = board.outcome == Outcome::passed_out;
+  FirstRow row{out};
+  row(1, 1, f.play && board.declarer == board.owner);
+  row(1, 2, f.play && board.declarer == board.partner);
+  row(2, 1, f.defense && f.lead_1);
+  row(2, 2, f.defense && f.lead_2);
+  row(3, 1, passed_out && board.dealer == board.lho);  // owner makes the fourth pass
+  row(3, 2, passed_out && board.dealer == board.rho);  // partner makes the fourth pass
+  row(3, 0, passed_out);
+  row(4, 0, board.outcome == Outcome::not_played);
+  row(5, 0, board.outcome == Outcome::artificial);
 }
 
-void tel_contracten(const Board& spel, const Facts& f, Tellingen& uit) {
-  wij_spelen(spel, f, uit);
-  zij_spelen(spel, f, uit);
-  lange_kleuren(spel, uit);
-  troefstart(spel, f, uit);
+void count_contracts(const Board& board, const Facts& f, CountedList& out) {
+  we_play(board, f, out);
+  they_play(board, f, out);
+  long_suits(board, out);
+  trump_lead(board, f, out);
 }

@@ -15,111 +15,111 @@ namespace {
 
 // The decimal value of the call's leading digits, 0 without any. It is only compared with
 // small numbers, so it stops growing past 1000 instead of overflowing.
-int niveau_getal(const std::string& call) {
-  int waarde = 0;
+int level_number(const std::string& call) {
+  int value = 0;
   for (char c : call) {
     if (c < '0' || c > '9') break;
-    if (waarde < 1000) waarde = waarde * 10 + (c - '0');
+    if (value < 1000) value = value * 10 + (c - '0');
   }
-  return waarde;
+  return value;
 }
 
-// The seat to the left of `seat`; clockwise the roles are speler_1, lho, speler_2, rho.
-Zetel links_van(const Board& spel, Zetel seat) {
-  if (seat == spel.speler_1) return spel.lho;
-  if (seat == spel.lho) return spel.speler_2;
-  if (seat == spel.speler_2) return spel.rho;
-  return spel.speler_1;
+// The seat to the left of `seat`; clockwise the roles are owner, lho, partner, rho.
+Seat left_of(const Board& board, Seat seat) {
+  if (seat == board.owner) return board.lho;
+  if (seat == board.lho) return board.partner;
+  if (seat == board.partner) return board.rho;
+  return board.owner;
 }
 
 // The calls after the opening that the conditions read.
-struct Volgbod {
-  char openingskleur;
-  const std::string& bod;       // the call directly after the opening
-  const std::string& antwoord;  // the call after that, by the opener's partner
-  int sch, har;                 // the major lengths of the player making `bod`
+struct Overcall {
+  char opening_suit;
+  const std::string& calls;       // the call directly after the opening
+  const std::string& answer;  // the call after that, by the opener's partner
+  int spades, hearts;                 // the major lengths of the player making `calls`
 
   // Whether the call is at level `n`.
-  bool op(char n) const { return niveau(bod) == n; }
+  bool on(char n) const { return level(calls) == n; }
   // The call's strain letter, 'N' for no trumps.
-  char kleur() const { return ::kleur(bod); }
-  bool kleurbod() const { return kleur() != 'N'; }
-  bool in_openingskleur() const { return kleur() == openingskleur; }
+  char suit() const { return ::suit(calls); }
+  bool suit_bid() const { return suit() != 'N'; }
+  bool in_opening_suit() const { return suit() == opening_suit; }
   // Whether the reply is a two-level bid in a third suit: neither no trumps, nor the suit
   // of the call before it, nor the opening suit; whatever its rank.
-  bool antwoord_in_derde_kleur() const {
-    const char k = ::kleur(antwoord);
-    return niveau(antwoord) == '2' && k != 'N' && k != kleur() && k != openingskleur;
+  bool answer_in_third_suit() const {
+    const char k = ::suit(answer);
+    return level(answer) == '2' && k != 'N' && k != suit() && k != opening_suit;
   }
 };
 
-Volgbod volgbod_van(const Board& spel, const Facts& f) {
-  const Zetel bieder = links_van(spel, f.openaar);
-  return {kleur(f.opening), spel.call(f.opening_nr + 1), spel.call(f.opening_nr + 2), f.sch[bieder],
-          f.har[bieder]};
+Overcall overcall_of(const Board& board, const Facts& f) {
+  const Seat bidder = left_of(board, f.opener);
+  return {suit(f.opening), board.call(f.opening_nr + 1), board.call(f.opening_nr + 2), f.spades[bidder],
+          f.hearts[bidder]};
 }
 
 // Their call over our one-level suit opening.
-void zij_na_kleur(const Volgbod& v, Rijen& tel) {
-  tel(48, v.bod == "dbl");
-  tel(49, v.op('1') && v.kleurbod());
-  tel(50, v.op('2') && v.kleurbod() && kleur_boven(v.openingskleur, v.kleur()) == 1);
-  tel(51, v.op('2') && v.kleurbod() && kleur_boven(v.openingskleur, v.kleur()) == -1);
-  tel(52, v.op('2') && v.in_openingskleur());
-  tel(53, v.op('2') && v.kleur() == 'N');
-  tel(54, v.op('3') && v.kleurbod());
-  tel(55, v.op('3') && v.in_openingskleur());
-  tel(56, niveau_getal(v.bod) > 3);
-  tel(57, v.op('1') && v.kleurbod() && v.antwoord_in_derde_kleur());
+void they_after_suit(const Overcall& v, AllRows& count) {
+  count(48, v.calls == "dbl");
+  count(49, v.on('1') && v.suit_bid());
+  count(50, v.on('2') && v.suit_bid() && suit_ranks_above(v.opening_suit, v.suit()) == 1);
+  count(51, v.on('2') && v.suit_bid() && suit_ranks_above(v.opening_suit, v.suit()) == -1);
+  count(52, v.on('2') && v.in_opening_suit());
+  count(53, v.on('2') && v.suit() == 'N');
+  count(54, v.on('3') && v.suit_bid());
+  count(55, v.on('3') && v.in_opening_suit());
+  count(56, level_number(v.calls) > 3);
+  count(57, v.on('1') && v.suit_bid() && v.answer_in_third_suit());
 }
 
 // Their call over our 1NT.
-void zij_na_1sa(const Volgbod& v, Rijen& tel) {
-  tel(58, v.bod == "2C");
+void they_after_1nt(const Overcall& v, AllRows& count) {
+  count(58, v.calls == "2C");
 }
 
 // Our call over their one-level suit opening. Unlike over our opening, no-trump overcalls
-// count here: 1NT in 76, 2NT in 77 (kleur_boven gives -1 for 'N') and 82.
-void wij_na_kleur(const Volgbod& v, Rijen& tel) {
-  tel(75, v.bod == "dbl");
-  tel(76, v.op('1'));
-  tel(77, v.op('2') && kleur_boven(v.kleur(), v.openingskleur) == -1);
-  tel(78, v.op('2') && kleur_boven(v.kleur(), v.openingskleur) == 1);
-  tel(79, v.op('3'));
-  tel(80, v.op('2') && v.in_openingskleur());
-  tel(81, v.op('3') && v.in_openingskleur());
-  tel(82, v.bod == "2NT");
+// count here: 1NT in 76, 2NT in 77 (suit_ranks_above gives -1 for 'N') and 82.
+void we_after_suit(const Overcall& v, AllRows& count) {
+  count(75, v.calls == "dbl");
+  count(76, v.on('1'));
+  count(77, v.on('2') && suit_ranks_above(v.suit(), v.opening_suit) == -1);
+  count(78, v.on('2') && suit_ranks_above(v.suit(), v.opening_suit) == 1);
+  count(79, v.on('3'));
+  count(80, v.on('2') && v.in_opening_suit());
+  count(81, v.on('3') && v.in_opening_suit());
+  count(82, v.calls == "2NT");
 }
 
 // Our call over their 1NT.
-void wij_na_1sa(const Volgbod& v, Rijen& tel) {
-  tel(83, v.bod == "dbl");
-  tel(84, v.bod == "2C");
-  tel(85, v.bod == "2C" && v.sch >= 4 && v.har >= 4 && v.sch + v.har >= 9);
-  tel(86, v.bod == "2D");
-  tel(87, v.bod == "2H" || v.bod == "2S");
-  tel(88, v.bod == "2NT");
-  tel(89, v.op('3'));
+void we_after_1nt(const Overcall& v, AllRows& count) {
+  count(83, v.calls == "dbl");
+  count(84, v.calls == "2C");
+  count(85, v.calls == "2C" && v.spades >= 4 && v.hearts >= 4 && v.spades + v.hearts >= 9);
+  count(86, v.calls == "2D");
+  count(87, v.calls == "2H" || v.calls == "2S");
+  count(88, v.calls == "2NT");
+  count(89, v.on('3'));
 }
 
 }  // namespace
 
-void tel_zij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
-  // Type 1 when speler_1 opened, type 2 when speler_2 did.
-  const std::optional<int> type = type_van(wie_opende(f), spel.speler_1, spel.speler_2);
+void count_their_overcalls(const Board& board, const Facts& f, CountedList& out) {
+  // Type 1 when owner opened, type 2 when partner did.
+  const std::optional<int> type = type_of(who_opened(f), board.owner, board.partner);
   if (!type) return;
-  const Volgbod v = volgbod_van(spel, f);
-  Rijen tel{uit, *type};
-  if (een_in_een_kleur(f.opening)) zij_na_kleur(v, tel);
-  if (f.opening == "1NT") zij_na_1sa(v, tel);
+  const Overcall v = overcall_of(board, f);
+  AllRows count{out, *type};
+  if (one_level_suit(f.opening)) they_after_suit(v, count);
+  if (f.opening == "1NT") they_after_1nt(v, count);
 }
 
-void tel_wij_bieden(const Board& spel, const Facts& f, Tellingen& uit) {
-  // speler_1 calls after rho's opening (type 1), speler_2 after lho's (type 2).
-  const std::optional<int> type = type_van(wie_opende(f), spel.rho, spel.lho);
+void count_our_overcalls(const Board& board, const Facts& f, CountedList& out) {
+  // owner calls after rho's opening (type 1), speler_2 after lho's (type 2).
+  const std::optional<int> type = type_of(who_opened(f), board.rho, board.lho);
   if (!type) return;
-  const Volgbod v = volgbod_van(spel, f);
-  Rijen tel{uit, *type};
-  if (een_in_een_kleur(f.opening)) wij_na_kleur(v, tel);
-  if (f.opening == "1NT") wij_na_1sa(v, tel);
+  const Overcall v = overcall_of(board, f);
+  AllRows count{out, *type};
+  if (one_level_suit(f.opening)) we_after_suit(v, count);
+  if (f.opening == "1NT") we_after_1nt(v, count);
 }

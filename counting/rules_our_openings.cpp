@@ -10,72 +10,72 @@
 
 namespace {
 
-void een_hoogte(const Opener& o, Rijen& tel) {
-  tel(6, een_in_een_kleur(o.opening));
-  tel(7, o.begint("1C"));
-  tel(8, o.begint("1D"));
-  tel(9, o.begint("1H"));
-  tel(10, o.begint("1S"));
-  tel(11, o.begint("1NT"));
-  tel(12, o.begint("1NT") && o.h <= 11);
-  tel(13, o.begint("1NT") && o.tussen(12, 14));
-  tel(14, o.begint("1NT") && o.tussen(15, 17));
-  tel(15, o.begint("1NT") && o.tussen(8, 11) && o.niet_tegen_wel());
-  tel(16, o.begint("1NT") && o.tussen(12, 14) && o.niemand());
-  tel(17, o.begint("1NT") && o.tussen(15, 17) && o.wij_kwetsbaar());
+void one_level(const Opener& o, AllRows& count) {
+  count(6, one_level_suit(o.opening));
+  count(7, o.starts("1C"));
+  count(8, o.starts("1D"));
+  count(9, o.starts("1H"));
+  count(10, o.starts("1S"));
+  count(11, o.starts("1NT"));
+  count(12, o.starts("1NT") && o.h <= 11);
+  count(13, o.starts("1NT") && o.between(12, 14));
+  count(14, o.starts("1NT") && o.between(15, 17));
+  count(15, o.starts("1NT") && o.between(8, 11) && o.favourable());
+  count(16, o.starts("1NT") && o.between(12, 14) && o.nobody());
+  count(17, o.starts("1NT") && o.between(15, 17) && o.we_vulnerable());
 }
 
-void twee_lage_kleur(const Opener& o, Rijen& tel) {
-  tel(18, o.begint("2C"));
-  tel(19, o.begint("2C") && o.h <= 11 && o.rui >= 5);
-  tel(20, o.begint("2C") && o.h >= 16);
-  tel(21, o.begint("2D"));
-  tel(22, o.multi() && o.h <= 6 && o.niet_tegen_wel());
-  tel(23, o.multi() && o.tussen(4, 6) && o.niemand());
-  tel(24, o.multi() && o.tussen(8, 11) && o.wij_kwetsbaar());
+void two_low_suit(const Opener& o, AllRows& count) {
+  count(18, o.starts("2C"));
+  count(19, o.starts("2C") && o.h <= 11 && o.diamonds >= 5);
+  count(20, o.starts("2C") && o.h >= 16);
+  count(21, o.starts("2D"));
+  count(22, o.multi() && o.h <= 6 && o.favourable());
+  count(23, o.multi() && o.between(4, 6) && o.nobody());
+  count(24, o.multi() && o.between(8, 11) && o.we_vulnerable());
 }
 
-void twee_hoge_kleur(const Opener& o, Rijen& tel) {
-  tel(25, o.begint("2H"));
-  tel(26, o.begint("2S"));
-  tel(27, o.major_van(5) && o.h <= 7 && o.niet_tegen_wel());
-  tel(28, o.major_van(5) && o.h <= 7 && !o.niet_tegen_wel());
-  tel(29, o.major_van(5) && o.h >= 8);
-  tel(30, o.major_van(6) && o.h <= 7 && o.niet_tegen_wel());
-  tel(31, o.major_van(6) && o.h <= 7 && !o.niet_tegen_wel());
-  tel(32, o.major_van(6) && o.h >= 8);
-  tel(33, o.muiderberg);
-  tel(34, o.muiderberg && o.h <= 6 && o.niet_tegen_wel());
-  tel(35, o.muiderberg && o.tussen(4, 6) && o.niemand());
-  tel(36, o.muiderberg_kwetsbaar());
+void two_high_suit(const Opener& o, AllRows& count) {
+  count(25, o.starts("2H"));
+  count(26, o.starts("2S"));
+  count(27, o.major_of(5) && o.h <= 7 && o.favourable());
+  count(28, o.major_of(5) && o.h <= 7 && !o.favourable());
+  count(29, o.major_of(5) && o.h >= 8);
+  count(30, o.major_of(6) && o.h <= 7 && o.favourable());
+  count(31, o.major_of(6) && o.h <= 7 && !o.favourable());
+  count(32, o.major_of(6) && o.h >= 8);
+  count(33, o.muiderberg);
+  count(34, o.muiderberg && o.h <= 6 && o.favourable());
+  count(35, o.muiderberg && o.between(4, 6) && o.nobody());
+  count(36, o.muiderberg_vulnerable());
   // The side suit is then exactly a four-card minor.
-  tel(37, o.muiderberg_kwetsbaar() && o.kla <= 4 && o.rui <= 4);
+  count(37, o.muiderberg_vulnerable() && o.clubs <= 4 && o.diamonds <= 4);
 }
 
 // The pre-empts look at the level and the vulnerability only: any strain, any strength.
-void twee_sa_en_preempts(const Opener& o, Rijen& tel) {
-  tel(38, o.begint("2NT"));
-  tel(39, o.begint("2NT") && o.tussen(20, 21));
-  tel(40, o.op('3'));
-  tel(41, o.op('3') && o.niet_tegen_wel());
-  tel(42, o.op('3') && o.gelijk());
-  tel(43, o.op('3') && o.wel_tegen_niet());
-  tel(44, o.op('4'));
-  tel(45, o.op('4') && o.niet_tegen_wel());
-  tel(46, o.op('4') && o.gelijk());
-  tel(47, o.op('4') && o.wel_tegen_niet());
+void two_nt_and_preempts(const Opener& o, AllRows& count) {
+  count(38, o.starts("2NT"));
+  count(39, o.starts("2NT") && o.between(20, 21));
+  count(40, o.on('3'));
+  count(41, o.on('3') && o.favourable());
+  count(42, o.on('3') && o.equal());
+  count(43, o.on('3') && o.unfavourable());
+  count(44, o.on('4'));
+  count(45, o.on('4') && o.favourable());
+  count(46, o.on('4') && o.equal());
+  count(47, o.on('4') && o.unfavourable());
 }
 
 }  // namespace
 
-void tel_wij_openen(const Board& spel, const Facts& f, Tellingen& uit) {
+void count_our_openings(const Board& board, const Facts& f, CountedList& out) {
   // Type 1 when the page owner opened, type 2 when the partner did.
-  const std::optional<int> type = type_van(wie_opende(f), spel.speler_1, spel.speler_2);
+  const std::optional<int> type = type_of(who_opened(f), board.owner, board.partner);
   if (!type) return;
-  const Opener opener = opener_van(f);
-  Rijen tel{uit, *type};
-  een_hoogte(opener, tel);
-  twee_lage_kleur(opener, tel);
-  twee_hoge_kleur(opener, tel);
-  twee_sa_en_preempts(opener, tel);
+  const Opener opener = opener_of(f);
+  AllRows count{out, *type};
+  one_level(opener, count);
+  two_low_suit(opener, count);
+  two_high_suit(opener, count);
+  two_nt_and_preempts(opener, count);
 }

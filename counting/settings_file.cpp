@@ -10,140 +10,140 @@
 
 namespace {
 
-struct Regel {
-  std::string_view tekst;  // without its line end
-  bool afgesloten;         // a line end follows
+struct SettingsLine {
+  std::string_view text;  // without its line end
+  bool closed;         // a line end follows
 };
 
 // Cuts the text into lines at CR LF, CR or LF.
-std::vector<Regel> splits_regels(std::string_view inhoud) {
-  std::vector<Regel> regels;
+std::vector<SettingsLine> split_lines(std::string_view content) {
+  std::vector<SettingsLine> lines;
   size_t begin = 0;
-  while (begin < inhoud.size()) {
-    size_t eind = inhoud.find_first_of("\r\n", begin);
-    if (eind == std::string_view::npos) {
-      regels.push_back({inhoud.substr(begin), false});
+  while (begin < content.size()) {
+    size_t end = content.find_first_of("\r\n", begin);
+    if (end == std::string_view::npos) {
+      lines.push_back({content.substr(begin), false});
       break;
     }
-    regels.push_back({inhoud.substr(begin, eind - begin), true});
-    begin = eind + 1;
-    if (inhoud[eind] == '\r' && begin < inhoud.size() && inhoud[begin] == '\n') ++begin;
+    lines.push_back({content.substr(begin, end - begin), true});
+    begin = end + 1;
+    if (content[end] == '\r' && begin < content.size() && content[begin] == '\n') ++begin;
   }
-  return regels;
+  return lines;
 }
 
-// The file's text: its bytes read by tekst_van_bestand (base/unicode.h). `fout` receives the
+// The file's text: its bytes read by text_of_file (base/unicode.h). `error` receives the
 // position of the first character that could not be read (npos when none).
-std::string tekst_van(std::string_view inhoud, std::size_t& fout) {
-  std::string tekst(inhoud);
-  fout = tekst_van_bestand(tekst);
-  return tekst;
+std::string text_of(std::string_view content, std::size_t& error) {
+  std::string text(content);
+  error = text_of_file(text);
+  return text;
 }
 
-bool begint_met(std::string_view tekst, std::string_view begin) {
-  return tekst.substr(0, begin.size()) == begin;
+bool starts_with(std::string_view text, std::string_view begin) {
+  return text.substr(0, begin.size()) == begin;
 }
 
 // The fields of a line, separated by ';'. A spreadsheet may put a field between double
 // quotes: such a field runs to the quote that closes it, "" inside it standing for one quote
 // and a ';' inside it for itself; what follows the closing quote up to the next ';' belongs to
 // the field as written. A quote that is never closed runs to the end of the line.
-std::vector<std::string> velden(std::string_view regel) {
-  std::vector<std::string> uit(1);
-  for (size_t i = 0; i < regel.size(); ++i) {
-    const char c = regel[i];
+std::vector<std::string> fields(std::string_view line) {
+  std::vector<std::string> out(1);
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
     if (c == ';') {
-      uit.emplace_back();
-    } else if (c == '"' && uit.back().empty()) {
-      for (++i; i < regel.size(); ++i) {
-        if (regel[i] != '"') {
-          uit.back() += regel[i];
-        } else if (i + 1 < regel.size() && regel[i + 1] == '"') {
-          uit.back() += '"';
+      out.emplace_back();
+    } else if (c == '"' && out.back().empty()) {
+      for (++i; i < line.size(); ++i) {
+        if (line[i] != '"') {
+          out.back() += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+          out.back() += '"';
           ++i;
         } else {
           break;
         }
       }
     } else {
-      uit.back() += c;
+      out.back() += c;
     }
   }
-  return uit;
+  return out;
 }
 
-[[noreturn]] void fout_in_bestand(std::ostream& con, Stop fout, std::size_t regel,
-                                  std::string reden = "") {
+[[noreturn]] void error_in_file(std::ostream& con, Stop error, std::size_t line,
+                                  std::string reason = "") {
   con << "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
-  fatal(fout, Plaats{.bestand = kInstellingenBestand,
-                     .regel = static_cast<int>(regel),
-                     .reden = std::move(reden)});
+  fatal(error, Location{.file = kSettingsFile,
+                     .line = static_cast<int>(line),
+                     .reason = std::move(reason)});
 }
 
 // A switch is on exactly when its field is a single lower-case x.
-bool schakelaar(std::string_view veldtekst) {
-  return veldtekst == "x";
+bool switch_on(std::string_view field_text) {
+  return field_text == "x";
 }
 
 }  // namespace
 
-int tel_instellingen_regels(std::string_view inhoud) {
-  std::size_t fout = 0;
-  const std::string tekst = tekst_van(inhoud, fout);
-  int aantal = 0;
-  for (const Regel& r : splits_regels(tekst)) {
-    size_t tekens = r.tekst.size() + (r.afgesloten ? 1 : 0);
-    aantal += static_cast<int>((tekens + kInstellingenStuk - 1) / kInstellingenStuk);
+int count_settings_lines(std::string_view content) {
+  std::size_t error = 0;
+  const std::string text = text_of(content, error);
+  int count = 0;
+  for (const SettingsLine& r : split_lines(text)) {
+    size_t characters = r.text.size() + (r.closed ? 1 : 0);
+    count += static_cast<int>((characters + kSettingsPiece - 1) / kSettingsPiece);
   }
-  return aantal;
+  return count;
 }
 
-void lees_instellingen(std::string_view inhoud, Catalogue& cat, std::ostream& con) {
-  cat.sel_print.fill(false);
-  cat.sel_pbn.fill(false);
+void read_settings(std::string_view content, Catalogue& cat, std::ostream& con) {
+  cat.shown.fill(false);
+  cat.to_selection.fill(false);
   cat.minimum_partnership = 0;
-  cat.minimum_situatie = 0;
+  cat.minimum_situation = 0;
 
-  std::size_t fout = 0;
-  const std::string tekst = tekst_van(inhoud, fout);
-  const std::vector<Regel> regels = splits_regels(tekst);
-  if (fout != std::string::npos) {
+  std::size_t error = 0;
+  const std::string text = text_of(content, error);
+  const std::vector<SettingsLine> lines = split_lines(text);
+  if (error != std::string::npos) {
     // The line the character stands on; one cut off at the very end belongs to the last line.
-    std::size_t regel = 0;
-    while (regel + 1 < regels.size() &&
-           static_cast<std::size_t>(regels[regel + 1].tekst.data() - tekst.data()) <= fout)
-      ++regel;
-    fout_in_bestand(con, Stop::instellingen_tekens_onleesbaar, regel);
+    std::size_t line = 0;
+    while (line + 1 < lines.size() &&
+           static_cast<std::size_t>(lines[line + 1].text.data() - text.data()) <= error)
+      ++line;
+    error_in_file(con, Stop::settings_unreadable_characters, line);
   }
 
-  int situaties = 0;  // situation lines read so far: the number the next one must carry
-  for (std::size_t i = 0; i < regels.size(); ++i) {
-    const std::vector<std::string> v = velden(regels[i].tekst);
-    const std::string& eerste = v[0];
-    if (begint_met(eerste, "parameter 1")) {
-      if (v.size() < 2) fout_in_bestand(con, Stop::instellingen_parameter, i);
-      cat.minimum_partnership = tekst_naar_int(v[1]);
-    } else if (begint_met(eerste, "-")) {
+  int situations = 0;  // situation lines read so far: the number the next one must carry
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> v = fields(lines[i].text);
+    const std::string& first = v[0];
+    if (starts_with(first, "parameter 1")) {
+      if (v.size() < 2) error_in_file(con, Stop::settings_parameter, i);
+      cat.minimum_partnership = text_to_int(v[1]);
+    } else if (starts_with(first, "-")) {
       continue;
-    } else if (begint_met(eerste, "parameter 2")) {
-      if (v.size() < 2) fout_in_bestand(con, Stop::instellingen_parameter, i);
-      cat.minimum_situatie = tekst_naar_int(v[1]);
-    } else if (begint_met(eerste, "nr")) {
+    } else if (starts_with(first, "parameter 2")) {
+      if (v.size() < 2) error_in_file(con, Stop::settings_parameter, i);
+      cat.minimum_situation = text_to_int(v[1]);
+    } else if (starts_with(first, "nr")) {
       continue;
     } else {
-      if (v.size() < 3) fout_in_bestand(con, Stop::instellingen_velden, i);
-      if (situaties > cat.aant_tellingen)
-        fout_in_bestand(con, Stop::instellingen_nummer, i,
-                        "na situatie " + std::to_string(cat.aant_tellingen) +
+      if (v.size() < 3) error_in_file(con, Stop::settings_fields, i);
+      if (situations > cat.last_situation)
+        error_in_file(con, Stop::settings_number, i,
+                        "na situatie " + std::to_string(cat.last_situation) +
                             " hoort geen situatie meer te staan");
-      if (tekst_naar_int(eerste) != situaties)
-        fout_in_bestand(con, Stop::instellingen_nummer, i,
-                        "hier hoort situatie " + std::to_string(situaties) +
+      if (text_to_int(first) != situations)
+        error_in_file(con, Stop::settings_number, i,
+                        "hier hoort situatie " + std::to_string(situations) +
                             " (de situaties staan op volgorde, van 0 tot en met " +
-                            std::to_string(cat.aant_tellingen) + ")");
-      cat.sel_print[static_cast<size_t>(situaties)] = schakelaar(v[1]);
-      cat.sel_pbn[static_cast<size_t>(situaties)] = schakelaar(v[2]);
-      ++situaties;
+                            std::to_string(cat.last_situation) + ")");
+      cat.shown[static_cast<size_t>(situations)] = switch_on(v[1]);
+      cat.to_selection[static_cast<size_t>(situations)] = switch_on(v[2]);
+      ++situations;
     }
   }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // One board into one record; every addition in single precision.
-void tel_op(Tally& t, float score, int type) {
+void add_to(Tally& t, float score, int type) {
   t.count += 1.0f;
   t.score_sum += score;
   if (type == 1) {
@@ -23,33 +23,33 @@ void tel_op(Tally& t, float score, int type) {
 
 }  // namespace
 
-void s0405_sessie_initialiseer(Tallies& tal) {
-  for (int n = 0; n <= Catalogue::aant_tellingen; ++n)
-    tal.session.at(static_cast<size_t>(n)) = Tally{};
+void clear_session_tallies(Tallies& tallies) {
+  for (int n = 0; n <= Catalogue::last_situation; ++n)
+    tallies.session.at(static_cast<size_t>(n)) = Tally{};
 }
 
-void f_add_stat(CountContext& ctx, int index, int type) {
+void add_situation(CountContext& ctx, int index, int type) {
   const auto n = static_cast<size_t>(index);
-  const std::string_view beschrijving = Catalogue::stat_type.at(n);  // also rejects a bad index
+  const std::string_view description = Catalogue::padded_description.at(n);  // also rejects a bad index
 
   if (index != 0) {
-    DetailsUitvoer& d = ctx.details;
-    if ((d.txt || d.csv) && !ctx.details_klaar) {
-      maak_details_delen(d.delen, ctx.sessie, ctx.spel);
-      ctx.details_klaar = true;
+    DetailsOutput& d = ctx.details;
+    if ((d.txt || d.csv) && !ctx.details_ready) {
+      make_details_parts(d.parts, ctx.session, ctx.board);
+      ctx.details_ready = true;
     }
     if (d.txt) {
-      d.regel.clear();
-      voeg_details_regel_txt_toe(d.regel, d.delen, beschrijving, index);
-      d.txt->write(d.regel.data(), static_cast<std::streamsize>(d.regel.size()));
+      d.line.clear();
+      append_details_line_txt(d.line, d.parts, description, index);
+      d.txt->write(d.line.data(), static_cast<std::streamsize>(d.line.size()));
     }
     if (d.csv) {
-      d.regel.clear();
-      voeg_details_regel_csv_toe(d.regel, d.delen, beschrijving, index);
-      d.csv->write(d.regel.data(), static_cast<std::streamsize>(d.regel.size()));
+      d.line.clear();
+      append_details_line_csv(d.line, d.parts, description, index);
+      d.csv->write(d.line.data(), static_cast<std::streamsize>(d.line.size()));
     }
   }
-  if (ctx.cat.sel_pbn[n]) ctx.print_pbn = true;
-  tel_op(ctx.tal.session[n], ctx.spel.iscoreMP_IMP, type);
-  if (ctx.sessie.totaal_telling) tel_op(ctx.tal.stat_tot()[n], ctx.spel.iscoreMP_IMP, type);
+  if (ctx.cat.to_selection[n]) ctx.print_pbn = true;
+  add_to(ctx.tallies.session[n], ctx.board.score_value, type);
+  if (ctx.session.partnership_counting) add_to(ctx.tallies.partnership_tallies()[n], ctx.board.score_value, type);
 }

@@ -28,53 +28,53 @@ using TallyTable = std::array<Tally, kTallyRecords>;
 
 // One partnership of the page being counted: its file's tallies plus the page's boards so far.
 struct PartnershipTallies {
-  std::string pad;             // its partnership file, data/<naam_1>_<naam_2>_<p|b>.dat
-  std::string naam_1, naam_2;  // the two players, as the page names them
+  std::string path;             // its partnership file, data/<owner_name>_<partner_name>_<p|b>.dat
+  std::string owner_name, partner_name;  // the two players, as the page names them
   TallyTable tallies{};
-  bool al_geteld = false;  // single-file run: the ledger already held this page for it
+  bool already_counted = false;  // single-file run: the ledger already held this page for it
 };
 
 // The partnership tallies of the page being counted, one entry per partnership file the
 // page touches, each read from its file at the partnership's first board on the page.
 // Nothing of the page reaches a partnership file before the page is done, so a page that
 // stops halfway adds nothing.
-struct PaginaPartnerships {
-  std::vector<PartnershipTallies> lijst;  // in the order of their first board
-  std::size_t huidig = 0;                 // the current board's entry
+struct PagePartnerships {
+  std::vector<PartnershipTallies> list;  // in the order of their first board
+  std::size_t current_index = 0;                 // the current board's entry
   std::uint64_t digest = kDigestBegin;    // of the page's boards so far
 };
 
 struct Tallies {
   TallyTable session{};  // the session's tallies (the totals run reuses it)
-  PaginaPartnerships pagina;
+  PagePartnerships page;
   // The bare names of the partnership files this run counted into, as made from the pages'
   // names; the totals name the files by them (see reports/totals.h).
-  std::set<std::string> partnership_namen;
+  std::set<std::string> partnership_names;
 
   // The tallies of the current board's partnership. Only while partnership counting is on
-  // and its partnership is chosen (partnership_laden); std::out_of_range before that.
-  TallyTable& stat_tot() { return pagina.lijst.at(pagina.huidig).tallies; }
-  const TallyTable& stat_tot() const { return pagina.lijst.at(pagina.huidig).tallies; }
+  // and its partnership is chosen (load_partnership); std::out_of_range before that.
+  TallyTable& partnership_tallies() { return page.list.at(page.current_index).tallies; }
+  const TallyTable& partnership_tallies() const { return page.list.at(page.current_index).tallies; }
   // The path of that partnership's file, with the same precondition.
-  const std::string& file_stat() const { return pagina.lijst.at(pagina.huidig).pad; }
+  const std::string& partnership_path() const { return page.list.at(page.current_index).path; }
 };
 
 // Clears the session tallies.
-void s0405_sessie_initialiseer(Tallies& tal);
+void clear_session_tallies(Tallies& tallies);
 
-// Everything f_add_stat reads and writes for the current board.
+// Everything add_situation reads and writes for the current board.
 struct CountContext {
-  const Session& sessie;
-  const Board& spel;
+  const Session& session;
+  const Board& board;
   const Catalogue& cat;
-  Tallies& tal;
-  DetailsUitvoer& details;
+  Tallies& tallies;
+  DetailsOutput& details;
   bool& print_pbn;  // set when a counted situation goes to the selection PBN file
   // Whether details.delen holds this board's line parts, built at the first details line of
   // the board: the board and session must not change while the context is in use.
-  bool details_klaar = false;
+  bool details_ready = false;
 };
 
 // Counts situation `index` with type 0, 1 or 2 for the current board: details lines (batch),
 // selection flag, session and partnership tallies.
-void f_add_stat(CountContext& ctx, int index, int type);
+void add_situation(CountContext& ctx, int index, int type);

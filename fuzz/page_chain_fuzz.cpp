@@ -27,75 +27,75 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path werkmap;   // the temporary working folder
-fs::path startmap;  // where the fuzzer was started
+fs::path work_folder;   // the temporary working folder
+fs::path start_folder;  // where the fuzzer was started
 
 // The default settings, with every situation selected so that each counted board also goes
 // through the selection writer.
-const Catalogue& basis_catalogus() {
+const Catalogue& base_catalogue() {
   static const Catalogue cat = [] {
     Catalogue c;
-    std::ostringstream standaard, console;
-    s0150_print_lijst('p', standaard);
-    lees_instellingen(standaard.str(), c, console);
-    c.sel_pbn.fill(true);
+    std::ostringstream defaults, console;
+    write_situation_list('p', defaults);
+    read_settings(defaults.str(), c, console);
+    c.to_selection.fill(true);
     return c;
   }();
   return cat;
 }
 
-void leeg_map(const fs::path& map) {
+void empty_folder(const fs::path& folder) {
   std::error_code ec;
-  for (fs::directory_iterator it(map, ec), einde; !ec && it != einde; it.increment(ec))
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     fs::remove_all(it->path(), ec);
 }
 
-void ruim_werkmap_op() {
+void clean_work_folder() {
   std::error_code ec;
-  fs::remove_all(werkmap, ec);
+  fs::remove_all(work_folder, ec);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::random_device rd;
-  werkmap = fs::temp_directory_path() /
+  work_folder = fs::temp_directory_path() /
             ("kaartlens_fuzz_" + std::to_string(rd()) + "_" + std::to_string(rd()));
-  fs::create_directories(werkmap / "output");
-  fs::create_directories(werkmap / "data");
-  startmap = fs::current_path();
-  std::atexit(ruim_werkmap_op);
-  basis_catalogus();
+  fs::create_directories(work_folder / "output");
+  fs::create_directories(work_folder / "data");
+  start_folder = fs::current_path();
+  std::atexit(clean_work_folder);
+  base_catalogue();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto prog = std::make_unique<Programma>();
-  prog->cat = basis_catalogus();
+  auto prog = std::make_unique<Program>();
+  prog->cat = base_catalogue();
   RunState& run = prog->run;
-  std::ostringstream console, fouten, details, csv, selectie, pbn, overzicht;
-  std::istringstream invoer;  // every trace pause meets the end of input at once
+  std::ostringstream console, errors, details, csv, selection, pbn, overview;
+  std::istringstream input;  // every trace pause meets the end of input at once
   run.con.out = &console;
-  run.con.err = &fouten;
-  run.con.in = &invoer;
+  run.con.err = &errors;
+  run.con.in = &input;
   run.batch = true;
   run.test = true;
-  run.file_in = "pagina.txt";
+  run.page_file = "pagina.txt";
   run.details.txt = &details;
   run.details.csv = &csv;
-  run.fsel = &selectie;
+  run.fsel = &selection;
 
-  const std::string_view tekst(reinterpret_cast<const char*>(data), size);
-  fs::current_path(werkmap);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  fs::current_path(work_folder);
   try {
-    verwerk_pagina_tekst(*prog, tekst, pbn, overzicht);
-    s0600_alle_totalen_per_paar(console, run.fh, prog->sessie, prog->cat, prog->tal);
+    process_page_text(*prog, text, pbn, overview);
+    write_partnership_totals(console, run.fh, prog->session, prog->cat, prog->tallies);
   } catch (const FatalError&) {
     // The error stop is a valid end for any page.
   }
   run.fh.close();
-  leeg_map("data");
-  leeg_map("output");
-  fs::current_path(startmap);
+  empty_folder("data");
+  empty_folder("output");
+  fs::current_path(start_folder);
   return 0;
 }

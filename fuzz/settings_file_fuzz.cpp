@@ -15,20 +15,20 @@
 #include "reports/overview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view inhoud(reinterpret_cast<const char*>(data), size);
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
   Catalogue cat;
-  std::ostringstream console, uitvoer;
-  static_cast<void>(tel_instellingen_regels(inhoud));
+  std::ostringstream console, output;
+  static_cast<void>(count_settings_lines(content));
   try {
-    lees_instellingen(inhoud, cat, console);
+    read_settings(content, cat, console);
   } catch (const FatalError&) {
     return 0;  // a settings file in the wrong shape ends in the error stop
   }
   TallyTable table{};
   table[0].count = 1;
-  Session sessie;
-  sessie.scoring = Scoring::paren;
-  s0650_print_overzicht(uitvoer, table, cat, sessie);
-  s0150_print_lijst('l', uitvoer);
+  Session session;
+  session.scoring = Scoring::pairs;
+  write_overview_block(output, table, cat, session);
+  write_situation_list('l', output);
   return 0;
 }

@@ -11,55 +11,55 @@
 namespace {
 
 // Adds the calls of one auction line to spel.bod.
-void lees_biedregel(std::string_view r, Board& spel) {
+void read_auction_line(std::string_view r, Board& board) {
   std::size_t pos = 0;
-  while (pos != kGeen) {
-    pos = sla_wit_over(r, pos);
+  while (pos != kNo) {
+    pos = skip_white(r, pos);
     if (pos >= r.size()) break;
     // The call runs up to the next blank; a hyphen stands for no call.
     const std::size_t blank = r.find(' ', pos);
-    const std::string_view woord = r.substr(pos, blank == kGeen ? kGeen : blank - pos);
-    if (woord[0] != '-') spel.bod.emplace_back(woord);
+    const std::string_view word = r.substr(pos, blank == kNo ? kNo : blank - pos);
+    if (word[0] != '-') board.calls.emplace_back(word);
     pos = blank;
   }
 }
 
 }  // namespace
 
-int lees_bieding(const LineTable& regels, int laatste_diagramregel, Board& spel) {
-  int i = laatste_diagramregel + 2;
-  while (regel_of_stop(regels, i, Stop::bieding_ontbreekt).empty()) ++i;
+int read_auction(const LineTable& lines, int last_diagram_line, Board& board) {
+  int i = last_diagram_line + 2;
+  while (line_or_stop(lines, i, Stop::auction_missing).empty()) ++i;
   i += 2;  // the two heading lines
-  spel.bod.clear();
+  board.calls.clear();
   for (;; ++i) {
-    std::string_view r = regel_of_stop(regels, i, Stop::bieding_onvolledig);
+    std::string_view r = line_or_stop(lines, i, Stop::auction_incomplete);
     if (r.empty()) break;
-    lees_biedregel(r, spel);
+    read_auction_line(r, board);
   }
   return i;
 }
 
-void maak_pbn_biedingen(Board& spel) {
-  spel.notes = 0;
-  spel.bod_pbn.clear();
-  for (std::string& bod : spel.bod) {
-    std::size_t ster = bod.find('*');
-    bool alert = ster != std::string::npos;
-    if (alert) bod.resize(ster);
-    std::size_t sa = bod.find("SA");
-    if (sa != std::string::npos) bod.replace(sa, 2, "NT");
+void make_pbn_calls(Board& board) {
+  board.notes = 0;
+  board.calls_pbn.clear();
+  for (std::string& calls : board.calls) {
+    std::size_t star = calls.find('*');
+    bool alert = star != std::string::npos;
+    if (alert) calls.resize(star);
+    std::size_t sa = calls.find("SA");
+    if (sa != std::string::npos) calls.replace(sa, 2, "NT");
 
-    std::string_view naam = bod;
-    if (vgl(bod, "pas"))
-      naam = "pass";
-    else if (vgl(bod, "dbl"))
-      naam = "X";
-    else if (vgl(bod, "rdbl"))
-      naam = "XX";
-    std::string& pbn = spel.bod_pbn.emplace_back(naam);
+    std::string_view name = calls;
+    if (equal_text(calls, "pas"))
+      name = "pass";
+    else if (equal_text(calls, "dbl"))
+      name = "X";
+    else if (equal_text(calls, "rdbl"))
+      name = "XX";
+    std::string& pbn = board.calls_pbn.emplace_back(name);
     if (alert) {
       pbn += '=';
-      pbn += std::to_string(++spel.notes);
+      pbn += std::to_string(++board.notes);
       pbn += '=';
     }
   }

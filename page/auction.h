@@ -5,14 +5,14 @@
 
 struct Board;
 
-// Reads the auction that follows the diagram ending on line `laatste_diagramregel`: one
+// Reads the auction that follows the diagram ending on line `last_diagram_line`: one
 // line not examined, empty lines, two heading lines, then the calls as words over as many
 // lines as needed up to an empty line. Words that begin with "-" are passed over; trailing
 // white space adds no call. Fills spel.bod and returns the index of the empty line that ends
 // the auction. Stops with 29 when the page ends first.
-int lees_bieding(const LineTable& regels, int laatste_diagramregel, Board& spel);
+int read_auction(const LineTable& lines, int last_diagram_line, Board& board);
 
 // Fills spel.bod_pbn and spel.notes from spel.bod: pas, dbl, rdbl become pass, X, XX; the
 // first "SA" becomes "NT" (in bod too); an alert mark "*" becomes the note reference
 // "=n=" with the whole note number and ends the call; bod keeps the call without it.
-void maak_pbn_biedingen(Board& spel);
+void make_pbn_calls(Board& board);

@@ -17,64 +17,64 @@ namespace {
 // Clears every board field; the event and the date belong to the page and stay. Texts and
 // lists are cleared in place, so they keep their storage and a page's boards reuse it
 // instead of allocating anew.
-void nieuw_spel(Board& spel) {
-  spel.number = 0;
-  spel.dealer = Zetel::N;
-  spel.record.kwetsbaar.clear();
-  spel.record.contract.clear();
-  spel.record.resultaat.clear();
-  for (std::string& naam : spel.naam) naam.clear();
-  spel.speler_1 = spel.speler_2 = spel.lho = spel.rho = Zetel::N;
-  for (auto& hand : spel.hand)
-    for (std::string& kleur : hand) kleur.clear();
-  spel.holder = {};
-  spel.bod.clear();
-  spel.bod_pbn.clear();
-  spel.notes = 0;
-  spel.afloop = Afloop::gespeeld;
-  spel.leider.reset();
-  spel.slagen_geboden = 0;
-  spel.slagen_gemaakt = 0;
-  spel.score.clear();
-  spel.scoreMP_IMP.clear();
-  spel.iscoreMP_IMP = 0;
-  spel.datumscore.clear();
-  spel.played.clear();
-  spel.slag_tot = 0;
+void new_board(Board& board) {
+  board.number = 0;
+  board.dealer = Seat::N;
+  board.record.vulnerable.clear();
+  board.record.contract.clear();
+  board.record.result.clear();
+  for (std::string& name : board.name) name.clear();
+  board.owner = board.partner = board.lho = board.rho = Seat::N;
+  for (auto& hand : board.hand)
+    for (std::string& suit : hand) suit.clear();
+  board.holder = {};
+  board.calls.clear();
+  board.calls_pbn.clear();
+  board.notes = 0;
+  board.outcome = Outcome::played;
+  board.declarer.reset();
+  board.tricks_bid = 0;
+  board.tricks_made = 0;
+  board.score.clear();
+  board.owner_score_text.clear();
+  board.score_value = 0;
+  board.datum_score.clear();
+  board.played.clear();
+  board.trick_lines = 0;
 }
 
-void sa_wordt_nt(std::string& tekst) {
-  std::size_t sa = tekst.find("SA");
-  if (sa != std::string::npos) tekst.replace(sa, 2, "NT");
+void sa_becomes_nt(std::string& text) {
+  std::size_t sa = text.find("SA");
+  if (sa != std::string::npos) text.replace(sa, 2, "NT");
 }
 
 // The whole board from its marker line regels.lnum on.
-void lees_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  const int marker = regels.lnum;
-  spel.kwetsbaar_regel = marker + 1;
-  lees_diagram(regels, marker, spel);
-  zoek_partner(spel, sessie);
+void read_board(LineTable& lines, Session& session, Board& board, std::ostream& console) {
+  const int marker = lines.current;
+  board.vulnerability_line = marker + 1;
+  read_diagram(lines, marker, board);
+  find_partner(board, session);
 
-  int einde_bieding = lees_bieding(regels, marker + kDiagramRegels - 1, spel);
-  maak_pbn_biedingen(spel);
-  Plek na_score = lees_resultaat_en_score(regels, einde_bieding, sessie, spel, console);
+  int auction_end = read_auction(lines, marker + kDiagramLines - 1, board);
+  make_pbn_calls(board);
+  TextPosition after_score = read_result_and_score(lines, auction_end, session, board, console);
   // A passed-out board has no play; it ends where the score was read.
-  int laatste =
-      spel.afloop == Afloop::rondpas ? na_score.regel : lees_kaartspel(regels, na_score, spel);
-  sa_wordt_nt(spel.record.contract);
-  regels.lnum = volgende_significante_regel(regels, laatste + 1, console);
+  int last =
+      board.outcome == Outcome::passed_out ? after_score.line : read_play(lines, after_score, board);
+  sa_becomes_nt(board.record.contract);
+  lines.current = next_significant_line(lines, last + 1, console);
 }
 
 }  // namespace
 
-void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console) {
-  if (regels.lnum < 0 || regels.lnum >= regels.regelnum()) fatal(Stop::spel_ontbreekt);
-  nieuw_spel(spel);
+void parse_board(LineTable& lines, Session& session, Board& board, std::ostream& console) {
+  if (lines.current < 0 || lines.current >= lines.line_count()) fatal(Stop::board_missing);
+  new_board(board);
   try {
-    lees_spel(regels, sessie, spel, console);
-  } catch (FatalError& fout) {
+    read_board(lines, session, board, console);
+  } catch (FatalError& error) {
     // The number comes first on the marker line: every fault of the board comes after it.
-    if (!fout.plaats.spel) fout.plaats.spel = spel.number;
+    if (!error.location.board) error.location.board = board.number;
     throw;
   }
 }

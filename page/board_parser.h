@@ -8,8 +8,8 @@
 struct Session;
 struct Board;
 
-// Parses the board whose marker line is regels.lnum into `spel` (every board field is
+// Parses the board whose marker line is regels.lnum into `board` (every board field is
 // rewritten; the event and date fields of spel.record are kept) and updates sessie.naam_2
 // when the owner's name stands in the diagram. Leaves regels.lnum on the first significant
 // line after the board. Stops through fatal with the layout codes.
-void s0410_spel(LineTable& regels, Session& sessie, Board& spel, std::ostream& console);
+void parse_board(LineTable& lines, Session& session, Board& board, std::ostream& console);

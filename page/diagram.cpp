@@ -14,292 +14,292 @@
 
 namespace {
 
-constexpr int kKlaveren = 3;  // the suits run spades 0, hearts 1, diamonds 2, clubs 3
+constexpr int kClubs = 3;  // the suits run spades 0, hearts 1, diamonds 2, clubs 3
 
-std::string& hand_van(Board& spel, Zetel zetel, int kleur) {
-  return spel.hand[zetel][static_cast<std::size_t>(kleur)];
+std::string& hand_of(Board& board, Seat seat, int suit) {
+  return board.hand[seat][static_cast<std::size_t>(suit)];
 }
 
 // The stops of a line with one suit of the top or the bottom hand.
-struct KleurregelStops {
-  Stop ontbreekt, letter, kaarten, blank;
+struct SuitLineStops {
+  Stop missing, letter, cards, blank;
 };
 
 // The stops of a line with one suit of the left and the right hand.
-struct ZijregelStops {
-  Stop ontbreekt, letter, links, blank, rechts;
+struct SidesLineStops {
+  Stop missing, letter, left, blank, right;
 };
 
 // Copies the holding that starts at `pos` into `hand`: H, V and B become K, Q and J, and a
-// hyphen ends the holding (a void). Stops with `kaarten` when `pos` lies past the end of
+// hyphen ends the holding (a void). Stops with `cards` when `pos` lies past the end of
 // the line or a character is no rank. Returns the position of the blank after the holding,
-// kGeen when none follows.
-std::size_t lees_holding(std::string_view r, std::size_t pos, std::string& hand, Stop kaarten) {
-  if (pos >= r.size()) fatal(kaarten);
+// kNo when none follows.
+std::size_t read_holding(std::string_view r, std::size_t pos, std::string& hand, Stop cards) {
+  if (pos >= r.size()) fatal(cards);
   // The ranks run up to a blank or a hyphen.
-  const std::size_t lengte = r.size();
-  std::size_t eind = pos;
-  while (eind < lengte && r[eind] != ' ' && r[eind] != '-') ++eind;
-  hand.assign(r.data() + pos, eind - pos);
+  const std::size_t length = r.size();
+  std::size_t end = pos;
+  while (end < length && r[end] != ' ' && r[end] != '-') ++end;
+  hand.assign(r.data() + pos, end - pos);
   for (char& c : hand) {
-    c = rang_van_pagina(c);
-    if (c == 0) fatal(kaarten);
+    c = rank_of_page(c);
+    if (c == 0) fatal(cards);
   }
-  while (eind < lengte && r[eind] != ' ') ++eind;
-  return eind < lengte ? eind : kGeen;
+  while (end < length && r[end] != ' ') ++end;
+  return end < length ? end : kNo;
 }
 
 // Skips white space and two more characters (a suit letter and the one after it), then
-// reads the holding there; stops with `kaarten` when the line ends first.
-std::size_t lees_holding_na_letter(std::string_view r, std::size_t pos, std::string& hand,
-                                   Stop kaarten) {
-  pos = sla_wit_over(r, pos);
-  if (pos >= r.size()) fatal(kaarten);
-  return lees_holding(r, pos + 2, hand, kaarten);
+// reads the holding there; stops with `cards` when the line ends first.
+std::size_t read_holding_after_letter(std::string_view r, std::size_t pos, std::string& hand,
+                                   Stop cards) {
+  pos = skip_white(r, pos);
+  if (pos >= r.size()) fatal(cards);
+  return read_holding(r, pos + 2, hand, cards);
 }
 
-// The seat whose letter stands at `pos`; stops with `ontbreekt` when the line ends first.
-Zetel lees_zetel(std::string_view r, std::size_t pos, Stop ontbreekt) {
-  if (pos >= r.size()) fatal(ontbreekt);
-  return seat2number(r[pos]);
+// The seat whose letter stands at `pos`; stops with `missing` when the line ends first.
+Seat read_seat(std::string_view r, std::size_t pos, Stop missing) {
+  if (pos >= r.size()) fatal(missing);
+  return seat_of_letter(r[pos]);
 }
 
 // A line with one suit of the top or bottom hand: white space, the suit letter, one
 // character, the holding and a blank after it.
-void lees_kleurregel(std::string_view r, char letter, std::string& hand,
-                     const KleurregelStops& stops) {
-  std::size_t pos = sla_wit_over(r, 0);
+void read_suit_line(std::string_view r, char letter, std::string& hand,
+                     const SuitLineStops& stops) {
+  std::size_t pos = skip_white(r, 0);
   if (pos >= r.size() || r[pos] != letter) fatal(stops.letter);
-  if (lees_holding(r, pos + 2, hand, stops.kaarten) == kGeen) fatal(stops.blank);
+  if (read_holding(r, pos + 2, hand, stops.cards) == kNo) fatal(stops.blank);
 }
 
 // A line with one suit of the left and right hands: the suit letter at position 0, one
 // character, the left holding and a blank; white space, any letter, one character and the
 // right holding.
-void lees_zijregel(std::string_view r, char letter, std::string& links, std::string& rechts,
-                   const ZijregelStops& stops) {
+void read_sides_line(std::string_view r, char letter, std::string& left, std::string& right,
+                   const SidesLineStops& stops) {
   if (r.empty() || r[0] != letter) fatal(stops.letter);
-  std::size_t blank = lees_holding(r, 2, links, stops.links);
-  if (blank == kGeen) fatal(stops.blank);
-  lees_holding_na_letter(r, blank, rechts, stops.rechts);
+  std::size_t blank = read_holding(r, 2, left, stops.left);
+  if (blank == kNo) fatal(stops.blank);
+  read_holding_after_letter(r, blank, right, stops.right);
 }
 
 // The marker line: "Spel ", the number, then "(" and later ")".
-void lees_marker(std::string_view r, Board& spel) {
-  spel.number = r.size() > 5 ? tekst_naar_int(r.substr(5)) : 0;
-  std::size_t open = r.size() > 5 ? r.find('(', 5) : kGeen;
-  if (open == kGeen) fatal(Stop::diagram_marker_haakje_open);
-  if (r.find(')', open + 1) == kGeen) fatal(Stop::diagram_marker_haakje_sluiten);
+void read_marker(std::string_view r, Board& board) {
+  board.number = r.size() > 5 ? text_to_int(r.substr(5)) : 0;
+  std::size_t open = r.size() > 5 ? r.find('(', 5) : kNo;
+  if (open == kNo) fatal(Stop::diagram_marker_open_bracket);
+  if (r.find(')', open + 1) == kNo) fatal(Stop::diagram_marker_close_bracket);
 }
 
 // Dealer, vulnerability word, top seat and top name.
-void lees_kop(std::string_view r, Board& spel) {
-  spel.dealer = lees_zetel(r, 0, Stop::diagram_gever);
-  std::size_t blank = blank_of_stop(r, 2, Stop::diagram_kwetsbaar_blank);
-  spel.record.kwetsbaar = std::string(r.substr(2, blank - 2));
-  spel.speler_2 = lees_zetel(r, sla_wit_over(r, blank), Stop::diagram_zetel_boven);
-  std::size_t streep = r.find('-', 3);
+void read_header(std::string_view r, Board& board) {
+  board.dealer = read_seat(r, 0, Stop::diagram_dealer);
+  std::size_t blank = blank_of_stop(r, 2, Stop::diagram_vulnerability_blank);
+  board.record.vulnerable = std::string(r.substr(2, blank - 2));
+  board.partner = read_seat(r, skip_white(r, blank), Stop::diagram_top_seat);
+  std::size_t dash = r.find('-', 3);
   // The name starts two characters after the hyphen: a line that ends at the hyphen is too
   // short, one that ends right after the character behind it has an empty name.
-  if (streep == kGeen || streep + 2 > r.size()) fatal(Stop::diagram_naam_boven);
-  LeesItem(spel.naam[spel.speler_2], r, streep + 2);
+  if (dash == kNo || dash + 2 > r.size()) fatal(Stop::diagram_top_name);
+  read_word(board.name[board.partner], r, dash + 2);
 }
 
 // Left seat and name, the top hand's clubs, right seat and name.
-void lees_middenregel(std::string_view r, Board& spel) {
-  spel.lho = lees_zetel(r, 0, Stop::diagram_zetel_links);
-  std::size_t streep = r.find('-', 1);
-  if (streep == kGeen) fatal(Stop::diagram_naam_links);
-  std::string& links = spel.naam[spel.lho];
-  std::size_t na_naam = LeesItem(links, r, streep + 2);
+void read_middle_line(std::string_view r, Board& board) {
+  board.lho = read_seat(r, 0, Stop::diagram_left_seat);
+  std::size_t dash = r.find('-', 1);
+  if (dash == kNo) fatal(Stop::diagram_left_name);
+  std::string& left = board.name[board.lho];
+  std::size_t after_name = read_word(left, r, dash + 2);
   std::size_t holding;
-  if (links.empty() || i_isspace(links[0])) {
+  if (left.empty() || is_c_space(left[0])) {
     // No left name: the clubs holding follows the next "C" of the line.
-    links.clear();
-    std::size_t c = streep + 2 < r.size() ? r.find('C', streep + 2) : kGeen;
-    if (c == kGeen) fatal(Stop::diagram_boven_klaveren_kaarten);
+    left.clear();
+    std::size_t c = dash + 2 < r.size() ? r.find('C', dash + 2) : kNo;
+    if (c == kNo) fatal(Stop::diagram_top_clubs_cards);
     holding = c + 2;
   } else {
-    if (na_naam == kGeen) fatal(Stop::diagram_boven_klaveren_kaarten);
-    std::size_t letter = sla_wit_over(r, na_naam);
-    if (letter >= r.size()) fatal(Stop::diagram_boven_klaveren_kaarten);
+    if (after_name == kNo) fatal(Stop::diagram_top_clubs_cards);
+    std::size_t letter = skip_white(r, after_name);
+    if (letter >= r.size()) fatal(Stop::diagram_top_clubs_cards);
     holding = letter + 2;
   }
-  std::string& klaveren = hand_van(spel, spel.speler_2, kKlaveren);
-  std::size_t blank = lees_holding(r, holding, klaveren, Stop::diagram_boven_klaveren_kaarten);
-  if (blank == kGeen) fatal(Stop::diagram_boven_klaveren_blank);
-  std::size_t letter = sla_wit_over(r, blank);
-  spel.rho = lees_zetel(r, letter, Stop::diagram_zetel_rechts);
-  streep = r.find('-', letter);
-  if (streep == kGeen) fatal(Stop::diagram_naam_rechts);
-  std::string& rechts = spel.naam[spel.rho];
-  if (streep + 1 == r.size())
-    rechts.clear();
+  std::string& clubs = hand_of(board, board.partner, kClubs);
+  std::size_t blank = read_holding(r, holding, clubs, Stop::diagram_top_clubs_cards);
+  if (blank == kNo) fatal(Stop::diagram_top_clubs_blank);
+  std::size_t letter = skip_white(r, blank);
+  board.rho = read_seat(r, letter, Stop::diagram_right_seat);
+  dash = r.find('-', letter);
+  if (dash == kNo) fatal(Stop::diagram_right_name);
+  std::string& right = board.name[board.rho];
+  if (dash + 1 == r.size())
+    right.clear();
   else
-    LeesItem(rechts, r, streep + 2);
+    read_word(right, r, dash + 2);
 }
 
 // The left hand's clubs, the bottom seat and name, the right hand's clubs.
-void lees_onderregel(std::string_view r, Board& spel) {
-  std::string& links = hand_van(spel, spel.lho, kKlaveren);
-  std::size_t blank = lees_holding(r, 2, links, Stop::diagram_links_klaveren_kaarten);
-  if (blank == kGeen) fatal(Stop::diagram_links_klaveren_blank);
-  std::size_t letter = sla_wit_over(r, blank);
-  spel.speler_1 = lees_zetel(r, letter, Stop::diagram_zetel_onder);
+void read_bottom_line(std::string_view r, Board& board) {
+  std::string& left = hand_of(board, board.lho, kClubs);
+  std::size_t blank = read_holding(r, 2, left, Stop::diagram_left_clubs_cards);
+  if (blank == kNo) fatal(Stop::diagram_left_clubs_blank);
+  std::size_t letter = skip_white(r, blank);
+  board.owner = read_seat(r, letter, Stop::diagram_bottom_seat);
   // The name follows "Z - ": four characters after the seat letter.
-  if (letter + 4 >= r.size()) fatal(Stop::diagram_naam_onder);
-  std::size_t na_naam = LeesItem(spel.naam[spel.speler_1], r, letter + 4);
-  if (na_naam == kGeen) fatal(Stop::diagram_naam_onder_blank);
-  lees_holding_na_letter(r, na_naam, hand_van(spel, spel.rho, kKlaveren),
-                         Stop::diagram_rechts_klaveren_kaarten);
+  if (letter + 4 >= r.size()) fatal(Stop::diagram_bottom_name);
+  std::size_t after_name = read_word(board.name[board.owner], r, letter + 4);
+  if (after_name == kNo) fatal(Stop::diagram_bottom_name_blank);
+  read_holding_after_letter(r, after_name, hand_of(board, board.rho, kClubs),
+                         Stop::diagram_right_clubs_cards);
 }
 
 // The holdings as the diagram wrote them, for the check that no hand holds more than 13 cards.
 // A seat letter written twice gives two places in the diagram one seat: the later holding of
 // a suit then replaces the earlier one, in the hand and here.
-class Handcontrole {
+class HandCheck {
  public:
-  // The holding of `zetel` in `kleur`, as `spel` holds it, was read on line `regel`, at the `plek`
-  // of the diagram ("bovenste", "linker", "rechter", "onderste"); `te_veel` is its line's stop.
-  void gelezen(const Board& spel, Zetel zetel, int kleur, int regel, Stop te_veel,
-               const char* plek) {
-    const std::size_t k = static_cast<std::size_t>(kleur);
-    herkomst_[zetel][k] = {regel, ++volgnummer_, spel.hand[zetel][k].size(), te_veel, plek};
+  // The holding of `seat` in `suit`, as `board` holds it, was read on line `line`, at the `place`
+  // of the diagram ("bovenste", "linker", "rechter", "onderste"); `too_many` is its line's stop.
+  void read(const Board& board, Seat seat, int suit, int line, Stop too_many,
+               const char* place) {
+    const std::size_t k = static_cast<std::size_t>(suit);
+    origin_[seat][k] = {line, ++sequence_number_, board.hand[seat][k].size(), too_many, place};
   }
 
   // Counts every hand over its holdings read so far, in the order they were read, and stops
   // with the stop of the holding that brings a hand past 13 cards (the first in reading order
   // when several hands are).
-  void controleer() const {
-    const Herkomst* eerste = nullptr;
-    for (Zetel zetel : kZetels) {
-      const Herkomst* te_veel = eerste_te_veel(zetel);
-      if (te_veel && (!eerste || te_veel->volgnummer < eerste->volgnummer)) eerste = te_veel;
+  void check() const {
+    const Origin* first = nullptr;
+    for (Seat seat : kSeats) {
+      const Origin* too_many = first_too_many(seat);
+      if (too_many && (!first || too_many->sequence_number < first->sequence_number)) first = too_many;
     }
-    if (eerste)
-      fatal(eerste->te_veel, Plaats{.regel = eerste->regel,
-                                    .reden = std::string("de ") + eerste->plek +
+    if (first)
+      fatal(first->too_many, Location{.line = first->line,
+                                    .reason = std::string("de ") + first->place +
                                              " hand telt hiermee meer dan 13 kaarten"});
   }
 
  private:
-  struct Herkomst {
-    int regel = -1;      // -1: not read
-    int volgnummer = 0;  // place in reading order
-    std::size_t kaarten = 0;
-    Stop te_veel{};
-    const char* plek = "";
+  struct Origin {
+    int line = -1;      // -1: not read
+    int sequence_number = 0;  // place in reading order
+    std::size_t cards = 0;
+    Stop too_many{};
+    const char* place = "";
   };
 
-  const Herkomst* eerste_te_veel(Zetel zetel) const {
-    std::array<int, 4> kleuren = {0, 1, 2, 3};
-    const auto& h = herkomst_[zetel];
-    std::sort(kleuren.begin(), kleuren.end(),
-              [&](int a, int b) { return h[a].volgnummer < h[b].volgnummer; });
-    std::size_t kaarten = 0;
-    for (int kleur : kleuren) {
-      if (h[kleur].regel < 0) continue;
-      kaarten += h[kleur].kaarten;
-      if (kaarten > 13) return &h[kleur];
+  const Origin* first_too_many(Seat seat) const {
+    std::array<int, 4> suits = {0, 1, 2, 3};
+    const auto& h = origin_[seat];
+    std::sort(suits.begin(), suits.end(),
+              [&](int a, int b) { return h[a].sequence_number < h[b].sequence_number; });
+    std::size_t cards = 0;
+    for (int suit : suits) {
+      if (h[suit].line < 0) continue;
+      cards += h[suit].cards;
+      if (cards > 13) return &h[suit];
     }
     return nullptr;
   }
 
-  PerZetel<std::array<Herkomst, 4>> herkomst_{};
-  int volgnummer_ = 0;
+  PerSeat<std::array<Origin, 4>> origin_{};
+  int sequence_number_ = 0;
 };
 
-void zet_kaarten(Board& spel) {
-  for (Zetel zetel : kZetels)
-    for (int kleur = 0; kleur < 4; ++kleur)
-      for (char rang : hand_van(spel, zetel, kleur))
-        spel.holder[static_cast<std::size_t>(kleur * 13 + face2nummer(rang))] = zetel;
+void set_cards(Board& board) {
+  for (Seat seat : kSeats)
+    for (int suit = 0; suit < 4; ++suit)
+      for (char rank : hand_of(board, seat, suit))
+        board.holder[static_cast<std::size_t>(suit * 13 + rank_index(rank))] = seat;
 }
 
 // The stops of the suit lines, by suit: the top hand's lines L2 to L4 (its clubs stand on
 // L5), the left and right hands' lines L6 to L8 (their clubs stand on L9), the bottom
 // hand's lines L10 to L13.
 using enum Stop;
-constexpr KleurregelStops kBovenStops[] = {
-    {diagram_boven_schoppen_ontbreekt, diagram_boven_schoppen_letter,
-     diagram_boven_schoppen_kaarten, diagram_boven_schoppen_blank},
-    {diagram_boven_harten_ontbreekt, diagram_boven_harten_letter, diagram_boven_harten_kaarten,
-     diagram_boven_harten_blank},
-    {diagram_boven_ruiten_ontbreekt, diagram_boven_ruiten_letter, diagram_boven_ruiten_kaarten,
-     diagram_boven_ruiten_blank},
+constexpr SuitLineStops kTopStops[] = {
+    {diagram_top_spades_missing, diagram_top_spades_letter,
+     diagram_top_spades_cards, diagram_top_spades_blank},
+    {diagram_top_hearts_missing, diagram_top_hearts_letter, diagram_top_hearts_cards,
+     diagram_top_hearts_blank},
+    {diagram_top_diamonds_missing, diagram_top_diamonds_letter, diagram_top_diamonds_cards,
+     diagram_top_diamonds_blank},
 };
-constexpr ZijregelStops kZijStops[] = {
-    {diagram_zij_schoppen_ontbreekt, diagram_links_schoppen_letter, diagram_links_schoppen_kaarten,
-     diagram_links_schoppen_blank, diagram_rechts_schoppen_kaarten},
-    {diagram_zij_harten_ontbreekt, diagram_links_harten_letter, diagram_links_harten_kaarten,
-     diagram_links_harten_blank, diagram_rechts_harten_kaarten},
-    {diagram_zij_ruiten_ontbreekt, diagram_links_ruiten_letter, diagram_links_ruiten_kaarten,
-     diagram_links_ruiten_blank, diagram_rechts_ruiten_kaarten},
+constexpr SidesLineStops kSidesStops[] = {
+    {diagram_sides_spades_missing, diagram_left_spades_letter, diagram_left_spades_cards,
+     diagram_left_spades_blank, diagram_right_spades_cards},
+    {diagram_sides_hearts_missing, diagram_left_hearts_letter, diagram_left_hearts_cards,
+     diagram_left_hearts_blank, diagram_right_hearts_cards},
+    {diagram_sides_diamonds_missing, diagram_left_diamonds_letter, diagram_left_diamonds_cards,
+     diagram_left_diamonds_blank, diagram_right_diamonds_cards},
 };
-constexpr KleurregelStops kOnderStops[] = {
-    {diagram_onder_schoppen_ontbreekt, diagram_onder_schoppen_letter,
-     diagram_onder_schoppen_kaarten, diagram_onder_schoppen_blank},
-    {diagram_onder_harten_ontbreekt, diagram_onder_harten_letter, diagram_onder_harten_kaarten,
-     diagram_onder_harten_blank},
-    {diagram_onder_ruiten_ontbreekt, diagram_onder_ruiten_letter, diagram_onder_ruiten_kaarten,
-     diagram_onder_ruiten_blank},
-    {diagram_onder_klaveren_ontbreekt, diagram_onder_klaveren_letter,
-     diagram_onder_klaveren_kaarten, diagram_onder_klaveren_blank},
+constexpr SuitLineStops kBottomStops[] = {
+    {diagram_bottom_spades_missing, diagram_bottom_spades_letter,
+     diagram_bottom_spades_cards, diagram_bottom_spades_blank},
+    {diagram_bottom_hearts_missing, diagram_bottom_hearts_letter, diagram_bottom_hearts_cards,
+     diagram_bottom_hearts_blank},
+    {diagram_bottom_diamonds_missing, diagram_bottom_diamonds_letter, diagram_bottom_diamonds_cards,
+     diagram_bottom_diamonds_blank},
+    {diagram_bottom_clubs_missing, diagram_bottom_clubs_letter,
+     diagram_bottom_clubs_cards, diagram_bottom_clubs_blank},
 };
 
 }  // namespace
 
-void lees_diagram(const LineTable& regels, int marker, Board& spel) {
-  int huidig = marker;  // the line being read
-  auto regel = [&](int k, Stop ontbreekt) {
-    huidig = marker + k;
-    return regel_of_stop(regels, huidig, ontbreekt);
+void read_diagram(const LineTable& lines, int marker, Board& board) {
+  int current_index = marker;  // the line being read
+  auto line = [&](int k, Stop missing) {
+    current_index = marker + k;
+    return line_or_stop(lines, current_index, missing);
   };
   constexpr char kLetters[] = "SHDC";
-  Handcontrole controle;
+  HandCheck check;
 
   try {
-    lees_marker(regel(0, Stop::diagram_marker_ontbreekt), spel);
-    lees_kop(regel(1, Stop::diagram_gever_ontbreekt), spel);
-    for (int kleur = 0; kleur < kKlaveren; ++kleur) {
-      const KleurregelStops& stops = kBovenStops[kleur];
-      lees_kleurregel(regel(2 + kleur, stops.ontbreekt), kLetters[kleur],
-                      hand_van(spel, spel.speler_2, kleur), stops);
-      controle.gelezen(spel, spel.speler_2, kleur, huidig, stops.kaarten, "bovenste");
+    read_marker(line(0, Stop::diagram_marker_missing), board);
+    read_header(line(1, Stop::diagram_dealer_missing), board);
+    for (int suit = 0; suit < kClubs; ++suit) {
+      const SuitLineStops& stops = kTopStops[suit];
+      read_suit_line(line(2 + suit, stops.missing), kLetters[suit],
+                      hand_of(board, board.partner, suit), stops);
+      check.read(board, board.partner, suit, current_index, stops.cards, "bovenste");
     }
-    lees_middenregel(regel(5, Stop::diagram_boven_klaveren_ontbreekt), spel);
-    controle.gelezen(spel, spel.speler_2, kKlaveren, huidig, Stop::diagram_boven_klaveren_kaarten,
+    read_middle_line(line(5, Stop::diagram_top_clubs_missing), board);
+    check.read(board, board.partner, kClubs, current_index, Stop::diagram_top_clubs_cards,
                      "bovenste");
-    for (int kleur = 0; kleur < kKlaveren; ++kleur) {
-      const ZijregelStops& stops = kZijStops[kleur];
-      lees_zijregel(regel(6 + kleur, stops.ontbreekt), kLetters[kleur],
-                    hand_van(spel, spel.lho, kleur), hand_van(spel, spel.rho, kleur), stops);
-      controle.gelezen(spel, spel.lho, kleur, huidig, stops.links, "linker");
-      controle.gelezen(spel, spel.rho, kleur, huidig, stops.rechts, "rechter");
+    for (int suit = 0; suit < kClubs; ++suit) {
+      const SidesLineStops& stops = kSidesStops[suit];
+      read_sides_line(line(6 + suit, stops.missing), kLetters[suit],
+                    hand_of(board, board.lho, suit), hand_of(board, board.rho, suit), stops);
+      check.read(board, board.lho, suit, current_index, stops.left, "linker");
+      check.read(board, board.rho, suit, current_index, stops.right, "rechter");
     }
-    lees_onderregel(regel(9, Stop::diagram_zij_klaveren_ontbreekt), spel);
-    controle.gelezen(spel, spel.lho, kKlaveren, huidig, Stop::diagram_links_klaveren_kaarten,
+    read_bottom_line(line(9, Stop::diagram_sides_clubs_missing), board);
+    check.read(board, board.lho, kClubs, current_index, Stop::diagram_left_clubs_cards,
                      "linker");
-    controle.gelezen(spel, spel.rho, kKlaveren, huidig, Stop::diagram_rechts_klaveren_kaarten,
+    check.read(board, board.rho, kClubs, current_index, Stop::diagram_right_clubs_cards,
                      "rechter");
-    for (int kleur = 0; kleur <= kKlaveren; ++kleur) {
-      const KleurregelStops& stops = kOnderStops[kleur];
-      lees_kleurregel(regel(10 + kleur, stops.ontbreekt), kLetters[kleur],
-                      hand_van(spel, spel.speler_1, kleur), stops);
-      controle.gelezen(spel, spel.speler_1, kleur, huidig, stops.kaarten, "onderste");
+    for (int suit = 0; suit <= kClubs; ++suit) {
+      const SuitLineStops& stops = kBottomStops[suit];
+      read_suit_line(line(10 + suit, stops.missing), kLetters[suit],
+                      hand_of(board, board.owner, suit), stops);
+      check.read(board, board.owner, suit, current_index, stops.cards, "onderste");
     }
-  } catch (FatalError& fout) {
-    if (!fout.plaats.regel) fout.plaats.regel = huidig;
+  } catch (FatalError& error) {
+    if (!error.location.line) error.location.line = current_index;
     // A hand already past 13 cards on an earlier line is the first fault of the diagram.
-    controle.controleer();
+    check.check();
     throw;
   }
   // The hands as the whole diagram left them.
-  controle.controleer();
-  zet_kaarten(spel);
+  check.check();
+  set_cards(board);
 }
 
-void zoek_partner(const Board& spel, Session& sessie) {
-  for (Zetel zetel : kZetels)
-    if (vgl(spel.naam[zetel], sessie.naam_1)) sessie.naam_2 = spel.naam[na(zetel, 2)];
+void find_partner(const Board& board, Session& session) {
+  for (Seat seat : kSeats)
+    if (equal_text(board.name[seat], session.owner_name)) session.partner_name = board.name[after(seat, 2)];
 }

@@ -7,15 +7,15 @@ struct Board;
 struct Session;
 
 // Number of lines of a board's marker and diagram together.
-inline constexpr int kDiagramRegels = 14;
+inline constexpr int kDiagramLines = 14;
 
-// Reads the marker line `marker` and the thirteen diagram lines after it into `spel`:
+// Reads the marker line `marker` and the thirteen diagram lines after it into `board`:
 // board number, dealer, vulnerability, roles, names by seat, holdings (Dutch rank letters
-// turned into English ones, a void "-" empty) and the card owners. `spel` must be freshly
+// turned into English ones, a void "-" empty) and the card owners. `board` must be freshly
 // reset (no card held). Each layout fault of a line stops with that line's code; a wrong
 // seat letter stops with 2.
-void lees_diagram(const LineTable& regels, int marker, Board& spel);
+void read_diagram(const LineTable& lines, int marker, Board& board);
 
 // When a seat's name equals the owner's name exactly, the partner's name becomes the name
 // of the opposite seat (later seats win); otherwise sessie.naam_2 is left as it was.
-void zoek_partner(const Board& spel, Session& sessie);
+void find_partner(const Board& board, Session& session);

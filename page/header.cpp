@@ -13,94 +13,94 @@ namespace {
 
 using std::string_view;
 
-bool begint_met(string_view s, string_view prefix) {
+bool starts_with(string_view s, string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
-bool bevat(string_view s, string_view deel) {
-  return s.find(deel) != string_view::npos;
+bool contains(string_view s, string_view part) {
+  return s.find(part) != string_view::npos;
 }
 
 // Position of the next blank from `pos`, or the end of the line when none follows.
-std::size_t naar_blanco(string_view r, std::size_t pos) {
+std::size_t to_blank(string_view r, std::size_t pos) {
   std::size_t b = r.find(' ', pos < r.size() ? pos : r.size());
   return b == string_view::npos ? r.size() : b;
 }
 
-std::size_t sla_wit_over(string_view r, std::size_t pos) {
-  while (pos < r.size() && i_isspace(r[pos])) ++pos;
+std::size_t skip_white(string_view r, std::size_t pos) {
+  while (pos < r.size() && is_c_space(r[pos])) ++pos;
   return pos;
 }
 
 // The next word: from `pos` past the current word and the white space after it.
-std::size_t volgend_woord(string_view r, std::size_t pos) {
-  return sla_wit_over(r, naar_blanco(r, pos));
+std::size_t next_word(string_view r, std::size_t pos) {
+  return skip_white(r, to_blank(r, pos));
 }
 
-std::string deel_van(string_view r, std::size_t pos, std::size_t n) {
+std::string part_of(string_view r, std::size_t pos, std::size_t n) {
   if (pos >= r.size()) return "";
   return std::string(r.substr(pos, n));
 }
 
-// Moves lnum to the next significant line. A page that ends first stops with `ontbreekt`:
+// Moves current to the next significant line. A page that ends first stops with `missing`:
 // the stop of the header line that was expected there.
-string_view volgende_regel(LineTable& regels, std::ostream& console, Stop ontbreekt) {
-  while (++regels.lnum < regels.regelnum())
-    if (lees_regel(regels, regels.lnum, console))
-      return regels.line[static_cast<std::size_t>(regels.lnum)];
-  fatal(ontbreekt);
+string_view next_line(LineTable& lines, std::ostream& console, Stop missing) {
+  while (++lines.current < lines.line_count())
+    if (is_significant_line(lines, lines.current, console))
+      return lines.line[static_cast<std::size_t>(lines.current)];
+  fatal(missing);
 }
 
 // Event, date and owner joined into a file name. Besides the characters that the name rule
 // replaces, path separators, characters Windows forbids in names and control characters
 // become "_" too, so that no page can make a path outside the folder output.
-std::string sessie_bestandsnaam(const SpelRecord& r, const std::string& naam_1) {
-  std::string naam = r.event + r.jaar + r.maand + r.dag + "_" + naam_1;
-  constexpr string_view kVervangen = ". /$[]:;<>\\*?\"|";
-  for (char& c : naam) {
+std::string session_file_name(const BoardRecord& r, const std::string& owner_name) {
+  std::string name = r.event + r.year + r.month + r.day + "_" + owner_name;
+  constexpr string_view kReplace = ". /$[]:;<>\\*?\"|";
+  for (char& c : name) {
     auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127 || kVervangen.find(c) != string_view::npos) c = '_';
+    if (u < 32 || u == 127 || kReplace.find(c) != string_view::npos) c = '_';
   }
-  return join_path("output", naam + ".pbn");
+  return join_path("output", name + ".pbn");
 }
 
 // Decides the kind of page from its first line. Returns false for a page to pass over. A page
 // whose UTF-16 text could not be read whole is of no known kind, whatever its first line says.
-bool bepaal_soort(const PaginaBron& bron, Session& sessie, const LineTable& regels) {
-  const string_view eerste = regels.line.empty() ? string_view() : string_view(regels.line[0]);
-  const Plaats eerste_regel{.regel = 0};
-  if (regels.onleesbaar) {
+bool kind_of_page(const PageSource& source, Session& session, const LineTable& lines) {
+  const string_view first = lines.line.empty() ? string_view() : string_view(lines.line[0]);
+  const Location first_line{.line = 0};
+  if (lines.unreadable) {
     // Passed over or refused below, as a page of no known kind.
-  } else if (begint_met(eerste, "Cijfermatig")) {
-    sessie.skip_bestand = true;
+  } else if (starts_with(first, "Cijfermatig")) {
+    session.pass_over = true;
     return false;
-  } else if (begint_met(eerste, "Toernooiresultaat")) {
-    sessie.soort = PageKind::toernooi;
-    sessie.skip_bestand = false;
+  } else if (starts_with(first, "Toernooiresultaat")) {
+    session.kind = PageKind::tournament;
+    session.pass_over = false;
     return true;
-  } else if (eerste == "Toernooi") {
-    bron.con << "\nBestand " << bron.file_in
+  } else if (first == "Toernooi") {
+    source.con << "\nBestand " << source.page_file
              << " heeft niet het juiste formaat (mogelijk de pagina met \n"
              << "de uitslag i.p.v. het persoonlijk resultaat).\n"
              << "\nProgramma beeindigd.\n";
-    fatal(Stop::pagina_is_uitslag, eerste_regel);
-  } else if (begint_met(eerste, "Evaluatie Competitieresultaten")) {
-    sessie.soort = PageKind::competitie;
-    sessie.skip_bestand = false;
+    fatal(Stop::page_is_event_results, first_line);
+  } else if (starts_with(first, "Evaluatie Competitieresultaten")) {
+    session.kind = PageKind::competition;
+    session.pass_over = false;
     return true;
   }
-  sessie.skip_bestand = true;
-  if (bron.batch) return false;
-  bron.con << "\nBestand " << bron.file_in << " heeft niet het juiste formaat\n";
-  if (regels.onleesbaar) fatal(Stop::pagina_tekens_onleesbaar, Plaats{.regel = regels.onleesbaar});
-  fatal(Stop::pagina_onbekende_soort, eerste_regel);
+  session.pass_over = true;
+  if (source.batch) return false;
+  source.con << "\nBestand " << source.page_file << " heeft niet het juiste formaat\n";
+  if (lines.unreadable) fatal(Stop::page_unreadable_characters, Location{.line = lines.unreadable});
+  fatal(Stop::page_of_unknown_kind, first_line);
 }
 
 // The owner's name is the rest of the line after the first blank (tournament) or the second
 // blank (competition).
-std::string eigenaar(string_view r, int blanco_s) {
+std::string owner(string_view r, int blank_s) {
   std::size_t pos = 0;
-  for (int i = 0; i < blanco_s; ++i) {
+  for (int i = 0; i < blank_s; ++i) {
     std::size_t b = r.find(' ', pos);
     if (b == string_view::npos) return "";
     pos = b + 1;
@@ -108,96 +108,96 @@ std::string eigenaar(string_view r, int blanco_s) {
   return std::string(r.substr(pos));
 }
 
-void lees_datum(string_view r, SpelRecord& spel) {
-  std::size_t pos = volgend_woord(r, 1);
+void read_date(string_view r, BoardRecord& board) {
+  std::size_t pos = next_word(r, 1);
   if (pos < r.size()) ++pos;
-  pos = volgend_woord(r, pos);
-  spel.dag = deel_van(r, pos, 2);
-  spel.maand = deel_van(r, pos + 3, 2);
-  spel.jaar = deel_van(r, pos + 6, 4);
+  pos = next_word(r, pos);
+  board.day = part_of(r, pos, 2);
+  board.month = part_of(r, pos + 3, 2);
+  board.year = part_of(r, pos + 6, 4);
 }
 
 // The text after the line's first word; only its first two blanks become "_".
-std::string lees_event(string_view r) {
-  std::size_t pos = volgend_woord(r, 1);
-  std::string event = deel_van(r, pos, string_view::npos);
-  trim_rechts_behalve_eerste(event);
-  std::size_t blanco = event.find(' ');
-  if (blanco != std::string::npos) {
-    event[blanco] = '_';
-    blanco = event.find(' ', blanco + 1);
-    if (blanco != std::string::npos) event[blanco] = '_';
+std::string read_event(string_view r) {
+  std::size_t pos = next_word(r, 1);
+  std::string event = part_of(r, pos, string_view::npos);
+  trim_right_except_first(event);
+  std::size_t blank = event.find(' ');
+  if (blank != std::string::npos) {
+    event[blank] = '_';
+    blank = event.find(' ', blank + 1);
+    if (blank != std::string::npos) event[blank] = '_';
   }
   return event;
 }
 
-void lees_scorevorm(string_view r, Session& sessie) {
-  std::string vorm = deel_van(r, volgend_woord(r, 1), 8);
-  if (bevat(vorm, "Paren")) {
-    sessie.scoring = Scoring::paren;
-  } else if (bevat(vorm, "Butler")) {
-    sessie.scoring = Scoring::butler;
+void read_scoring_form(string_view r, Session& session) {
+  std::string form = part_of(r, next_word(r, 1), 8);
+  if (contains(form, "Paren")) {
+    session.scoring = Scoring::pairs;
+  } else if (contains(form, "Butler")) {
+    session.scoring = Scoring::butler;
   } else {
-    fatal(Stop::header_scorevorm_onbekend);
+    fatal(Stop::header_scoring_form_unknown);
   }
 }
 
 // The header lines after the owner's line (regels.lnum): date, event, scoring form.
-void lees_kopregels(std::ostream& con, LineTable& regels, Session& sessie, Board& spel) {
-  sessie.naam_1 = eigenaar(regels.line[static_cast<std::size_t>(regels.lnum)],
-                           sessie.soort == PageKind::competitie ? 2 : 1);
+void read_header_lines(std::ostream& con, LineTable& lines, Session& session, Board& board) {
+  session.owner_name = owner(lines.line[static_cast<std::size_t>(lines.current)],
+                           session.kind == PageKind::competition ? 2 : 1);
 
-  string_view r = volgende_regel(regels, con, Stop::header_datum_ontbreekt);
-  if (!begint_met(r, "Datum")) fatal(Stop::header_geen_datum);
-  lees_datum(r, spel.record);
+  string_view r = next_line(lines, con, Stop::header_date_missing);
+  if (!starts_with(r, "Datum")) fatal(Stop::header_no_date);
+  read_date(r, board.record);
 
-  if (sessie.soort == PageKind::toernooi) {
-    r = volgende_regel(regels, con, Stop::header_toernooi_ontbreekt);
-    if (!bevat(r, "Toernooi")) fatal(Stop::header_geen_toernooi);
-    spel.record.event = lees_event(r);
-    r = volgende_regel(regels, con, Stop::header_scorevorm_ontbreekt);
-    if (!begint_met(r, "Scorevorm")) fatal(Stop::header_geen_scorevorm);
-    lees_scorevorm(r, sessie);
+  if (session.kind == PageKind::tournament) {
+    r = next_line(lines, con, Stop::header_tournament_missing);
+    if (!contains(r, "Toernooi")) fatal(Stop::header_no_tournament);
+    board.record.event = read_event(r);
+    r = next_line(lines, con, Stop::header_scoring_form_missing);
+    if (!starts_with(r, "Scorevorm")) fatal(Stop::header_no_scoring_form);
+    read_scoring_form(r, session);
   } else {
-    spel.record.event = "Competitie";
+    board.record.event = "Competitie";
   }
 
-  r = volgende_regel(regels, con, Stop::header_resultaat_ontbreekt);
-  if (!begint_met(r, "Resultaat")) fatal(Stop::header_geen_resultaat);
-  if (sessie.soort == PageKind::competitie) {
-    if (bevat(r, "%")) {
-      sessie.scoring = Scoring::paren;
-    } else if (bevat(r, "IMP")) {
-      sessie.scoring = Scoring::butler;
+  r = next_line(lines, con, Stop::header_result_missing);
+  if (!starts_with(r, "Resultaat")) fatal(Stop::header_no_result);
+  if (session.kind == PageKind::competition) {
+    if (contains(r, "%")) {
+      session.scoring = Scoring::pairs;
+    } else if (contains(r, "IMP")) {
+      session.scoring = Scoring::butler;
     } else {
-      fatal(Stop::header_resultaat_onbekend);
+      fatal(Stop::header_result_unknown);
     }
   }
 }
 
 }  // namespace
 
-void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, Board& spel,
-                    std::string& file_out) {
-  std::ostream& con = bron.con;
-  regels.lnum = -1;
-  bool eigenaar_gevonden = false;
-  while (++regels.lnum < regels.regelnum()) {
-    if (lees_regel(regels, regels.lnum, con)) {
-      eigenaar_gevonden = true;
+void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
+                    std::string& session_file) {
+  std::ostream& con = source.con;
+  lines.current = -1;
+  bool owner_found = false;
+  while (++lines.current < lines.line_count()) {
+    if (is_significant_line(lines, lines.current, con)) {
+      owner_found = true;
       break;
     }
   }
-  if (!bepaal_soort(bron, sessie, regels)) return;
+  if (!kind_of_page(source, session, lines)) return;
   try {
-    if (!eigenaar_gevonden) fatal(Stop::header_geen_eigenaar);
-    lees_kopregels(con, regels, sessie, spel);
-  } catch (FatalError& fout) {
+    if (!owner_found) fatal(Stop::header_no_owner);
+    read_header_lines(con, lines, session, board);
+  } catch (FatalError& error) {
     // The line the header parser stood on; a page that ended first, at its last line.
-    if (!fout.plaats.regel)
-      fout.plaats.regel = std::clamp(regels.lnum, 0, std::max(0, regels.regelnum() - 1));
+    if (!error.location.line)
+      error.location.line = std::clamp(lines.current, 0, std::max(0, lines.line_count() - 1));
     throw;
   }
-  file_out = sessie_bestandsnaam(spel.record, sessie.naam_1);
-  sessie.totaal_telling = true;
+  session_file = session_file_name(board.record, session.owner_name);
+  session.partnership_counting = true;
 }

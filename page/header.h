@@ -11,8 +11,8 @@ struct Board;
 struct Session;
 
 // Parses the header without touching the file system: kind of page, owner, date, event,
-// scoring form; sets `file_out` to the session PBN file name. Sets sessie.skip_bestand (and
-// leaves `file_out` alone) for a page to pass over. Stops with 0 or 34 to 39. Leaves
+// scoring form; sets `session_file` to the session PBN file name. Sets sessie.skip_bestand (and
+// leaves `session_file` alone) for a page to pass over. Stops with 0 or 34 to 39. Leaves
 // regels.lnum on the "Resultaat" line.
-void parseer_header(const PaginaBron& bron, LineTable& regels, Session& sessie, Board& spel,
-                    std::string& file_out);
+void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
+                    std::string& session_file);

@@ -2,10 +2,10 @@
 
 #include "base/fatal.h"
 
-int kleur_boven(char a, char b) {
+int suit_ranks_above(char a, char b) {
   if (a == b) return 0;
   // Spades rank above hearts above diamonds above clubs; any other letter ranks above nothing.
-  auto rang = [](char c) {
+  auto rank = [](char c) {
     switch (c) {
       case 'S':
         return 4;
@@ -19,6 +19,6 @@ int kleur_boven(char a, char b) {
         return 0;
     }
   };
-  int ra = rang(a), rb = rang(b);
+  int ra = rank(a), rb = rank(b);
   return (ra != 0 && ra > rb) ? 1 : -1;
 }

@@ -11,65 +11,65 @@
 #include "page/board.h"
 #include "page/session.h"
 
-void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst) {
-  regels.line.clear();
+void split_into_lines(LineTable& lines, std::string_view text) {
+  lines.line.clear();
   std::size_t begin = 0;
-  while (begin < tekst.size()) {
-    std::size_t lf = tekst.find('\n', begin);
-    std::size_t einde = lf == std::string_view::npos ? tekst.size() : lf;
-    std::string_view regel = tekst.substr(begin, einde - begin);
+  while (begin < text.size()) {
+    std::size_t lf = text.find('\n', begin);
+    std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+    std::string_view line = text.substr(begin, end - begin);
     // Whatever follows a carriage return on the same line is dropped.
-    std::size_t cr = regel.find('\r');
-    if (cr != std::string_view::npos) regel = regel.substr(0, cr);
-    regels.line.emplace_back(regel);
-    begin = einde + 1;
+    std::size_t cr = line.find('\r');
+    if (cr != std::string_view::npos) line = line.substr(0, cr);
+    lines.line.emplace_back(line);
+    begin = end + 1;
   }
-  regels.lnum = 0;
+  lines.current = 0;
 }
 
 namespace {
 
-void nieuwe_pagina(Session& sessie, Board& spel) {
-  spel.bod.clear();
-  spel.bod_pbn.clear();
-  sessie.naam_1.clear();
-  sessie.naam_2.clear();
-  sessie.totaal_telling = false;
+void new_page(Session& session, Board& board) {
+  board.calls.clear();
+  board.calls_pbn.clear();
+  session.owner_name.clear();
+  session.partner_name.clear();
+  session.partnership_counting = false;
 }
 
 }  // namespace
 
-void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel, std::string inhoud) {
-  nieuwe_pagina(sessie, spel);
-  const std::size_t fout = tekst_van_bestand(inhoud);
-  lees_regels_uit_tekst(regels, inhoud);
-  regels.onleesbaar.reset();
-  if (fout != std::string::npos) {
+void read_page_from_text(LineTable& lines, Session& session, Board& board, std::string content) {
+  new_page(session, board);
+  const std::size_t error = text_of_file(content);
+  split_into_lines(lines, content);
+  lines.unreadable.reset();
+  if (error != std::string::npos) {
     // The line the character stands on; one cut off at the very end belongs to the last line.
-    const auto regel =
-        std::count(inhoud.begin(), inhoud.begin() + static_cast<std::ptrdiff_t>(fout), '\n');
-    regels.onleesbaar = std::max(0, std::min(static_cast<int>(regel), regels.regelnum() - 1));
+    const auto line =
+        std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(error), '\n');
+    lines.unreadable = std::max(0, std::min(static_cast<int>(line), lines.line_count() - 1));
   }
 }
 
-void s0300_sessie_lees_regels(const PaginaBron& bron, LineTable& regels, Session& sessie,
-                              Board& spel) {
-  std::string inhoud;
-  int fout = 0;
-  if (!lees_heel_bestand(bron.file_in, inhoud, fout)) {
-    if (!bron.batch) stop_bij_bestand(Stop::pagina_niet_leesbaar, bron.file_in, fout);
-    bron.con << "Error bestand niet gevonden\n";
-    stop_bij_bestand(Stop::pagina_niet_gevonden, bron.file_in, fout);
+void read_page_file(const PageSource& source, LineTable& lines, Session& session,
+                              Board& board) {
+  std::string content;
+  int error = 0;
+  if (!read_whole_file(source.page_file, content, error)) {
+    if (!source.batch) stop_at_file(Stop::page_unreadable, source.page_file, error);
+    source.con << "Error bestand niet gevonden\n";
+    stop_at_file(Stop::page_not_found, source.page_file, error);
   }
-  lees_pagina_uit_tekst(regels, sessie, spel, std::move(inhoud));
+  read_page_from_text(lines, session, board, std::move(content));
 }
 
-bool lijkt_op_pagina(const LineTable& regels) {
-  for (std::string_view r : regels.line) {
+bool looks_like_page(const LineTable& lines) {
+  for (std::string_view r : lines.line) {
     for (std::size_t p = r.find("Spel "); p != std::string_view::npos; p = r.find("Spel ", p + 1)) {
-      const std::size_t cijfer = p + 5;
-      if (cijfer < r.size() && r[cijfer] >= '0' && r[cijfer] <= '9' &&
-          r.find('(', cijfer) != std::string_view::npos)
+      const std::size_t digit = p + 5;
+      if (digit < r.size() && r[digit] >= '0' && r[digit] <= '9' &&
+          r.find('(', digit) != std::string_view::npos)
         return true;
     }
   }

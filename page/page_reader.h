@@ -12,31 +12,31 @@ struct Board;
 
 // Where the page comes from, for the messages of the reader and the header, and their choices
 // by run mode.
-struct PaginaBron {
+struct PageSource {
   std::ostream& con;           // the console
-  const std::string& file_in;  // the page's file name as the run uses it
+  const std::string& page_file;  // the page's file name as the run uses it
   bool batch;                  // a batch run
 };
 
 // Splits page text into lines: each line is cut at its first CR, else at its LF.
-void lees_regels_uit_tekst(LineTable& regels, std::string_view tekst);
+void split_into_lines(LineTable& lines, std::string_view text);
 
 // Resets the per-page session and board fields and reads the page into the line table:
-// `inhoud` is the page file's bytes, read as text by tekst_van_bestand (base/unicode.h), so that
+// `content` is the page file's bytes, read as text by text_of_file (base/unicode.h), so that
 // a page with a byte order mark reads as the same page without one. regels.onleesbaar is set
 // when a UTF-16 page holds a character that cannot be read; the line table then holds the text
 // with such a character as U+FFFD (an odd last byte dropped), so that a batch can still tell
 // whether the file looks like a page.
-void lees_pagina_uit_tekst(LineTable& regels, Session& sessie, Board& spel, std::string inhoud);
+void read_page_from_text(LineTable& lines, Session& session, Board& board, std::string content);
 
 // Whether the page holds a line that looks like a board's marker line: "Spel " followed by a
 // digit, and later on the same line a "(". A file passed over that holds one was most likely
 // meant as a page.
-bool lijkt_op_pagina(const LineTable& regels);
+bool looks_like_page(const LineTable& lines);
 
-// Reads the page file bron.file_in as lees_pagina_uit_tekst does. A page that cannot be opened
+// Reads the page file bron.file_in as read_page_from_text does. A page that cannot be opened
 // or read stops at that file, with the reason: in a single-file run with 9; in a batch, which
 // has just found the page in the folder, with 0 after "Error bestand niet gevonden" on the
 // console.
-void s0300_sessie_lees_regels(const PaginaBron& bron, LineTable& regels, Session& sessie,
-                              Board& spel);
+void read_page_file(const PageSource& source, LineTable& lines, Session& session,
+                              Board& board);

@@ -14,156 +14,156 @@
 
 namespace {
 
-constexpr std::size_t kVoorResultaat = 13;  // characters before the contract
+constexpr std::size_t kBeforeResult = 13;  // characters before the contract
 
-bool bevat(std::string_view r, std::string_view tekst) {
-  return r.find(tekst) != kGeen;
+bool contains(std::string_view r, std::string_view text) {
+  return r.find(text) != kNo;
 }
 
-void niet_gespeeld(Board& spel, Afloop afloop) {
-  spel.afloop = afloop;
-  spel.record.contract.clear();
-  spel.record.resultaat.clear();
-  spel.score.clear();
-  spel.slagen_geboden = 0;
-  spel.slagen_gemaakt = 0;
-  spel.leider.reset();
+void not_played(Board& board, Outcome outcome) {
+  board.outcome = outcome;
+  board.record.contract.clear();
+  board.record.result.clear();
+  board.score.clear();
+  board.tricks_bid = 0;
+  board.tricks_made = 0;
+  board.declarer.reset();
 }
 
-// Copies the word at `pos` (after white space) into `woord`; returns the blank after it,
-// stopping with `fout` when the line ends before the word or no blank follows it.
-std::size_t woord_met_blank(std::string_view r, std::size_t pos, std::string& woord, Stop fout) {
-  pos = sla_wit_over(r, pos);
-  if (pos >= r.size()) fatal(fout);
-  std::size_t blank = LeesItem(woord, r, pos);
-  if (blank == kGeen) fatal(fout);
+// Copies the word at `pos` (after white space) into `word`; returns the blank after it,
+// stopping with `error` when the line ends before the word or no blank follows it.
+std::size_t word_with_blank(std::string_view r, std::size_t pos, std::string& word, Stop error) {
+  pos = skip_white(r, pos);
+  if (pos >= r.size()) fatal(error);
+  std::size_t blank = read_word(word, r, pos);
+  if (blank == kNo) fatal(error);
   return blank;
 }
 
 // a + b, held within the range of int: absurd numbers on a page stay absurd (the analysis
 // rejects such trick counts) instead of wrapping around.
-int som_begrensd(int a, int b) {
-  const long long som = static_cast<long long>(a) + b;
+int sum_bounded(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
   return static_cast<int>(
-      std::clamp<long long>(som, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // A played board: contract, result, one word passed, declarer letter, score.
-void lees_gespeeld(std::string_view r, Board& spel) {
-  spel.afloop = Afloop::gespeeld;
-  if (r.size() <= kVoorResultaat) fatal(Stop::resultaat_te_kort);
+void read_played(std::string_view r, Board& board) {
+  board.outcome = Outcome::played;
+  if (r.size() <= kBeforeResult) fatal(Stop::result_too_short);
   std::size_t pos =
-      woord_met_blank(r, kVoorResultaat, spel.record.contract, Stop::resultaat_contract);
-  spel.slagen_geboden = som_begrensd(tekst_naar_int(spel.record.contract), 6);
-  pos = woord_met_blank(r, pos, spel.record.resultaat, Stop::resultaat_slagen);
-  spel.slagen_gemaakt =
-      bevat(spel.record.resultaat, "=")
-          ? spel.slagen_geboden
-          : som_begrensd(spel.slagen_geboden, tekst_naar_int(spel.record.resultaat));
-  std::string woord;
-  pos = woord_met_blank(r, pos, woord, Stop::resultaat_door);
-  pos = woord_met_blank(r, pos, woord, Stop::resultaat_leider);
-  spel.leider = seat2number(woord[0]);
-  LeesItem(spel.score, r, sla_wit_over(r, pos));
+      word_with_blank(r, kBeforeResult, board.record.contract, Stop::result_contract);
+  board.tricks_bid = sum_bounded(text_to_int(board.record.contract), 6);
+  pos = word_with_blank(r, pos, board.record.result, Stop::result_tricks);
+  board.tricks_made =
+      contains(board.record.result, "=")
+          ? board.tricks_bid
+          : sum_bounded(board.tricks_bid, text_to_int(board.record.result));
+  std::string word;
+  pos = word_with_blank(r, pos, word, Stop::result_by);
+  pos = word_with_blank(r, pos, word, Stop::result_declarer);
+  board.declarer = seat_of_letter(word[0]);
+  read_word(board.score, r, skip_white(r, pos));
 }
 
 // The owner's score on a pairs page: the rest of the line, decimal commas as full stops.
-void lees_percentage(std::string_view r, std::size_t pos, Board& spel) {
-  spel.scoreMP_IMP = std::string(r.substr(pos));
-  for (char& c : spel.scoreMP_IMP)
+void read_percentage(std::string_view r, std::size_t pos, Board& board) {
+  board.owner_score_text = std::string(r.substr(pos));
+  for (char& c : board.owner_score_text)
     if (c == ',') c = '.';
-  spel.iscoreMP_IMP = static_cast<float>(tekst_naar_double(spel.scoreMP_IMP));
-  spel.datumscore.clear();
+  board.score_value = static_cast<float>(text_to_double(board.owner_score_text));
+  board.datum_score.clear();
 }
 
-// The owner's score on a butler page: the IMPs and their unit, then the datum score
-// between the word after the first "=" and the next ")". Returns the datum score's start.
-std::size_t lees_imps(std::string_view r, std::size_t pos, Board& spel) {
-  std::size_t eind = r.find(' ', pos);
-  if (eind != kGeen) eind = r.find(' ', sla_wit_over(r, eind));
-  spel.scoreMP_IMP = std::string(r.substr(pos, eind == kGeen ? kGeen : eind - pos));
-  trim_rechts_behalve_eerste(spel.scoreMP_IMP);
-  spel.iscoreMP_IMP = static_cast<float>(tekst_naar_double(spel.scoreMP_IMP));
+// The owner's score on a butler page: the IMPs and their unit, then the date score
+// between the word after the first "=" and the next ")". Returns the date score's start.
+std::size_t read_imps(std::string_view r, std::size_t pos, Board& board) {
+  std::size_t end = r.find(' ', pos);
+  if (end != kNo) end = r.find(' ', skip_white(r, end));
+  board.owner_score_text = std::string(r.substr(pos, end == kNo ? kNo : end - pos));
+  trim_right_except_first(board.owner_score_text);
+  board.score_value = static_cast<float>(text_to_double(board.owner_score_text));
 
   std::size_t is = r.find('=', pos);
-  if (is == kGeen) fatal(Stop::score_is);
-  std::size_t datum = sla_wit_over(r, blank_of_stop(r, is, Stop::score_datum));
-  std::size_t haakje = r.find(')', datum);
-  if (haakje == kGeen) fatal(Stop::score_haakje);
-  spel.datumscore = std::string(r.substr(datum, haakje - datum));
-  return datum;
+  if (is == kNo) fatal(Stop::score_without_equals);
+  std::size_t date = skip_white(r, blank_of_stop(r, is, Stop::score_datum_blank));
+  std::size_t bracket = r.find(')', date);
+  if (bracket == kNo) fatal(Stop::score_bracket);
+  board.datum_score = std::string(r.substr(date, bracket - date));
+  return date;
 }
 
 }  // namespace
 
-Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& sessie, Board& spel,
+TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session, Board& board,
                              std::ostream& console) {
-  int i = volgende_significante_regel(regels, vanaf, console);
-  std::string_view r = regel_of_stop(regels, i, Stop::resultaat_ontbreekt);
-  spel.resultaat_regel = i;
-  op_regel(i, [&] {
-    if (!bevat(r, "*Resultaat")) fatal(Stop::resultaat_geen_regel);
-    if (bevat(r, "Rondpas"))
-      niet_gespeeld(spel, Afloop::rondpas);
-    else if (bevat(r, "Spel niet gespeeld"))
-      niet_gespeeld(spel, Afloop::stilzit);
-    else if (bevat(r, "Kunstmatige score"))
-      niet_gespeeld(spel, Afloop::arbitrage);
+  int i = next_significant_line(lines, from, console);
+  std::string_view r = line_or_stop(lines, i, Stop::result_missing);
+  board.result_line = i;
+  at_line(i, [&] {
+    if (!contains(r, "*Resultaat")) fatal(Stop::result_no_line);
+    if (contains(r, "Rondpas"))
+      not_played(board, Outcome::passed_out);
+    else if (contains(r, "Spel niet gespeeld"))
+      not_played(board, Outcome::not_played);
+    else if (contains(r, "Kunstmatige score"))
+      not_played(board, Outcome::artificial);
     else
-      lees_gespeeld(r, spel);
+      read_played(r, board);
   });
 
-  Plek plek{i + 1, 0};
-  std::string_view score = regel_of_stop(regels, plek.regel, Stop::score_ontbreekt);
-  op_regel(plek.regel, [&] {
-    plek.pos = sla_wit_over(score, blank_of_stop(score, 0, Stop::score_blank));
-    if (sessie.scoring == Scoring::paren)
-      lees_percentage(score, plek.pos, spel);
+  TextPosition place{i + 1, 0};
+  std::string_view score = line_or_stop(lines, place.line, Stop::score_missing);
+  at_line(place.line, [&] {
+    place.pos = skip_white(score, blank_of_stop(score, 0, Stop::score_blank));
+    if (session.scoring == Scoring::pairs)
+      read_percentage(score, place.pos, board);
     else
-      plek.pos = lees_imps(score, plek.pos, spel);
+      place.pos = read_imps(score, place.pos, board);
   });
 
-  if (plek.pos >= score.size()) {
+  if (place.pos >= score.size()) {
     // Nothing follows on the score line: go on at the next non-empty line.
-    int n = regels.regelnum();
-    do ++plek.regel;
-    while (plek.regel < n && regels.line[static_cast<std::size_t>(plek.regel)].empty());
-    plek.pos = 0;
+    int n = lines.line_count();
+    do ++place.line;
+    while (place.line < n && lines.line[static_cast<std::size_t>(place.line)].empty());
+    place.pos = 0;
   }
-  return plek;
+  return place;
 }
 
-int lees_kaartspel(const LineTable& regels, Plek start, Board& spel) {
-  int n = regels.regelnum();
-  int i = start.regel;
-  std::size_t vanaf = start.pos;
-  for (;; ++i, vanaf = 0) {
-    if (i >= n) fatal(Stop::slagen_ontbreekt, Plaats{.regel = std::max(0, n - 1)});
-    std::string_view r = regels.line[static_cast<std::size_t>(i)];
-    if (vanaf < r.size() && r.find("*Slagen", vanaf) != kGeen) break;
+int read_play(const LineTable& lines, TextPosition start, Board& board) {
+  int n = lines.line_count();
+  int i = start.line;
+  std::size_t from = start.pos;
+  for (;; ++i, from = 0) {
+    if (i >= n) fatal(Stop::tricks_missing, Location{.line = std::max(0, n - 1)});
+    std::string_view r = lines.line[static_cast<std::size_t>(i)];
+    if (from < r.size() && r.find("*Slagen", from) != kNo) break;
   }
 
-  spel.played.clear();
-  spel.played.reserve(52);
-  spel.slag_tot = 0;
+  board.played.clear();
+  board.played.reserve(52);
+  board.trick_lines = 0;
   for (++i; i < n; ++i) {
-    std::string_view r = regels.line[static_cast<std::size_t>(i)];
+    std::string_view r = lines.line[static_cast<std::size_t>(i)];
     if (r.empty()) break;
-    ++spel.slag_tot;
-    const std::size_t lengte_regel = r.size();
+    ++board.trick_lines;
+    const std::size_t line_of_length = r.size();
     std::size_t pos = 4;  // the trick's number, not examined
-    while (pos < lengte_regel) {
-      while (pos < lengte_regel && i_isspace(r[pos])) ++pos;
-      if (pos >= lengte_regel) break;
+    while (pos < line_of_length) {
+      while (pos < line_of_length && is_c_space(r[pos])) ++pos;
+      if (pos >= line_of_length) break;
       // A card is one word of two characters: the suit letter and the rank.
-      std::size_t eind = pos;
-      while (eind < lengte_regel && r[eind] != ' ') ++eind;
-      if (eind - pos != 2) fatal(Stop::slag_geen_kaart, Plaats{.regel = i});
-      if (spel.played.size() == 52) fatal(Stop::slag_te_veel_kaarten, Plaats{.regel = i});
-      const char kleur = kleur_van_pagina(r[pos]), rang = rang_van_pagina(r[pos + 1]);
-      pos = eind;
-      if (kleur == 0 || rang == 0) fatal(Stop::slag_geen_kaart, Plaats{.regel = i});
-      spel.played.push_back({kleur, rang});
+      std::size_t end = pos;
+      while (end < line_of_length && r[end] != ' ') ++end;
+      if (end - pos != 2) fatal(Stop::trick_word_not_a_card, Location{.line = i});
+      if (board.played.size() == 52) fatal(Stop::trick_too_many_cards, Location{.line = i});
+      const char suit = suit_of_page(r[pos]), rank = rank_of_page(r[pos + 1]);
+      pos = end;
+      if (suit == 0 || rank == 0) fatal(Stop::trick_word_not_a_card, Location{.line = i});
+      board.played.push_back({suit, rank});
     }
   }
   return i;

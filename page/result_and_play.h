@@ -10,24 +10,24 @@ struct Board;
 struct Session;
 
 // A place in the line table: a line and a position in it.
-struct Plek {
-  int regel = 0;
+struct TextPosition {
+  int line = 0;
   std::size_t pos = 0;
 };
 
-// Reads the result line (the first significant line from `vanaf` on, which must contain
-// "*Resultaat") and the score line right after it into `spel`: the kind of result, the
+// Reads the result line (the first significant line from `from` on, which must contain
+// "*Resultaat") and the score line right after it into `board`: the kind of result, the
 // contract, tricks, declarer and score, and the owner's score (pairs or butler by
-// `sessie`). Returns where the search for the play begins: after the score on the score
-// line, or the next non-empty line when the score line ends there (regelnum when
+// `session`). Returns where the search for the play begins: after the score on the score
+// line, or the next non-empty line when the score line ends there (line_count when
 // the page ends). Stops with 29 for a missing or malformed line, 2 for a declarer letter
 // that is no seat.
-Plek lees_resultaat_en_score(const LineTable& regels, int vanaf, const Session& sessie, Board& spel,
+TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session, Board& board,
                              std::ostream& console);
 
 // Finds the first "*Slagen" from `start` on (30 when the page has none) and reads the
 // trick lines after it up to an empty line into spel.played and spel.slag_tot, turning the
 // Dutch suit and rank letters into English ones. Returns the index of that empty line, or
-// regelnum when the page ends first. Stops with 1 for
+// line_count when the page ends first. Stops with 1 for
 // a card that is not a suit letter and a rank, or for more than 52 cards.
-int lees_kaartspel(const LineTable& regels, Plek start, Board& spel);
+int read_play(const LineTable& lines, TextPosition start, Board& board);

@@ -21,78 +21,78 @@
 
 struct Board;
 struct Session;
-struct SpelRecord;
+struct BoardRecord;
 struct Catalogue;
 
-class HtmlRapport {
+class HtmlReport {
  public:
-  HtmlRapport() = default;
-  HtmlRapport(const HtmlRapport&) = delete;
-  HtmlRapport& operator=(const HtmlRapport&) = delete;
+  HtmlReport() = default;
+  HtmlReport(const HtmlReport&) = delete;
+  HtmlReport& operator=(const HtmlReport&) = delete;
   // Removes the temporary file of a page that was not finished.
-  ~HtmlRapport();
+  ~HtmlReport();
 
   // The page's path in the folder output.
-  static std::string pad();
+  static std::string path();
 
-  // Creates the temporary file beside `doel` and writes the page's head; stops with 40 when
+  // Creates the temporary file beside `target` and writes the page's head; stops with 40 when
   // it cannot be created.
-  void open(const std::string& doel = pad());
-  bool is_open() const { return bestand_.is_open(); }
+  void open(const std::string& target = path());
+  bool is_open() const { return file_.is_open(); }
 
   // One counted board of the current page: its record, the situations it was counted in
   // with their types, and the partnership file it was counted for. Nothing when not open.
-  void spel(const Session& sessie, const Board& spel, const Tellingen& tellingen,
-            const std::string& partnership_bestand);
+  void board(const Session& session, const Board& board, const CountedList& counted,
+            const std::string& partnership_file);
 
   // The end of a page: its board block is closed and its line for the sessions table kept
-  // (`totaal` is the page's "Totaal" tally). Stops with 40 when a write has failed.
-  void sessie(const Session& sessie, const SpelRecord& record, int aant_spellen,
-              const Tally& totaal);
+  // (`total` is the page's "Totaal" tally). Stops with 40 when a write has failed.
+  void session(const Session& session, const BoardRecord& record, int boards_on_page,
+              const Tally& total);
 
   // The totals run: the section of one reported partnership, the rows of its overview block
-  // (`namen_en_vorm`: the names and the scoring form taken from the file name).
-  void partnership(const std::string& partnership_bestand, const TallyTable& table,
-                   const Catalogue& cat, const Session& namen_en_vorm);
+  // (`names_and_form`: the names and the scoring form taken from the file name).
+  void partnership(const std::string& partnership_file, const TallyTable& table,
+                   const Catalogue& cat, const Session& names_and_form);
 
   // The end of the batch: the sessions table and the script; the page replaces the old one.
   // Stops with 40 when the page cannot be written completely or put in place.
-  void sluit();
+  void close();
 
   // The partnerships as they appear in the board data: the file name, and the names and
   // scoring form of the first board counted for it.
-  struct Paar {
-    std::string bestand;  // without the folder
-    std::string naam_1, naam_2;
-    bool paren = true;
+  struct Pair {
+    std::string file;  // without the folder
+    std::string owner_name, partner_name;
+    bool pairs = true;
   };
   // One session: what the sessions table shows, and the partnerships of its boards with
   // the "Totaal" count and score sum of each one's boards, for the line charts.
-  struct Sessie {
-    std::string dag, maand, jaar, event, naam_1, naam_2;
-    bool paren = true;
-    int spellen = 0;
-    Tally totaal;
-    struct Deel {
-      int paar;
+  struct SessionRow {
+    std::string day, month, year, event, owner_name, partner_name;
+    bool pairs = true;
+    int boards = 0;
+    Tally total;
+    struct Part {
+      int pair;
       float count, score_sum;
     };
-    std::vector<Deel> delen;
+    std::vector<Part> parts;
   };
 
  private:
-  int paar_nummer(const Session& sessie, const std::string& partnership_bestand);
-  // Writes `tekst` to the file, noting the reason of the first write that fails.
-  void schrijf(std::string_view tekst);
+  int pair_number(const Session& session, const std::string& partnership_file);
+  // Writes `text` to the file, noting the reason of the first write that fails.
+  void write(std::string_view text);
 
-  std::string doel_, tijdelijk_;
-  std::ofstream bestand_;
-  int schrijffout_ = 0;     // errno of the first write that failed, for the stop at the page's end
-  bool blok_open_ = false;  // the current page's board block has been started
-  int paren_getoond_ = 0;   // partnership sections written
-  std::map<std::string, int> paar_van_bestand_;
-  std::vector<Paar> paren_;
-  std::vector<Sessie> sessies_;
-  Sessie huidige_;     // the page being read: its partnership parts
-  std::string regel_;  // one board's JSON, reused
+  std::string target_, temporary_;
+  std::ofstream file_;
+  int write_error_ = 0;     // errno of the first write that failed, for the stop at the page's end
+  bool block_open_ = false;  // the current page's board block has been started
+  int pairs_shown_ = 0;   // partnership sections written
+  std::map<std::string, int> pair_of_file_;
+  std::vector<Pair> pairs_;
+  std::vector<SessionRow> sessions_;
+  SessionRow current_;     // the page being read: its partnership parts
+  std::string line_;  // one board's JSON, reused
 };

@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr char kVervanging[] = "\xEF\xBF\xBD";  // U+FFFD
+constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
-bool is_besturingsteken(char32_t c) {
+bool is_control_character(char32_t c) {
   return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F);
 }
 
 // Whether `bytes` is printable ASCII without any of the characters that HTML or JSON escape:
 // text that every escape leaves as it is, which is nearly every name, event and card.
-bool gewoon_ascii(std::string_view bytes) {
+bool plain_ascii(std::string_view bytes) {
   for (char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
     if (u < 0x20 || u >= 0x7F) return false;
@@ -31,96 +31,96 @@ bool gewoon_ascii(std::string_view bytes) {
   return true;
 }
 
-// Calls `teken(c, bytes)` for every character of the shown text, with its UTF-8 bytes.
+// Calls `character(c, bytes)` for every character of the shown text, with its UTF-8 bytes.
 template <typename F>
-void per_teken(std::string_view bytes, F teken) {
-  const std::string tekst = naar_utf8(bytes);
-  const std::string_view t = tekst;
+void per_character(std::string_view bytes, F character) {
+  const std::string text = to_utf8(bytes);
+  const std::string_view t = text;
   for (std::size_t i = 0; i < t.size();) {
-    const std::size_t lengte =
-        utf8_reeks(std::string_view(t).substr(i));  // never 0: naar_utf8 gives UTF-8
-    const std::string_view deel = t.substr(i, lengte);
-    const char32_t c = utf8_teken(deel);
-    if (is_besturingsteken(c))
-      teken(char32_t{0xFFFD}, std::string_view(kVervanging, 3));
+    const std::size_t length =
+        utf8_sequence(std::string_view(t).substr(i));  // never 0: to_utf8 gives UTF-8
+    const std::string_view part = t.substr(i, length);
+    const char32_t c = utf8_character(part);
+    if (is_control_character(c))
+      character(char32_t{0xFFFD}, std::string_view(kReplacement, 3));
     else
-      teken(c, deel);
-    i += lengte;
+      character(c, part);
+    i += length;
   }
 }
 
 }  // namespace
 
-std::string weergave_tekst(std::string_view bytes) {
-  std::string uit;
-  per_teken(bytes, [&uit](char32_t, std::string_view deel) { uit += deel; });
-  return uit;
+std::string display_text(std::string_view bytes) {
+  std::string out;
+  per_character(bytes, [&out](char32_t, std::string_view part) { out += part; });
+  return out;
 }
 
-void voeg_html_toe(std::string& uit, std::string_view bytes) {
-  if (gewoon_ascii(bytes)) {
-    uit += bytes;
+void append_html(std::string& out, std::string_view bytes) {
+  if (plain_ascii(bytes)) {
+    out += bytes;
     return;
   }
-  per_teken(bytes, [&uit](char32_t c, std::string_view deel) {
+  per_character(bytes, [&out](char32_t c, std::string_view part) {
     switch (c) {
       case '&':
-        uit += "&amp;";
+        out += "&amp;";
         break;
       case '<':
-        uit += "&lt;";
+        out += "&lt;";
         break;
       case '>':
-        uit += "&gt;";
+        out += "&gt;";
         break;
       case '"':
-        uit += "&quot;";
+        out += "&quot;";
         break;
       case '\'':
-        uit += "&#39;";
+        out += "&#39;";
         break;
       default:
-        uit += deel;
+        out += part;
     }
   });
 }
 
-void voeg_json_toe(std::string& uit, std::string_view bytes) {
-  uit += '"';
-  if (gewoon_ascii(bytes)) {
-    uit += bytes;
-    uit += '"';
+void append_json(std::string& out, std::string_view bytes) {
+  out += '"';
+  if (plain_ascii(bytes)) {
+    out += bytes;
+    out += '"';
     return;
   }
-  per_teken(bytes, [&uit](char32_t c, std::string_view deel) {
+  per_character(bytes, [&out](char32_t c, std::string_view part) {
     switch (c) {
       case '"':
-        uit += "\\\"";
+        out += "\\\"";
         break;
       case '\\':
-        uit += "\\\\";
+        out += "\\\\";
         break;
       case '\t':
-        uit += "\\t";
+        out += "\\t";
         break;
       case '<':
-        uit += "\\u003c";
+        out += "\\u003c";
         break;
       case '>':
-        uit += "\\u003e";
+        out += "\\u003e";
         break;
       case '&':
-        uit += "\\u0026";
+        out += "\\u0026";
         break;
       case 0x2028:
-        uit += "\\u2028";
+        out += "\\u2028";
         break;
       case 0x2029:
-        uit += "\\u2029";
+        out += "\\u2029";
         break;
       default:
-        uit += deel;
+        out += part;
     }
   });
-  uit += '"';
+  out += '"';
 }

@@ -8,13 +8,13 @@
 // The text of page bytes as it is shown: UTF-8 where the bytes are valid UTF-8, Windows-1252
 // for every other byte (base/unicode.h), with every control character but the tab (C0, DEL, C1)
 // shown as the replacement character U+FFFD.
-std::string weergave_tekst(std::string_view bytes);
+std::string display_text(std::string_view bytes);
 
 // Appends the shown text of `bytes` as HTML text or attribute value: & < > " ' as character
 // references.
-void voeg_html_toe(std::string& uit, std::string_view bytes);
+void append_html(std::string& out, std::string_view bytes);
 
 // Appends the shown text of `bytes` as a JSON string, quotes included, fit to stand inside a
 // <script> element: besides the JSON escapes, < > & and the line separators U+2028 and
 // U+2029 are written as \u escapes, so that neither "</script" nor "<!--" can come out.
-void voeg_json_toe(std::string& uit, std::string_view bytes);
+void append_json(std::string& out, std::string_view bytes);

@@ -10,132 +10,132 @@
 
 namespace {
 
-// Appends spaces to `s` until it is `breedte` characters long; a longer text is left as is.
-void vul_aan(std::string& s, std::size_t breedte) {
-  if (s.size() < breedte) s.append(breedte - s.size(), ' ');
+// Appends spaces to `s` until it is `width` characters long; a longer text is left as is.
+void fill_on(std::string& s, std::size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
 }
 
-// Appends `tekst` to `uit` right-aligned in `breedte` characters, as "%<breedte>s" does.
-void rechts_uitgelijnd(std::string& uit, std::string_view tekst, std::size_t breedte) {
-  if (tekst.size() < breedte) uit.append(breedte - tekst.size(), ' ');
-  uit += tekst;
+// Appends `text` to `out` right-aligned in `width` characters, as "%<breedte>s" does.
+void right_aligned(std::string& out, std::string_view text, std::size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out += text;
 }
 
 // The header line: names and scoring form, then "score" above the total cell and the two
 // names above the player cells. Butler cells are wider, so its columns start further right.
-std::string kopregel(const Session& sessie) {
-  const bool butler = sessie.scoring == Scoring::butler;
-  std::string regel = "Totalen " + sessie.naam_1 + " - " + sessie.naam_2;
-  regel += butler ? " (butler) " : " (paren)   ";
-  vul_aan(regel, butler ? 55 : 51);
-  regel += "score";
-  regel.append(butler ? 15 : 10, ' ');
-  std::string eerste = sessie.naam_1;
-  vul_aan(eerste, butler ? 21 : 14);
-  regel += eerste;
-  regel += sessie.naam_2;
-  regel += '\n';
-  return regel;
+std::string header_line(const Session& session) {
+  const bool butler = session.scoring == Scoring::butler;
+  std::string line = "Totalen " + session.owner_name + " - " + session.partner_name;
+  line += butler ? " (butler) " : " (paren)   ";
+  fill_on(line, butler ? 55 : 51);
+  line += "score";
+  line.append(butler ? 15 : 10, ' ');
+  std::string first = session.owner_name;
+  fill_on(first, butler ? 21 : 14);
+  line += first;
+  line += session.partner_name;
+  line += '\n';
+  return line;
 }
 
 // An empty line and the heading padded to 51.
-void schrijf_groepskop(std::ostream& fh, std::string_view kop) {
-  std::string regel(kop);
-  vul_aan(regel, 51);
-  fh << '\n' << regel << '\n';
+void write_group_heading(std::ostream& fh, std::string_view heading) {
+  std::string line(heading);
+  fill_on(line, 51);
+  fh << '\n' << line << '\n';
 }
 
-void schrijf_rij(std::ostream& fh, const Tally& t, const Session& sessie, int n) {
-  const std::string_view omschrijving = Catalogue::stat_type[static_cast<std::size_t>(n)];
-  const RijSoort soort = rij_soort(n);
-  if (soort == RijSoort::totaal)
-    fh << omschrijving << "     ";
+void write_row(std::ostream& fh, const Tally& t, const Session& session, int n) {
+  const std::string_view description = Catalogue::padded_description[static_cast<std::size_t>(n)];
+  const RowKind kind = row_kind(n);
+  if (kind == RowKind::total)
+    fh << description << "     ";
   else
-    fh << strprintf("%4d ", n) << omschrijving;
-  print_aant_perc(fh, n, t.score_sum, t.count, sessie);
-  if (soort == RijSoort::spelers) {
-    print_aant_perc(fh, n, t.score_sum_1, t.count_1, sessie);
-    print_aant_perc(fh, n, t.score_sum_2, t.count_2, sessie);
+    fh << strprintf("%4d ", n) << description;
+  print_count_and_score(fh, n, t.score_sum, t.count, session);
+  if (kind == RowKind::players) {
+    print_count_and_score(fh, n, t.score_sum_1, t.count_1, session);
+    print_count_and_score(fh, n, t.score_sum_2, t.count_2, session);
   }
   fh << '\n';
 }
 
 }  // namespace
 
-void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& spel) {
-  if (sessie.soort == PageKind::competitie)
-    fh << "Overzicht competitieresultaten " << sessie.naam_1 << '\n';
+void write_session_header(std::ostream& fh, const Session& session, const Board& board) {
+  if (session.kind == PageKind::competition)
+    fh << "Overzicht competitieresultaten " << session.owner_name << '\n';
   else
-    fh << "Overzicht resultaten toernooi " << spel.record.event << '\n';
-  fh << strprintf("Datum : %2s-%2s-%s\n", spel.record.dag.c_str(), spel.record.maand.c_str(),
-                  spel.record.jaar.c_str());
+    fh << "Overzicht resultaten toernooi " << board.record.event << '\n';
+  fh << strprintf("Datum : %2s-%2s-%s\n", board.record.day.c_str(), board.record.month.c_str(),
+                  board.record.year.c_str());
 }
 
-void doorloop_overzicht(const TallyTable& table, const Catalogue& cat,
-                        const std::function<void(std::string_view kop)>& kop,
-                        const std::function<void(int n)>& rij) {
-  for (int n = 0; n <= Catalogue::aant_tellingen; ++n) {
-    if (const Groepskop* g = groepskop_bij(n)) kop(g->kop);
+void walk_overview(const TallyTable& table, const Catalogue& cat,
+                        const std::function<void(std::string_view heading)>& heading,
+                        const std::function<void(int n)>& row) {
+  for (int n = 0; n <= Catalogue::last_situation; ++n) {
+    if (const GroupHeading* g = group_heading_at(n)) heading(g->heading);
     const Tally& t = table[static_cast<std::size_t>(n)];
-    if (cat.sel_print[static_cast<std::size_t>(n)] &&
-        t.count >= static_cast<float>(cat.minimum_situatie))
-      rij(n);
+    if (cat.shown[static_cast<std::size_t>(n)] &&
+        t.count >= static_cast<float>(cat.minimum_situation))
+      row(n);
   }
 }
 
-void s0650_print_overzicht(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
-                           const Session& sessie) {
-  fh << kopregel(sessie);
-  doorloop_overzicht(
-      table, cat, [&fh](std::string_view kop) { schrijf_groepskop(fh, kop); },
-      [&](int n) { schrijf_rij(fh, table[static_cast<std::size_t>(n)], sessie, n); });
+void write_overview_block(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
+                           const Session& session) {
+  fh << header_line(session);
+  walk_overview(
+      table, cat, [&fh](std::string_view heading) { write_group_heading(fh, heading); },
+      [&](int n) { write_row(fh, table[static_cast<std::size_t>(n)], session, n); });
   fh << "\n\f\n";
 }
 
-CelTeksten cel_teksten(int index, float score_sum, float count, bool paren) {
-  CelTeksten cel;
-  cel.aantal = vast_getal(static_cast<double>(count), 0);
-  cel.heeft_score =
-      count > 0 && (!paren || rij_soort(index) != RijSoort::partnership_zonder_percentage);
-  if (!cel.heeft_score) return cel;
-  cel.waarde = score_sum / count;
-  if (paren) {
-    cel.gemiddelde = vast_getal(static_cast<double>(cel.waarde), 2);
+CellTexts cell_texts(int index, float score_sum, float count, bool pairs) {
+  CellTexts cell;
+  cell.count = fixed_number(static_cast<double>(count), 0);
+  cell.has_score =
+      count > 0 && (!pairs || row_kind(index) != RowKind::partnership_without_percentage);
+  if (!cell.has_score) return cell;
+  cell.value = score_sum / count;
+  if (pairs) {
+    cell.average = fixed_number(static_cast<double>(cell.value), 2);
   } else {
-    cel.som = vast_getal(static_cast<double>(score_sum), 0, true);
-    cel.gemiddelde = vast_getal(static_cast<double>(cel.waarde), 2, true);
+    cell.sum = fixed_number(static_cast<double>(score_sum), 0, true);
+    cell.average = fixed_number(static_cast<double>(cell.value), 2, true);
   }
-  return cel;
+  return cell;
 }
 
-void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
-                     const Session& sessie) {
+void print_count_and_score(std::ostream& fh, int index, float score_sum, float count,
+                     const Session& session) {
   // "%5.0f " of the count; pairs "(%5.2f%%)" right-aligned in 9; butler the sum in "%+.0f"
   // right-aligned in 6, a space and "(%+2.2f)" left-aligned in 8. A width applied to the
   // unpadded text gives the same bytes as the width in the conversion.
-  const CelTeksten cel = cel_teksten(index, score_sum, count, sessie.scoring == Scoring::paren);
-  std::string uit;
-  rechts_uitgelijnd(uit, cel.aantal, 5);
-  uit += ' ';
-  if (sessie.scoring == Scoring::paren) {
-    if (cel.heeft_score) {
-      std::string procent = "(";
-      rechts_uitgelijnd(procent, cel.gemiddelde, 5);
-      procent += "%)";
-      rechts_uitgelijnd(uit, procent, 9);
+  const CellTexts cell = cell_texts(index, score_sum, count, session.scoring == Scoring::pairs);
+  std::string out;
+  right_aligned(out, cell.count, 5);
+  out += ' ';
+  if (session.scoring == Scoring::pairs) {
+    if (cell.has_score) {
+      std::string percent = "(";
+      right_aligned(percent, cell.average, 5);
+      percent += "%)";
+      right_aligned(out, percent, 9);
     } else {
-      uit.append(9, ' ');
+      out.append(9, ' ');
     }
   } else {
-    if (cel.heeft_score) {
-      rechts_uitgelijnd(uit, cel.som, 6);
-      uit += ' ';
-      std::string gemiddelde = "(" + cel.gemiddelde + ")";
-      vul_aan(gemiddelde, 8);
-      uit += gemiddelde;
+    if (cell.has_score) {
+      right_aligned(out, cell.sum, 6);
+      out += ' ';
+      std::string average = "(" + cell.average + ")";
+      fill_on(average, 8);
+      out += average;
     } else {
-      uit.append(15, ' ');
+      out.append(15, ' ');
     }
   }
-  fh << uit;
+  fh << out;
 }

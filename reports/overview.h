@@ -13,31 +13,31 @@ struct Board;
 struct Session;
 
 // The two opening lines of a session overview file (title and date).
-void schrijf_sessie_kop(std::ostream& fh, const Session& sessie, const Board& spel);
+void write_session_header(std::ostream& fh, const Session& session, const Board& board);
 
 // One overview block of `stat`.
-void s0650_print_overzicht(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
-                           const Session& sessie);
+void write_overview_block(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
+                           const Session& session);
 
 // One count-and-score cell of the row of situation `index`, whose row kind decides whether
 // a pairs cell shows its percentage.
-void print_aant_perc(std::ostream& fh, int index, float score_sum, float count,
-                     const Session& sessie);
+void print_count_and_score(std::ostream& fh, int index, float score_sum, float count,
+                     const Session& session);
 
 // The numbers of one cell as the overview prints them, without its padding and brackets, for
 // every report that shows them.
-struct CelTeksten {
-  std::string aantal;        // the count, "%.0f"
-  std::string som;           // butler: the score sum, "%+.0f"; empty at pairs
-  std::string gemiddelde;    // the average: "%.2f" (percent, pairs) or "%+.2f" (IMPs, butler)
-  float waarde = 0;          // the average as a number
-  bool heeft_score = false;  // false where the cell shows the count alone (som, gemiddelde "")
+struct CellTexts {
+  std::string count;        // the count, "%.0f"
+  std::string sum;           // butler: the score sum, "%+.0f"; empty at pairs
+  std::string average;    // the average: "%.2f" (percent, pairs) or "%+.2f" (IMPs, butler)
+  float value = 0;          // the average as a number
+  bool has_score = false;  // false where the cell shows the count alone (sum, average "")
 };
-CelTeksten cel_teksten(int index, float score_sum, float count, bool paren);
+CellTexts cell_texts(int index, float score_sum, float count, bool pairs);
 
-// Walks one overview block in report order: `kop` with every group heading (unpadded) where
-// its group starts, `rij` with the number of every situation whose row is shown (its overview
-// switch on and its count at least minimum_situatie).
-void doorloop_overzicht(const TallyTable& table, const Catalogue& cat,
-                        const std::function<void(std::string_view kop)>& kop,
-                        const std::function<void(int n)>& rij);
+// Walks one overview block in report order: `heading` with every group heading (unpadded) where
+// its group starts, `row` with the number of every situation whose row is shown (its overview
+// switch on and its count at least minimum_situation).
+void walk_overview(const TallyTable& table, const Catalogue& cat,
+                        const std::function<void(std::string_view heading)>& heading,
+                        const std::function<void(int n)>& row);

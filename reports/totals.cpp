@@ -29,83 +29,83 @@ namespace {
 // show the names as the pages wrote them: on Windows the listing alone cannot tell whether
 // the file René_... came from a page in UTF-8 or from one in Windows-1252. Any other file
 // keeps the listing's name.
-std::vector<std::string> partnership_bestanden(const Tallies& tal) {
-  std::map<std::filesystem::path, std::string> eigen;
-  for (const std::string& naam : tal.partnership_namen) eigen.emplace(pad_van(naam), naam);
-  std::vector<std::string> namen = lijst_bestanden("data", ".dat");
-  for (std::string& naam : namen) {
-    const auto gevonden = eigen.find(pad_van(naam));
-    if (gevonden != eigen.end()) naam = gevonden->second;
+std::vector<std::string> partnership_files(const Tallies& tallies) {
+  std::map<std::filesystem::path, std::string> own;
+  for (const std::string& name : tallies.partnership_names) own.emplace(fs_path(name), name);
+  std::vector<std::string> names = list_files("data", ".dat");
+  for (std::string& name : names) {
+    const auto found = own.find(fs_path(name));
+    if (found != own.end()) name = found->second;
   }
-  std::sort(namen.begin(), namen.end(), lijst_volgorde);
-  return namen;
+  std::sort(names.begin(), names.end(), listing_order);
+  return names;
 }
 
 // Writes data/dir.lst afresh with the bare names of the partnership files, one per line; stops
 // with 40 when it cannot be written whole.
-void schrijf_namenlijst(const std::string& lijst, const Tallies& tal) {
+void write_name_list(const std::string& list, const Tallies& tallies) {
   std::ofstream fb;
-  open_uitvoer(fb, lijst);
-  for (const std::string& naam : partnership_bestanden(tal)) fb << naam << '\n';
-  sluit_uitvoer(fb, lijst);
+  open_output(fb, list);
+  for (const std::string& name : partnership_files(tallies)) fb << name << '\n';
+  close_output(fb, list);
 }
 
-void knip_witruimte_rechts(std::string& s) {
-  while (!s.empty() && i_isspace(s.back())) s.pop_back();
+void trim_white_space_right(std::string& s) {
+  while (!s.empty() && is_c_space(s.back())) s.pop_back();
 }
 
 // naam_1_naam_2_x.dat: the text before the first '_' and the text between the first and
 // the second '_'. A missing separator leaves the rest of the name.
-void namen_uit_bestandsnaam(const std::string& naam, Session& sessie) {
-  const std::size_t eerste = naam.find('_');
-  sessie.naam_1 = naam.substr(0, eerste);
-  if (eerste == std::string::npos) {
-    sessie.naam_2.clear();
+void names_from_file_name(const std::string& name, Session& session) {
+  const std::size_t first = name.find('_');
+  session.owner_name = name.substr(0, first);
+  if (first == std::string::npos) {
+    session.partner_name.clear();
     return;
   }
-  const std::size_t tweede = naam.find('_', eerste + 1);
-  sessie.naam_2 = naam.substr(
-      eerste + 1, tweede == std::string::npos ? std::string::npos : tweede - eerste - 1);
+  const std::size_t second = name.find('_', first + 1);
+  session.partner_name = name.substr(
+      first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 // The letter before ".dat" gives the scoring form: p for pairs, b for butler.
-void spelvorm_uit_pad(const std::string& pad_naam, Session& sessie) {
-  const char letter = pad_naam.size() >= 5 ? pad_naam[pad_naam.size() - 5] : '\0';
+void scoring_from_path(const std::string& path_name, Session& session) {
+  const char letter = path_name.size() >= 5 ? path_name[path_name.size() - 5] : '\0';
   if (letter == 'p') {
-    sessie.scoring = Scoring::paren;
+    session.scoring = Scoring::pairs;
   } else if (letter == 'b') {
-    sessie.scoring = Scoring::butler;
+    session.scoring = Scoring::butler;
   } else {
-    fatal(Stop::totalen_scorevorm_onbekend, Plaats{.bestand = pad_naam});
+    fatal(Stop::totals_scoring_unknown, Location{.file = path_name});
   }
 }
 
 }  // namespace
 
-std::string overzicht_pad() {
+std::string overview_path() {
   return join_path("output", "overzicht.txt");
 }
 
-void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
-                                 const Catalogue& cat, Tallies& tal, HtmlRapport* html) {
-  open_uitvoer(fh, overzicht_pad());
+void write_partnership_totals(std::ostream& con, std::ofstream& fh, Session& session,
+                                 const Catalogue& cat, Tallies& tallies, HtmlReport* html) {
+  open_output(fh, overview_path());
 
-  const std::string lijst = join_path("data", "dir.lst");
-  schrijf_namenlijst(lijst, tal);
-  for (std::string naam : lees_lijst(lijst)) {
-    knip_witruimte_rechts(naam);
-    namen_uit_bestandsnaam(naam, sessie);
-    const std::string bestand = join_path("data", naam);
-    spelvorm_uit_pad(bestand, sessie);
-    if (!lees_tallies(bestand, tal.session)) {
-      const int fout = errno;  // the failed open is the last call lees_tallies made
-      con << strprintf("Bestand %s niet gevonden\n", bestand.c_str());
-      stop_bij_bestand(Stop::totalen_bestand_ontbreekt, bestand, fout);
+  const std::string list = join_path("data", "dir.lst");
+  write_name_list(list, tallies);
+  for (std::string name : read_list(list)) {
+    trim_white_space_right(name);
+    names_from_file_name(name, session);
+    const std::string file = join_path("data", name);
+    scoring_from_path(file, session);
+    if (!read_tallies(file, tallies.session)) {
+      const int error = errno;  // the failed open is the last call read_tallies made
+      con << strprintf("Bestand %s niet gevonden\n", file.c_str());
+      stop_at_file(Stop::totals_file_missing, file, error);
     }
-    if (tal.session[0].count >= static_cast<float>(cat.minimum_partnership)) {
-      s0650_print_overzicht(fh, tal.session, cat, sessie);
+    if (tallies.session[0].count >= static_cast<float>(cat.minimum_partnership)) {
+      write_overview_block(fh, tallies.session, cat, session);
       fh.flush();  // blocks already written survive a later stop
-      if (html) html->partnership(bestand, tal.session, cat, sessie);
+      if (html) html->partnership(file, tallies.session, cat, session);
     }
   }
 }

@@ -11,14 +11,14 @@
 struct Session;
 struct Catalogue;
 struct Tallies;
-class HtmlRapport;
+class HtmlReport;
 
 // The path of output/overzicht.txt.
-std::string overzicht_pad();
+std::string overview_path();
 
 // Makes `fh` output/overzicht.txt (stop 40 when that cannot be created) and writes the blocks
 // to it; it stays open for the caller to close. The list data/dir.lst is written first and
 // read back; when either fails the run stops with 40 at that file. `con` is the console for the
 // run's own messages. Every block also goes to `html` as a partnership section, when there is one.
-void s0600_alle_totalen_per_paar(std::ostream& con, std::ofstream& fh, Session& sessie,
-                                 const Catalogue& cat, Tallies& tal, HtmlRapport* html = nullptr);
+void write_partnership_totals(std::ostream& con, std::ofstream& fh, Session& session,
+                                 const Catalogue& cat, Tallies& tallies, HtmlReport* html = nullptr);

@@ -14,109 +14,109 @@
 namespace {
 
 // The seat's letter; a board without declarer shows '-'.
-char zit_letter(std::optional<Zetel> zit) {
-  return zit ? letter(*zit) : '-';
+char seat_letter_of(std::optional<Seat> sits) {
+  return sits ? letter(*sits) : '-';
 }
 
-double punten(const Facts& f, Zetel zit) {
-  return static_cast<double>(f.hcp[zit]);
+double points(const Facts& f, Seat sits) {
+  return static_cast<double>(f.hcp[sits]);
 }
 
-// The role of a seat as the trace labels it. Any seat that is not speler_1, lho or rho,
+// The role of a seat as the trace labels it. Any seat that is not owner, lho or rho,
 // a missing declarer included, gets the partner's label.
-Rol rol_van(const Board& spel, std::optional<Zetel> zit) {
-  if (zit == spel.speler_1) return Rol::speler_1;
-  if (zit == spel.lho) return Rol::lho;
-  if (zit == spel.rho) return Rol::rho;
-  return Rol::speler_2;
+Role role_of(const Board& board, std::optional<Seat> sits) {
+  if (sits == board.owner) return Role::owner;
+  if (sits == board.lho) return Role::lho;
+  if (sits == board.rho) return Role::rho;
+  return Role::partner;
 }
 
-const char* rol_kort(Rol rol) {
-  switch (rol) {
-    case Rol::speler_1:
+const char* role_short(Role role) {
+  switch (role) {
+    case Role::owner:
       return "(speler_1)";
-    case Rol::lho:
+    case Role::lho:
       return "(lho)";
-    case Rol::rho:
+    case Role::rho:
       return "(rho)";
-    case Rol::speler_2:
+    case Role::partner:
       break;
   }
   return "(speler_2)";
 }
 
 // "(speler_1 - naam)" for us, "(lho)" or "(rho)" for them.
-std::string rol_met_naam(Rol rol, const Session& sessie) {
-  if (rol == Rol::speler_1) return "(speler_1 - " + sessie.naam_1 + ")";
-  if (rol == Rol::speler_2) return "(speler_2 - " + sessie.naam_2 + ")";
-  return rol_kort(rol);
+std::string role_with_name(Role role, const Session& session) {
+  if (role == Role::owner) return "(speler_1 - " + session.owner_name + ")";
+  if (role == Role::partner) return "(speler_2 - " + session.partner_name + ")";
+  return role_short(role);
 }
 
 // The calls, four to a line. The first entry is always shown; the list ends before the
 // first empty entry after it.
-void schrijf_biedingen(std::ostream& con, const Board& spel) {
-  int getoond = 0;
-  for (int i = 0; i == 0 || !spel.call(i).empty(); ++i) {
-    con << strprintf("bod[%d]=%s  ", i + 1, spel.call(i).c_str());
-    if (++getoond % 4 == 0) con << '\n';
+void write_calls(std::ostream& con, const Board& board) {
+  int shown = 0;
+  for (int i = 0; i == 0 || !board.call(i).empty(); ++i) {
+    con << strprintf("bod[%d]=%s  ", i + 1, board.call(i).c_str());
+    if (++shown % 4 == 0) con << '\n';
   }
-  if (getoond % 4 != 0) con << '\n';
+  if (shown % 4 != 0) con << '\n';
 }
 
 }  // namespace
 
-void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Session& sessie,
-                     const Board& spel, const Facts& f) {
-  con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", file_out.c_str(), spel.number,
-                   sessie.naam_1.c_str(), sessie.naam_2.c_str())
-      << scoring_woord(sessie.scoring) << '\n';
-  const auto vlag = [&spel](Afloop afloop) { return spel.afloop == afloop ? 1 : 0; };
-  con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", vlag(Afloop::rondpas),
-                   vlag(Afloop::stilzit), vlag(Afloop::arbitrage));
+void trace_board(std::ostream& con, const std::string& session_file, const Session& session,
+                     const Board& board, const Facts& f) {
+  con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", session_file.c_str(), board.number,
+                   session.owner_name.c_str(), session.partner_name.c_str())
+      << scoring_word(session.scoring) << '\n';
+  const auto flag = [&board](Outcome outcome) { return board.outcome == outcome ? 1 : 0; };
+  con << strprintf("rondpas=%d, stilzit=%d, arbitrage=%d\n", flag(Outcome::passed_out),
+                   flag(Outcome::not_played), flag(Outcome::artificial));
   con << strprintf(
       "speler_1=%c (%.0f hcp), speler_2=%c (%.0f hcp), rho=%c (%.0f p), lho=%c (%.0f p)\n",
-      zit_letter(spel.speler_1), punten(f, spel.speler_1), zit_letter(spel.speler_2),
-      punten(f, spel.speler_2), zit_letter(spel.rho), punten(f, spel.rho), zit_letter(spel.lho),
-      punten(f, spel.lho));
-  con << strprintf("dealer=%c ", zit_letter(spel.dealer))
-      << rol_kort(rol_van(spel, spel.dealer))
+      seat_letter_of(board.owner), points(f, board.owner), seat_letter_of(board.partner),
+      points(f, board.partner), seat_letter_of(board.rho), points(f, board.rho), seat_letter_of(board.lho),
+      points(f, board.lho));
+  con << strprintf("dealer=%c ", seat_letter_of(board.dealer))
+      << role_short(role_of(board, board.dealer))
       // Unknown until a board with a known vulnerability word: shown as "-".
-      << strprintf(", kwetsbaarheid=%c \n", f.kwetsbaarheid ? letter(*f.kwetsbaarheid) : '-');
-  con << strprintf("openaar=%c ", zit_letter(f.openaar))
-      << rol_met_naam(rol_van(spel, f.openaar), sessie)
-      << strprintf(", opening=%s (%.0f p)\n", f.opening.c_str(), punten(f, f.openaar));
-  con << strprintf("Aantal biedingen=%d\n", spel.biedingen());
-  schrijf_biedingen(con, spel);
-  con << strprintf("leider=%c ", zit_letter(spel.leider))
-      << rol_met_naam(rol_van(spel, spel.leider), sessie) << " \n";
+      << strprintf(", kwetsbaarheid=%c \n", f.vulnerability ? letter(*f.vulnerability) : '-');
+  con << strprintf("openaar=%c ", seat_letter_of(f.opener))
+      << role_with_name(role_of(board, f.opener), session)
+      << strprintf(", opening=%s (%.0f p)\n", f.opening.c_str(), points(f, f.opener));
+  con << strprintf("Aantal biedingen=%d\n", board.call_count());
+  write_calls(con, board);
+  con << strprintf("leider=%c ", seat_letter_of(board.declarer))
+      << role_with_name(role_of(board, board.declarer), session) << " \n";
 
-  const bool wij = spel.leider == spel.speler_1 || spel.leider == spel.speler_2;
-  const std::string uitkomst = spel.played.size() >= 2 ? spel.played[1] : std::string();
-  con << (wij ? "Wij spelen " : "Zij spelen ")
-      << strprintf("%s (%d slagen), ", spel.record.contract.c_str(), spel.slagen_geboden)
+  const bool we = board.declarer == board.owner || board.declarer == board.partner;
+  const std::string lead = board.played.size() >= 2 ? board.played[1] : std::string();
+  con << (we ? "Wij spelen " : "Zij spelen ")
+      << strprintf("%s (%d slagen), ", board.record.contract.c_str(), board.tricks_bid)
       // A board without play has no strain: shown as "-" rather than a NUL byte.
-      << strprintf("speelsoort=%c, uitkomst=%s\n", f.speelsoort ? f.speelsoort : '-',
-                   uitkomst.c_str());
-  con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", spel.record.resultaat.c_str(),
-                   spel.slagen_gemaakt, spel.score.c_str(), static_cast<double>(spel.iscoreMP_IMP))
-      << (sessie.scoring == Scoring::paren ? "%" : "") << "\n\n";
+      << strprintf("speelsoort=%c, uitkomst=%s\n", f.strain ? f.strain : '-',
+                   lead.c_str());
+  con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", board.record.result.c_str(),
+                   board.tricks_made, board.score.c_str(), static_cast<double>(board.score_value))
+      << (session.scoring == Scoring::pairs ? "%" : "") << "\n\n";
   con << "                                                    aantal\n"
          "   nr omschrijving                              sessie     totaal\n";
 }
 
-void trace_situatie_begin(std::ostream& con, int index) {
+void trace_situation_begin(std::ostream& con, int index) {
   if (index < 0 || index >= kTallyRecords) return;
-  con << strprintf("%4d ", index) << Catalogue::stat_type[static_cast<std::size_t>(index)];
+  con << strprintf("%4d ", index) << Catalogue::padded_description[static_cast<std::size_t>(index)];
 }
 
-void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index) {
+void trace_situation_end(std::ostream& con, const Tallies& tallies, int index) {
   if (index < 0 || index >= kTallyRecords) return;
   const auto i = static_cast<std::size_t>(index);
-  con << strprintf("%6.0f %10.0f\n", static_cast<double>(tal.session[i].count),
-                   static_cast<double>(tal.stat_tot()[i].count));
+  con << strprintf("%6.0f %10.0f\n", static_cast<double>(tallies.session[i].count),
+                   static_cast<double>(tallies.partnership_tallies()[i].count));
 }
 
-void trace_pauze(Console& con) {
+void trace_pause(Console& con) {
   *con.out << "\nEnter om door te gaan....";
-  wacht_op_enter(con);
+  wait_for_enter(con);
 }

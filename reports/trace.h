@@ -12,12 +12,12 @@ struct Facts;
 struct Tallies;
 
 // The board trace, printed after the analysis and before the counting.
-void s0010_TestPrint(std::ostream& con, const std::string& file_out, const Session& sessie,
-                     const Board& spel, const Facts& f);
+void trace_board(std::ostream& con, const std::string& session_file, const Session& session,
+                     const Board& board, const Facts& f);
 
-// The first half of a situation line ("%4d %s"), at the start of f_add_stat.
-void trace_situatie_begin(std::ostream& con, int index);
-// The second half ("%6.0f %10.0f\n"), at the end of f_add_stat.
-void trace_situatie_eind(std::ostream& con, const Tallies& tal, int index);
+// The first half of a situation line ("%4d %s"), at the start of add_situation.
+void trace_situation_begin(std::ostream& con, int index);
+// The second half ("%6.0f %10.0f\n"), at the end of add_situation.
+void trace_situation_end(std::ostream& con, const Tallies& tallies, int index);
 // The pause after each board: a prompt and one character read.
-void trace_pauze(Console& con);
+void trace_pause(Console& con);

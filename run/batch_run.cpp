@@ -22,41 +22,41 @@ namespace {
 
 constexpr const char* kDetailsTxt = "details.txt";
 constexpr const char* kDetailsCsv = "details.csv";
-constexpr const char* kSelectie = "selectie.pbn";
+constexpr const char* kSelection = "selectie.pbn";
 
 // Opens one batch-wide output file; a batch cannot run without it.
-void open_batchbestand(std::ofstream& bestand, std::vector<char>& buffer, std::size_t grootte,
-                       std::ostream*& stroom, const char* naam) {
-  open_uitvoer(bestand, join_path("output", naam), buffer, grootte);
-  stroom = &bestand;
+void open_batch_file(std::ofstream& file, std::vector<char>& buffer, std::size_t size,
+                       std::ostream*& stream, const char* name) {
+  open_output(file, join_path("output", name), buffer, size);
+  stream = &file;
 }
 
 // The reports of an earlier batch go before the first page. Only plain files: a folder or a
 // link in their place stays, and writing the report at the end of the batch reports it.
-void verwijder_oude_rapporten() {
-  for (const std::string& rapport : {overzicht_pad(), HtmlRapport::pad()}) {
+void remove_old_reports() {
+  for (const std::string& report : {overview_path(), HtmlReport::path()}) {
     std::error_code ec;
-    if (std::filesystem::symlink_status(pad_van(rapport), ec).type() ==
+    if (std::filesystem::symlink_status(fs_path(report), ec).type() ==
         std::filesystem::file_type::regular)
-      std::filesystem::remove(pad_van(rapport), ec);
+      std::filesystem::remove(fs_path(report), ec);
   }
 }
 
 // Partnership totals never span more than one batch: every data/*.dat goes first (and the
 // ledger of the pages they held, below).
-void verwijder_partnershipbestanden() {
-  for (const std::string& naam : lijst_bestanden("data", ".dat")) {
+void remove_partnership_files() {
+  for (const std::string& name : list_files("data", ".dat")) {
     std::error_code ec;
-    std::filesystem::remove(pad_van(join_path("data", naam)), ec);
+    std::filesystem::remove(fs_path(join_path("data", name)), ec);
   }
 }
 
-void schrijf_samenvatting(RunState& run) {
-  const char* vorm = run.totaal_bestand == 1
+void write_summary(RunState& run) {
+  const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
   std::ostream& con = *run.con.out;
-  con << strprintf(vorm, run.totaal_bestand, run.totaal_spel);
+  con << strprintf(form, run.total_pages, run.total_boards);
   con << "\nIn de folder output: \n"
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
          "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> "
@@ -71,51 +71,51 @@ void schrijf_samenvatting(RunState& run) {
 
 }  // namespace
 
-std::string paginalijst_pad() {
+std::string page_list_path() {
   return join_path("data", "dir.lst");
 }
 
-std::vector<std::string> schrijf_paginalijst() {
-  const std::string lijst = paginalijst_pad();
+std::vector<std::string> write_page_list() {
+  const std::string list = page_list_path();
   std::ofstream fb;
-  open_uitvoer(fb, lijst);
-  for (const std::string& naam : lijst_bestanden(".", ".txt")) fb << naam << '\n';
-  sluit_uitvoer(fb, lijst);
-  std::vector<std::string> namen = lees_lijst(lijst);
-  for (std::string& naam : namen) trim_rechts_behalve_eerste(naam);
-  return namen;
+  open_output(fb, list);
+  for (const std::string& name : list_files(".", ".txt")) fb << name << '\n';
+  close_output(fb, list);
+  std::vector<std::string> names = read_list(list);
+  for (std::string& name : names) trim_right_except_first(name);
+  return names;
 }
 
-void s0110_start(Programma& prog) {
+void open_batch_outputs(Program& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
-  open_batchbestand(run.fl_file, run.fl_buffer, RunState::kDetailsBuffer, run.details.txt,
+  open_batch_file(run.fl_file, run.fl_buffer, RunState::kDetailsBuffer, run.details.txt,
                     kDetailsTxt);
-  open_batchbestand(run.fc_file, run.fc_buffer, RunState::kDetailsBuffer, run.details.csv,
+  open_batch_file(run.fc_file, run.fc_buffer, RunState::kDetailsBuffer, run.details.csv,
                     kDetailsCsv);
-  open_batchbestand(run.fsel_file, run.fsel_buffer, RunState::kSessieBuffer, run.fsel, kSelectie);
+  open_batch_file(run.fsel_file, run.fsel_buffer, RunState::kSessionBuffer, run.fsel, kSelection);
   run.html.open();
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
 
-void batch_run(Programma& prog) {
+void batch_run(Program& prog) {
   RunState& run = prog.run;
-  verwijder_partnershipbestanden();
-  begin_grootboek_opnieuw(prog.grootboek);
-  verwijder_oude_rapporten();
-  for (const std::string& naam : run.paginalijst) {
-    run.file_in = naam;
-    s0200_sessie(prog);
+  remove_partnership_files();
+  restart_ledger(prog.ledger);
+  remove_old_reports();
+  for (const std::string& name : run.page_list) {
+    run.page_file = name;
+    process_page_file(prog);
   }
   // The partnership files are complete: the temporaries their replaces kept go.
-  verwijder_tijdelijke_bestanden("data");
-  s0600_alle_totalen_per_paar(*run.con.out, run.fh, prog.sessie, prog.cat, prog.tal, &run.html);
-  run.html.sluit();
+  remove_temporary_files("data");
+  write_partnership_totals(*run.con.out, run.fh, prog.session, prog.cat, prog.tallies, &run.html);
+  run.html.close();
   // All batch files are complete before the summary reports success.
   run.details.txt = run.details.csv = run.fsel = nullptr;
-  sluit_uitvoer(run.fh, overzicht_pad());
-  sluit_uitvoer(run.fl_file, join_path("output", kDetailsTxt));
-  sluit_uitvoer(run.fc_file, join_path("output", kDetailsCsv));
-  sluit_uitvoer(run.fsel_file, join_path("output", kSelectie));
-  schrijf_samenvatting(run);
+  close_output(run.fh, overview_path());
+  close_output(run.fl_file, join_path("output", kDetailsTxt));
+  close_output(run.fc_file, join_path("output", kDetailsCsv));
+  close_output(run.fsel_file, join_path("output", kSelection));
+  write_summary(run);
 }

@@ -11,26 +11,26 @@
 #include "reports/trace.h"
 #include "run/run_state.h"
 
-void s0420_spel_tellingen(RunState& run, Session& sessie, Board& spel, Facts& f,
-                          const Catalogue& cat, Tallies& tal) {
+void count_board(RunState& run, Session& session, Board& board, Facts& f,
+                          const Catalogue& cat, Tallies& tallies) {
   // The partner of a page is known from its first board on. Taking the name before the
   // partnership load keeps the first board in the same partnership file as the others when
   // the owner's name is not in the diagram (a name with blanks, or in another case).
-  if (run.spelnummer == 1) sessie.naam_2 = spel.naam[spel.speler_2];
-  partnership_laden(sessie, tal, run.print_pbn);
-  if (sessie.totaal_telling) voeg_spel_toe(tal.pagina.digest, spel);  // as the page has it
-  analyseer_spel(spel, sessie, f, run.spelnummer);
+  if (run.board_index == 1) session.partner_name = board.name[board.partner];
+  load_partnership(session, tallies, run.print_pbn);
+  if (session.partnership_counting) add_board_to_digest(tallies.page.digest, board);  // as the page has it
+  analyse_board(board, session, f, run.board_index);
   std::ostream& con = *run.con.out;
-  if (run.test) s0010_TestPrint(con, run.file_out, sessie, spel, f);
+  if (run.test) trace_board(con, run.session_file, session, board, f);
 
-  CountContext ctx{sessie, spel, cat, tal, run.details, run.print_pbn};
-  const Tellingen tellingen = alle_tellingen(spel, f);
-  for (const Telling& t : tellingen) {
-    if (run.test) trace_situatie_begin(con, t.index);
-    f_add_stat(ctx, t.index, t.type);
-    if (run.test) trace_situatie_eind(con, tal, t.index);
+  CountContext ctx{session, board, cat, tallies, run.details, run.print_pbn};
+  const CountedList counted = all_counted(board, f);
+  for (const Counted& t : counted) {
+    if (run.test) trace_situation_begin(con, t.index);
+    add_situation(ctx, t.index, t.type);
+    if (run.test) trace_situation_end(con, tallies, t.index);
   }
-  if (sessie.totaal_telling) run.html.spel(sessie, spel, tellingen, tal.file_stat());
+  if (session.partnership_counting) run.html.board(session, board, counted, tallies.partnership_path());
 
-  if (run.test) trace_pauze(run.con);
+  if (run.test) trace_pause(run.con);
 }

@@ -5,7 +5,7 @@
 #include "run/programma.h"
 
 int main() {
-  ConsoleWeergave console;  // names show as written on a Windows console window
-  auto prog = std::make_unique<Programma>();
+  ConsoleDisplay console;  // names show as written on a Windows console window
+  auto prog = std::make_unique<Program>();
   return kaartlens_main(*prog);
 }

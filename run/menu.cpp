@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kMenuTekst =
+constexpr const char* kMenuText =
     "Kaartlens - versie " KAARTLENS_VERSIE " - d.d. " KAARTLENS_VERSIE_DATUM
     "\n"
     "----------------------------------------------\n"
@@ -42,92 +42,92 @@ constexpr const char* kMenuTekst =
 
 // Reads one whole input line, its line break included when there was one. End of input
 // before any character counts as the command "e".
-std::string lees_invoerregel(RunState& run) {
+std::string read_input_line(RunState& run) {
   run.con.out->flush();
-  std::string regel;
-  if (!std::getline(*run.con.in, regel)) return "e";
-  if (!run.con.in->eof()) regel += '\n';
-  return regel;
+  std::string line;
+  if (!std::getline(*run.con.in, line)) return "e";
+  if (!run.con.in->eof()) line += '\n';
+  return line;
 }
 
 // Lower-cases, echoes the line break, trims and maps the two special inputs.
-std::string verwerk_invoer(RunState& run, std::string regel) {
-  lcase(regel);
+std::string process_input(RunState& run, std::string line) {
+  to_lower_ascii(line);
   *run.con.out << '\n';
-  trim_rechts_behalve_eerste(regel);
-  if (regel == "7381") return "t";
-  if (!regel.empty() && regel[0] == '\n') return "b";
-  return regel;
+  trim_right_except_first(line);
+  if (line == "7381") return "t";
+  if (!line.empty() && line[0] == '\n') return "b";
+  return line;
 }
 
-void toon_lijst(Programma& prog) {
+void show_list(Program& prog) {
   RunState& run = prog.run;
-  const std::string lijst = join_path("output", "lijst.txt");
+  const std::string list = join_path("output", "lijst.txt");
   std::ofstream fl;
-  open_uitvoer(fl, lijst);
-  s0150_print_lijst('l', fl);
-  sluit_uitvoer(fl, lijst);
+  open_output(fl, list);
+  write_situation_list('l', fl);
+  close_output(fl, list);
   *run.con.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
   *run.con.out << "\n\nEnter om door te gaan....";
-  wacht_op_enter(run.con);
+  wait_for_enter(run.con);
 }
 
 // Prepares the batch run: the page list, written and read back.
-bool kies_batch(RunState& run) {
-  run.paginalijst = schrijf_paginalijst();
+bool choose_batch(RunState& run) {
+  run.page_list = write_page_list();
   run.batch = true;
   return true;
 }
 
 }  // namespace
 
-bool s0100_input(Programma& prog) {
+bool run_menu(Program& prog) {
   RunState& run = prog.run;
   for (;;) {
-    wis_scherm(run.con);
-    *run.con.out << kMenuTekst;
-    run.invoer = verwerk_invoer(run, lees_invoerregel(run));
+    clear_screen(run.con);
+    *run.con.out << kMenuText;
+    run.input = process_input(run, read_input_line(run));
 
-    if (vgl(run.invoer, "e")) {
+    if (equal_text(run.input, "e")) {
       *run.con.out << "Programma beeindigd. \n";
       return false;
     }
-    if (vgl(run.invoer, "l")) {
-      toon_lijst(prog);
+    if (equal_text(run.input, "l")) {
+      show_list(prog);
       continue;
     }
-    if (vgl(run.invoer, "b")) return kies_batch(run);
-    if (vgl(run.invoer, "t")) {
+    if (equal_text(run.input, "b")) return choose_batch(run);
+    if (equal_text(run.input, "t")) {
       run.test = true;
-      return kies_batch(run);
+      return choose_batch(run);
     }
     run.batch = false;
-    std::string gevonden = zoek_paginabestand(run.invoer);
-    if (gevonden.empty()) {
-      *run.con.out << "Bestand " << run.invoer << " niet gevonden";
+    std::string found = find_page_file(run.input);
+    if (found.empty()) {
+      *run.con.out << "Bestand " << run.input << " niet gevonden";
       return false;
     }
-    run.file_in = gevonden;
+    run.page_file = found;
     return true;
   }
 }
 
-std::string zoek_paginabestand(const std::string& naam) {
-  if (naam.empty()) return "";
-  auto bestaat = [](const std::string& tekst) {
-    std::error_code genegeerd;
-    return std::filesystem::exists(pad_van(tekst), genegeerd);
+std::string find_page_file(const std::string& name) {
+  if (name.empty()) return "";
+  auto exists = [](const std::string& text) {
+    std::error_code ignored;
+    return std::filesystem::exists(fs_path(text), ignored);
   };
-  if (bestaat(naam)) return naam;
-  std::string gezocht = naam;
-  lcase(gezocht);
+  if (exists(name)) return name;
+  std::string sought = name;
+  to_lower_ascii(sought);
   std::error_code ec;
-  std::filesystem::directory_iterator it(pad_van("."), ec), einde;
-  for (; !ec && it != einde; it.increment(ec)) {
-    std::string kandidaat = bestandsnaam_als_tekst(it->path().filename());
-    std::string klein = kandidaat;
-    lcase(klein);
-    if (klein == gezocht && bestaat(kandidaat)) return kandidaat;
+  std::filesystem::directory_iterator it(fs_path("."), ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string candidate = text_of_file_name(it->path().filename());
+    std::string small = candidate;
+    to_lower_ascii(small);
+    if (small == sought && exists(candidate)) return candidate;
   }
   return "";
 }

@@ -3,15 +3,15 @@
 
 #include <string>
 
-struct Programma;
+struct Program;
 
 // Shows the menu until a run is chosen. Returns true when a run is to start (run.batch and
 // run.test set, for a single-file run run.file_in, for a batch run.paginalijst), or false
 // when the program is to end with exit status 0 ("e", a missing file). A page list that
 // cannot be written stops with 40.
-bool s0100_input(Programma& prog);
+bool run_menu(Program& prog);
 
 // The name of the page that a typed page name means: the name itself when that file exists,
 // else the working folder's file whose name equals it case-insensitively (ASCII), else "".
 // A file that exists but cannot be read is found: reading it stops with the reason.
-std::string zoek_paginabestand(const std::string& naam);
+std::string find_page_file(const std::string& name);

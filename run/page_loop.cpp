@@ -19,66 +19,66 @@
 
 namespace {
 
-bool is_spelmarkering(std::string_view regel) {
-  return regel.find("Spel ") != std::string_view::npos &&
-         regel.find("up <#begin>") != std::string_view::npos;
+bool is_board_marker(std::string_view line) {
+  return line.find("Spel ") != std::string_view::npos &&
+         line.find("up <#begin>") != std::string_view::npos;
 }
 
 // The page counters start again on every page.
-void nieuwe_pagina(RunState& run) {
-  run.spelnummer = 0;
-  run.aant_spellen = 0;
+void new_page(RunState& run) {
+  run.board_index = 0;
+  run.boards_on_page = 0;
 }
 
-void parseer_kop(Programma& prog) {
+void parse_page_header(Program& prog) {
   RunState& run = prog.run;
-  parseer_header(PaginaBron{*run.con.out, run.file_in, run.batch}, prog.regels, prog.sessie,
-                 prog.spel, run.file_out);
+  parse_header(PageSource{*run.con.out, run.page_file, run.batch}, prog.lines, prog.session,
+                 prog.board, run.session_file);
 }
 
 // The header, then the session PBN file created as run.fh (stop 40 when it cannot be).
-void s0400_sessie_header(Programma& prog) {
+void parse_header_and_open_pbn(Program& prog) {
   RunState& run = prog.run;
-  parseer_kop(prog);
-  if (prog.sessie.skip_bestand) return;
-  open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer);
+  parse_page_header(prog);
+  if (prog.session.pass_over) return;
+  open_output(run.fh, run.session_file, run.fh_buffer, RunState::kSessionBuffer);
 }
 
 // Parses and counts every board whose marker line follows the header and writes it as a
 // PBN game to `pbn` (and to the selection file when one of its situations is selected).
-void verwerk_spellen(Programma& prog, std::ostream& pbn) {
+void process_boards(Program& prog, std::ostream& pbn) {
   RunState& run = prog.run;
-  LineTable& regels = prog.regels;
-  for (; regels.lnum < regels.regelnum(); ++regels.lnum) {
-    if (is_spelmarkering(regels.line[static_cast<std::size_t>(regels.lnum)])) {
-      ++run.totaal_spel;
-      ++run.spelnummer;
-      s0410_spel(regels, prog.sessie, prog.spel, *run.con.out);
-      s0420_spel_tellingen(run, prog.sessie, prog.spel, prog.feiten, prog.cat, prog.tal);
-      s0430_print_pbn(run.schrijfbuffer, pbn, false, prog.spel, prog.sessie, run.spelnummer);
+  LineTable& lines = prog.lines;
+  for (; lines.current < lines.line_count(); ++lines.current) {
+    if (is_board_marker(lines.line[static_cast<std::size_t>(lines.current)])) {
+      ++run.total_boards;
+      ++run.board_index;
+      parse_board(lines, prog.session, prog.board, *run.con.out);
+      count_board(run, prog.session, prog.board, prog.facts, prog.cat, prog.tallies);
+      write_pbn_game(run.game_buffer, pbn, false, prog.board, prog.session, run.board_index);
       if (run.print_pbn && run.fsel)
-        s0430_print_pbn(run.schrijfbuffer, *run.fsel, true, prog.spel, prog.sessie, run.spelnummer);
+        write_pbn_game(run.game_buffer, *run.fsel, true, prog.board, prog.session, run.board_index);
       // Test hook: the process ends here as a killed one would, nothing flushed or closed.
-      if (run.test_stop_na_spel == run.totaal_spel) std::_Exit(kTestStopStatus);
+      if (run.test_stop_after_board == run.total_boards) std::_Exit(kTestStopStatus);
     }
-    run.aant_spellen = run.spelnummer;
+    run.boards_on_page = run.board_index;
   }
 }
 
-void schrijf_batchregel(const Programma& prog) {
+void write_batch_line(const Program& prog) {
   const RunState& run = prog.run;
-  const Session& s = prog.sessie;
-  const SpelRecord& r = prog.spel.record;
-  *run.con.out << "Bestand " << run.file_in << "  " << r.event << " - " << r.dag << '-' << r.maand
-               << '-' << r.jaar << ", " << run.aant_spellen << " spellen  " << s.naam_1 << '-'
-               << s.naam_2 << " (" << scoring_woord(s.scoring) << ")\n";
+  const Session& s = prog.session;
+  const BoardRecord& r = prog.board.record;
+  *run.con.out << "Bestand " << run.page_file << "  " << r.event << " - " << r.day << '-' << r.month
+               << '-' << r.year << ", " << run.boards_on_page << " spellen  " << s.owner_name << '-'
+               << s.partner_name << " (" << scoring_word(s.scoring) << ")\n";
 }
 
 // A batch passes over files that are no session page without a word, but one that looks like
 // a page is named where it is passed over, on standard error.
-void meld_overgeslagen(RunState& run) {
+void report_passed_over(RunState& run) {
   run.con.out->flush();
-  *run.con.err << "Bestand " << run.file_in
+  *run.con.err << "Bestand " << run.page_file
                << " overgeslagen: geen pagina met een persoonlijk resultaat.\n";
   run.con.err->flush();
 }
@@ -86,87 +86,87 @@ void meld_overgeslagen(RunState& run) {
 // The steps after the header that do not depend on where the files go: the session
 // tallies cleared, then, unless the page is passed over, the board loop into `pbn` and the
 // batch console line. False for a page passed over.
-bool verwerk_pagina(Programma& prog, std::ostream& pbn) {
+bool process_page(Program& prog, std::ostream& pbn) {
   RunState& run = prog.run;
-  s0405_sessie_initialiseer(prog.tal);
-  begin_pagina(prog.tal.pagina);
-  if (prog.sessie.skip_bestand) {
-    if (run.batch && lijkt_op_pagina(prog.regels)) meld_overgeslagen(run);
+  clear_session_tallies(prog.tallies);
+  begin_page(prog.tallies.page);
+  if (prog.session.pass_over) {
+    if (run.batch && looks_like_page(prog.lines)) report_passed_over(run);
     return false;
   }
-  ++run.totaal_bestand;
-  verwerk_spellen(prog, pbn);
-  if (run.batch) schrijf_batchregel(prog);
-  run.html.sessie(prog.sessie, prog.spel.record, run.aant_spellen, prog.tal.session[0]);
+  ++run.total_pages;
+  process_boards(prog, pbn);
+  if (run.batch) write_batch_line(prog);
+  run.html.session(prog.session, prog.board.record, run.boards_on_page, prog.tallies.session[0]);
   return true;
 }
 
-void schrijf_sessie_overzicht(const Programma& prog, std::ostream& fh) {
-  schrijf_sessie_kop(fh, prog.sessie, prog.spel);
-  s0650_print_overzicht(fh, prog.tal.session, prog.cat, prog.sessie);
+void write_session_overview(const Program& prog, std::ostream& fh) {
+  write_session_header(fh, prog.session, prog.board);
+  write_overview_block(fh, prog.tallies.session, prog.cat, prog.session);
 }
 
 // The last step of a page, after its session files are complete: the partnership files
 // receive the page's boards, all at once. A page that stopped before this adds nothing.
-void sluit_pagina_af(Programma& prog) {
-  schrijf_pagina_partnerships(prog.tal.pagina, prog.grootboek, prog.run.file_in, prog.run.batch);
+void finish_page(Program& prog) {
+  write_page_partnerships(prog.tallies.page, prog.ledger, prog.run.page_file, prog.run.batch);
 }
 
 // The page run.file_in from its file to its session files and its partnership files.
-void lees_en_verwerk_pagina(Programma& prog) {
+void read_and_process_page(Program& prog) {
   RunState& run = prog.run;
-  nieuwe_pagina(run);
-  s0300_sessie_lees_regels(PaginaBron{*run.con.out, run.file_in, run.batch}, prog.regels,
-                           prog.sessie, prog.spel);
-  s0400_sessie_header(prog);
-  if (!verwerk_pagina(prog, run.fh)) return;
+  new_page(run);
+  read_page_file(PageSource{*run.con.out, run.page_file, run.batch}, prog.lines,
+                           prog.session, prog.board);
+  parse_header_and_open_pbn(prog);
+  if (!process_page(prog, run.fh)) return;
   // The session PBN file is done; the same name with .txt receives the session overview.
-  sluit_uitvoer(run.fh, run.file_out);
-  zet_extensie(run.file_out, "txt");
-  open_uitvoer(run.fh, run.file_out, run.fh_buffer, RunState::kSessieBuffer);
-  schrijf_sessie_overzicht(prog, run.fh);
-  sluit_uitvoer(run.fh, run.file_out);
-  sluit_pagina_af(prog);
+  close_output(run.fh, run.session_file);
+  set_extension(run.session_file, "txt");
+  open_output(run.fh, run.session_file, run.fh_buffer, RunState::kSessionBuffer);
+  write_session_overview(prog, run.fh);
+  close_output(run.fh, run.session_file);
+  finish_page(prog);
 }
 
-// Runs `doe` for the page run.file_in: a stop that leaves it without a file of its own was
+// Runs `action` for the page run.file_in: a stop that leaves it without a file of its own was
 // found in that page.
-template <class Doe>
-void op_pagina(RunState& run, Doe&& doe) {
+template <class Action>
+void on_page(RunState& run, Action&& action) {
   try {
-    doe();
-  } catch (FatalError& fout) {
-    if (fout.plaats.bestand.empty()) fout.plaats.bestand = run.file_in;
+    action();
+  } catch (FatalError& error) {
+    if (error.location.file.empty()) error.location.file = run.page_file;
     throw;
   }
 }
 
 }  // namespace
 
-void zet_extensie(std::string& naam, std::string_view extensie) {
-  std::size_t punt = naam.find('.');
-  if (punt == std::string::npos) {
-    naam += '.';
+void set_extension(std::string& name, std::string_view extension) {
+  std::size_t point = name.find('.');
+  if (point == std::string::npos) {
+    name += '.';
   } else {
-    naam.resize(punt + 1);
+    name.resize(point + 1);
   }
-  naam += extensie;
+  name += extension;
 }
 
-void s0200_sessie(Programma& prog) {
+void process_page_file(Program& prog) {
   RunState& run = prog.run;
-  op_pagina(run, [&] { lees_en_verwerk_pagina(prog); });
+  on_page(run, [&] { read_and_process_page(prog); });
 }
 
-void verwerk_pagina_tekst(Programma& prog, std::string_view tekst, std::ostream& pbn,
-                          std::ostream& overzicht) {
-  op_pagina(prog.run, [&] {
-    nieuwe_pagina(prog.run);
-    lees_pagina_uit_tekst(prog.regels, prog.sessie, prog.spel, std::string(tekst));
-    parseer_kop(prog);
-    if (!verwerk_pagina(prog, pbn)) return;
-    zet_extensie(prog.run.file_out, "txt");
-    schrijf_sessie_overzicht(prog, overzicht);
-    sluit_pagina_af(prog);
+void process_page_text(Program& prog, std::string_view text, std::ostream& pbn,
+                          std::ostream& overview) {
+  on_page(prog.run, [&] {
+    new_page(prog.run);
+    read_page_from_text(prog.lines, prog.session, prog.board, std::string(text));
+    parse_page_header(prog);
+    if (!process_page(prog, pbn)) return;
+    set_extension(prog.run.session_file, "txt");
+    write_session_overview(prog, overview);
+    finish_page(prog);
   });
 }

@@ -3,15 +3,15 @@
 
 #include "base/fatal.h"
 
-struct Programma;
+struct Program;
 struct RunState;
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
 // report; any other exception ends the run through the same report as the stop
-// interne_fout. First of all it takes the working folder's lock: a second program started in
+// internal_error. First of all it takes the working folder's lock: a second program started in
 // the same folder stops at once with 42, before the menu, changing nothing.
-int kaartlens_main(Programma& prog);
+int kaartlens_main(Program& prog);
 
 // Writes the error report of an error stop and waits for Enter: "Error(N)" on standard output,
-// the code's own text and the line that says where (plaatsregel) on standard error.
-void schrijf_foutrapport(RunState& run, const FatalError& fout);
+// the code's own text and the line that says where (location_line) on standard error.
+void write_error_report(RunState& run, const FatalError& error);

@@ -11,13 +11,13 @@
 #include "page/session.h"
 #include "run/run_state.h"
 
-struct Programma {
+struct Program {
   RunState run;
-  LineTable regels;
-  Session sessie;
-  Board spel;
-  Facts feiten;
+  LineTable lines;
+  Session session;
+  Board board;
+  Facts facts;
   Catalogue cat;
-  Tallies tal;
-  Grootboek grootboek;
+  Tallies tallies;
+  Ledger ledger;
 };

@@ -11,24 +11,24 @@
 #include "counting/details_log.h"
 #include "reports/html_report.h"
 
-// The exit status of a run ended by the test hook test_stop_na_spel.
+// The exit status of a run ended by the test hook test_stop_after_board.
 inline constexpr int kTestStopStatus = 137;
 
 struct RunState {
-  std::string invoer;                    // the menu line, lower-cased and trimmed
-  std::string file_in;                   // the session page being processed
-  std::vector<std::string> paginalijst;  // a batch's pages, as data/dir.lst lists them
-  std::string file_out;  // session PBN file name, later the same name ending in .txt
+  std::string input;                    // the menu line, lower-cased and trimmed
+  std::string page_file;                   // the session page being processed
+  std::vector<std::string> page_list;  // a batch's pages, as data/dir.lst lists them
+  std::string session_file;  // session PBN file name, later the same name ending in .txt
   bool batch = false;    // a batch run
   bool test = false;     // trace switch
-  int totaal_bestand = 0;
-  int totaal_spel = 0;
-  int spelnummer = 0;      // boards processed so far on the current page
-  int aant_spellen = 0;    // boards on the current page, for the batch console line
+  int total_pages = 0;
+  int total_boards = 0;
+  int board_index = 0;      // boards processed so far on the current page
+  int boards_on_page = 0;    // boards on the current page, for the batch console line
   bool print_pbn = false;  // the current board goes to the selection PBN file
   // Test hook (environment variable KAARTLENS_TEST_STOP_NA_SPEL): after this board of the
   // run the process ends at once, as a killed one would, with kTestStopStatus. 0: never.
-  int test_stop_na_spel = 0;
+  int test_stop_after_board = 0;
 
   Console con;  // tests may point it at string streams
 
@@ -36,7 +36,7 @@ struct RunState {
   // made at the stream's first open: a session file fits its buffer whole, and the
   // batch-wide files fill theirs a few times in a whole batch, so each file is written in
   // few calls.
-  static constexpr std::size_t kSessieBuffer = 256 * 1024;
+  static constexpr std::size_t kSessionBuffer = 256 * 1024;
   static constexpr std::size_t kDetailsBuffer = 1024 * 1024;
   std::vector<char> fh_buffer, fl_buffer, fc_buffer, fsel_buffer;
 
@@ -46,11 +46,11 @@ struct RunState {
   // selectie.pbn (fsel likewise). Tests may point the stream pointers at string streams.
   std::ofstream fh;
   std::ofstream fl_file, fc_file, fsel_file;
-  DetailsUitvoer details;
+  DetailsOutput details;
   std::ostream* fsel = nullptr;
-  HtmlRapport html;  // output/overzicht.html, open during a batch
+  HtmlReport html;  // output/overzicht.html, open during a batch
 
   // Scratch text for the PBN games: each is built here and written in one piece; the buffer
   // keeps its storage, so no board allocates for it.
-  std::string schrijfbuffer;
+  std::string game_buffer;
 };

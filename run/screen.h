@@ -5,4 +5,4 @@ struct Console;
 
 // Clears the screen, but only when the console is the real standard output and that is a
 // terminal; writes nothing otherwise (redirected output stays free of control codes).
-void wis_scherm(const Console& con);
+void clear_screen(const Console& con);

@@ -1,7 +1,7 @@
 // The single-file run: the one page typed at the menu.
 #pragma once
 
-struct Programma;
+struct Program;
 
 // Converts the page run.file_in and writes the end messages (the closing wait excluded).
-void enkel_bestand_run(Programma& prog);
+void single_file_run(Program& prog);

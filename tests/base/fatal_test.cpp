@@ -13,134 +13,134 @@ using enum Stop;
 
 // The numbers users see, and the faults that show each: the table of error stops read the
 // other way round, one number at a time.
-const std::map<int, std::vector<Stop>> kNamenPerNummer = {
+const std::map<int, std::vector<Stop>> kNamesPerNumber = {
     {0,
-     {pagina_niet_gevonden, pagina_is_uitslag, pagina_onbekende_soort, pagina_tekens_onleesbaar,
-      instellingen_tekens_onleesbaar, instellingen_parameter, instellingen_velden,
-      instellingen_nummer}},
-    {1, {slag_geen_kaart, slag_te_veel_kaarten, kaart_kleur, totalen_bestand_ontbreekt}},
-    {2, {zetel_letter}},
-    {3, {spel_ontbreekt}},
-    {4, {diagram_marker_ontbreekt, diagram_marker_haakje_open}},
-    {5, {diagram_marker_haakje_sluiten}},
+     {page_not_found, page_is_event_results, page_of_unknown_kind, page_unreadable_characters,
+      settings_unreadable_characters, settings_parameter, settings_fields,
+      settings_number}},
+    {1, {trick_word_not_a_card, trick_too_many_cards, card_suit, totals_file_missing}},
+    {2, {seat_letter}},
+    {3, {board_missing}},
+    {4, {diagram_marker_missing, diagram_marker_open_bracket}},
+    {5, {diagram_marker_close_bracket}},
     {6,
-     {diagram_boven_schoppen_ontbreekt, diagram_boven_schoppen_letter,
-      diagram_boven_schoppen_kaarten}},
-    {7, {diagram_boven_schoppen_blank}},
+     {diagram_top_spades_missing, diagram_top_spades_letter,
+      diagram_top_spades_cards}},
+    {7, {diagram_top_spades_blank}},
     {8,
-     {diagram_boven_harten_ontbreekt, diagram_boven_harten_letter, diagram_boven_harten_kaarten}},
-    {9, {diagram_boven_harten_blank, pagina_niet_leesbaar, instellingen_niet_gelezen}},
+     {diagram_top_hearts_missing, diagram_top_hearts_letter, diagram_top_hearts_cards}},
+    {9, {diagram_top_hearts_blank, page_unreadable, settings_not_read}},
     {10,
-     {diagram_boven_ruiten_ontbreekt, diagram_boven_ruiten_letter, diagram_boven_ruiten_kaarten}},
-    {11, {diagram_boven_ruiten_blank}},
+     {diagram_top_diamonds_missing, diagram_top_diamonds_letter, diagram_top_diamonds_cards}},
+    {11, {diagram_top_diamonds_blank}},
     {13,
-     {diagram_boven_klaveren_ontbreekt, diagram_zetel_links, diagram_naam_links,
-      diagram_boven_klaveren_kaarten, diagram_boven_klaveren_blank, diagram_zetel_rechts,
-      diagram_naam_rechts}},
+     {diagram_top_clubs_missing, diagram_left_seat, diagram_left_name,
+      diagram_top_clubs_cards, diagram_top_clubs_blank, diagram_right_seat,
+      diagram_right_name}},
     {14,
-     {diagram_zij_schoppen_ontbreekt, diagram_links_schoppen_letter, diagram_links_schoppen_kaarten,
-      diagram_rechts_schoppen_kaarten}},
-    {15, {diagram_links_schoppen_blank}},
+     {diagram_sides_spades_missing, diagram_left_spades_letter, diagram_left_spades_cards,
+      diagram_right_spades_cards}},
+    {15, {diagram_left_spades_blank}},
     {16,
-     {diagram_zij_harten_ontbreekt, diagram_links_harten_letter, diagram_links_harten_kaarten,
-      diagram_links_harten_blank, diagram_rechts_harten_kaarten}},
+     {diagram_sides_hearts_missing, diagram_left_hearts_letter, diagram_left_hearts_cards,
+      diagram_left_hearts_blank, diagram_right_hearts_cards}},
     {17,
-     {diagram_zij_ruiten_ontbreekt, diagram_links_ruiten_letter, diagram_links_ruiten_kaarten,
-      diagram_rechts_ruiten_kaarten}},
-    {18, {diagram_links_ruiten_blank}},
+     {diagram_sides_diamonds_missing, diagram_left_diamonds_letter, diagram_left_diamonds_cards,
+      diagram_right_diamonds_cards}},
+    {18, {diagram_left_diamonds_blank}},
     {19,
-     {diagram_zij_klaveren_ontbreekt, diagram_links_klaveren_kaarten, diagram_links_klaveren_blank,
-      diagram_zetel_onder, diagram_naam_onder, diagram_rechts_klaveren_kaarten}},
-    {20, {diagram_naam_onder_blank}},
+     {diagram_sides_clubs_missing, diagram_left_clubs_cards, diagram_left_clubs_blank,
+      diagram_bottom_seat, diagram_bottom_name, diagram_right_clubs_cards}},
+    {20, {diagram_bottom_name_blank}},
     {21,
-     {diagram_onder_schoppen_ontbreekt, diagram_onder_schoppen_letter,
-      diagram_onder_schoppen_kaarten}},
-    {22, {diagram_onder_schoppen_blank}},
+     {diagram_bottom_spades_missing, diagram_bottom_spades_letter,
+      diagram_bottom_spades_cards}},
+    {22, {diagram_bottom_spades_blank}},
     {23,
-     {diagram_onder_harten_ontbreekt, diagram_onder_harten_letter, diagram_onder_harten_kaarten}},
-    {24, {diagram_onder_harten_blank}},
+     {diagram_bottom_hearts_missing, diagram_bottom_hearts_letter, diagram_bottom_hearts_cards}},
+    {24, {diagram_bottom_hearts_blank}},
     {25,
-     {diagram_onder_ruiten_ontbreekt, diagram_onder_ruiten_letter, diagram_onder_ruiten_kaarten}},
-    {26, {diagram_onder_ruiten_blank}},
+     {diagram_bottom_diamonds_missing, diagram_bottom_diamonds_letter, diagram_bottom_diamonds_cards}},
+    {26, {diagram_bottom_diamonds_blank}},
     {27,
-     {diagram_onder_klaveren_ontbreekt, diagram_onder_klaveren_letter,
-      diagram_onder_klaveren_kaarten}},
-    {28, {diagram_onder_klaveren_blank}},
+     {diagram_bottom_clubs_missing, diagram_bottom_clubs_letter,
+      diagram_bottom_clubs_cards}},
+    {28, {diagram_bottom_clubs_blank}},
     {29,
-     {bieding_ontbreekt, bieding_onvolledig, resultaat_ontbreekt, resultaat_geen_regel,
-      resultaat_te_kort, resultaat_contract, resultaat_slagen, resultaat_door, resultaat_leider,
-      score_ontbreekt, score_blank, score_is, score_datum, score_haakje}},
-    {30, {slagen_ontbreekt}},
-    {31, {pbn_kwetsbaarheid}},
-    {32, {pbn_leider}},
-    {34, {header_geen_eigenaar, header_datum_ontbreekt, header_geen_datum}},
-    {35, {header_toernooi_ontbreekt, header_geen_toernooi}},
-    {36, {header_scorevorm_ontbreekt, header_geen_scorevorm}},
-    {37, {header_scorevorm_onbekend}},
-    {38, {header_resultaat_ontbreekt, header_geen_resultaat}},
-    {39, {header_resultaat_onbekend}},
+     {auction_missing, auction_incomplete, result_missing, result_no_line,
+      result_too_short, result_contract, result_tricks, result_by, result_declarer,
+      score_missing, score_blank, score_without_equals, score_datum_blank, score_bracket}},
+    {30, {tricks_missing}},
+    {31, {pbn_vulnerability}},
+    {32, {pbn_declarer}},
+    {34, {header_no_owner, header_date_missing, header_no_date}},
+    {35, {header_tournament_missing, header_no_tournament}},
+    {36, {header_scoring_form_missing, header_no_scoring_form}},
+    {37, {header_scoring_form_unknown}},
+    {38, {header_result_missing, header_no_result}},
+    {39, {header_result_unknown}},
     {40,
-     {uitvoer_niet_geopend, uitvoer_onvolledig, uitvoer_niet_op_plaats,
-      uitvoer_niet_terug_te_lezen}},
-    {41, {analyse_leider_zonder_rol}},
-    {42, {al_bezig}},
+     {output_not_opened, output_incomplete, output_not_in_place,
+      output_not_readable_back}},
+    {41, {analysis_declarer_without_role}},
+    {42, {already_running}},
     {55,
-     {diagram_gever_ontbreekt, diagram_gever, diagram_kwetsbaar_blank, diagram_zetel_boven,
-      diagram_naam_boven, totalen_scorevorm_onbekend}},
-    {56, {analyse_te_veel_slagen}},
-    {99, {interne_fout}},
+     {diagram_dealer_missing, diagram_dealer, diagram_vulnerability_blank, diagram_top_seat,
+      diagram_top_name, totals_scoring_unknown}},
+    {56, {analysis_too_many_tricks}},
+    {99, {internal_error}},
 };
 
 }  // namespace
 
 TEST(StopCodes, EveryNameShowsItsDocumentedNumber) {
-  std::set<Stop> genoemd;
-  for (const auto& [nummer, namen] : kNamenPerNummer) {
-    for (Stop naam : namen) {
-      EXPECT_EQ(stop_nummer(naam), nummer) << "name " << static_cast<int>(naam);
-      EXPECT_TRUE(genoemd.insert(naam).second) << "name " << static_cast<int>(naam) << " twice";
+  std::set<Stop> named;
+  for (const auto& [number, names] : kNamesPerNumber) {
+    for (Stop name : names) {
+      EXPECT_EQ(stop_number(name), number) << "name " << static_cast<int>(name);
+      EXPECT_TRUE(named.insert(name).second) << "name " << static_cast<int>(name) << " twice";
     }
   }
   // Every name of the table has its number above.
-  for (const StopCode& rij : stop_codes())
-    EXPECT_TRUE(genoemd.count(rij.naam)) << "name " << static_cast<int>(rij.naam) << " missing";
-  EXPECT_EQ(genoemd.size(), stop_codes().size());
+  for (const StopCode& row : stop_codes())
+    EXPECT_TRUE(named.count(row.name)) << "name " << static_cast<int>(row.name) << " missing";
+  EXPECT_EQ(named.size(), stop_codes().size());
 }
 
 TEST(StopCodes, FourNumbersWriteATextToStandardError) {
-  const std::map<int, std::string> teksten = {
+  const std::map<int, std::string> texts = {
       {4, " - Output format (toernooi) niet compatable\n"},
       {9, " - Kan invoer bestand niet openen\n"},
       {40, " - Uitvoer bestand kan niet worden geopened.\n"},
       {99, " - Interne fout in het programma.\n"},
   };
-  for (const StopCode& rij : stop_codes()) {
-    const auto tekst = teksten.find(rij.nummer);
-    EXPECT_EQ(rij.tekst, tekst == teksten.end() ? "" : tekst->second) << "code " << rij.nummer;
+  for (const StopCode& row : stop_codes()) {
+    const auto text = texts.find(row.number);
+    EXPECT_EQ(row.text, text == texts.end() ? "" : text->second) << "code " << row.number;
   }
 }
 
 TEST(StopCodes, EveryNameHasAnExplanationOfItsOwn) {
-  std::set<std::string> uitleg;
-  for (const StopCode& rij : stop_codes()) {
-    const std::string tekst = rij.uitleg;
-    EXPECT_FALSE(tekst.empty()) << "name " << static_cast<int>(rij.naam);
-    EXPECT_TRUE(uitleg.insert(tekst).second) << "explained twice: " << tekst;
+  std::set<std::string> explanation;
+  for (const StopCode& row : stop_codes()) {
+    const std::string text = row.explanation;
+    EXPECT_FALSE(text.empty()) << "name " << static_cast<int>(row.name);
+    EXPECT_TRUE(explanation.insert(text).second) << "explained twice: " << text;
   }
 }
 
 TEST(StopCodes, LocationLineSaysWhatIsKnown) {
   const struct {
-    FatalError fout;
-    std::string regel;
-  } gevallen[] = {
-      {{header_geen_datum, {.bestand = "p.txt", .regel = 1}},
+    FatalError error;
+    std::string line;
+  } cases[] = {
+      {{header_no_date, {.file = "p.txt", .line = 1}},
        " - Bestand p.txt, regel 2: hier hoort de regel met de datum (Datum : dd-mm-jjjj)\n"},
-      {{diagram_kwetsbaar_blank, {.bestand = "p.txt", .regel = 9, .spel = 1}},
+      {{diagram_vulnerability_blank, {.file = "p.txt", .line = 9, .board = 1}},
        " - Bestand p.txt, spel 1, regel 10: na de kwetsbaarheid ontbreekt een spatie\n"},
-      {{uitvoer_onvolledig, {.bestand = "output/a.pbn", .reden = "schijf vol"}},
+      {{output_incomplete, {.file = "output/a.pbn", .reason = "schijf vol"}},
        " - Bestand output/a.pbn: schijf vol\n"},
-      {{interne_fout}, std::string(" - ") + stop_code(interne_fout).uitleg + "\n"},
+      {{internal_error}, std::string(" - ") + stop_code(internal_error).explanation + "\n"},
   };
-  for (const auto& g : gevallen) EXPECT_EQ(plaatsregel(g.fout), g.regel);
+  for (const auto& g : cases) EXPECT_EQ(location_line(g.error), g.line);
 }

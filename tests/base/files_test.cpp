@@ -12,15 +12,15 @@
 #include "support/werkmap.h"
 
 TEST(Files, ReasonsAreToldInDutch) {
-  Werkmap map;
-  map.maak_huidig();
-  map.schrijf("output/");
-  map.schrijf("data", "geen map\n");
+  WorkFolder folder;
+  folder.make_current();
+  folder.write("output/");
+  folder.write("data", "geen map\n");
   const struct {
-    std::string pad;
-    int fout;
-    std::string reden;
-  } gevallen[] = {
+    std::string path;
+    int error;
+    std::string reason;
+  } cases[] = {
       {"output", EACCES, "is een map"},  // the folder wins over what the system said
       {join_path("output", "x.pbn"), EISDIR, "is een map"},
       {join_path("output", "x.pbn"), ENOSPC, "schijf vol"},
@@ -32,19 +32,19 @@ TEST(Files, ReasonsAreToldInDutch) {
       {join_path("output", "x.pbn"), EIO, std::generic_category().message(EIO)},
       {join_path("output", "x.pbn"), 0, "onbekende oorzaak"},
   };
-  for (const auto& g : gevallen) EXPECT_EQ(bestandsreden(g.pad, g.fout), g.reden) << g.pad;
+  for (const auto& g : cases) EXPECT_EQ(file_reason(g.path, g.error), g.reason) << g.path;
 }
 
 TEST(Files, ListIsReadBackLineByLineOrStopsWith40) {
-  Werkmap map;
-  map.maak_huidig();
-  map.schrijf("a.lst", "een\ntwee\n");
-  map.schrijf("b.lst", "een\n\ntwee");
-  map.schrijf("c.lst/");
-  EXPECT_EQ(lees_lijst("a.lst"), (std::vector<std::string>{"een", "twee"}));
-  EXPECT_EQ(lees_lijst("b.lst"), (std::vector<std::string>{"een", "", "twee"}));
-  const auto stop = stop_van([] { lees_lijst("c.lst"); });
+  WorkFolder folder;
+  folder.make_current();
+  folder.write("a.lst", "een\ntwee\n");
+  folder.write("b.lst", "een\n\ntwee");
+  folder.write("c.lst/");
+  EXPECT_EQ(read_list("a.lst"), (std::vector<std::string>{"een", "twee"}));
+  EXPECT_EQ(read_list("b.lst"), (std::vector<std::string>{"een", "", "twee"}));
+  const auto stop = stop_of([] { read_list("c.lst"); });
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->stop, Stop::uitvoer_niet_terug_te_lezen);
-  EXPECT_EQ(plaatsregel(*stop), " - Bestand c.lst: is een map\n");
+  EXPECT_EQ(stop->stop, Stop::output_not_readable_back);
+  EXPECT_EQ(location_line(*stop), " - Bestand c.lst: is een map\n");
 }

@@ -7,33 +7,33 @@
 
 #include "support/werkmap.h"
 
-// A lock is held per Mapslot, so two of them in one process meet as two programs would.
-TEST(Mapslot, OneHolderAtATimeAndTheFileGoesWithIt) {
-  Werkmap map;
-  const std::string pad = map.pad("slot").string();
-  std::optional<Mapslot> eerste(std::in_place);
-  ASSERT_EQ(eerste->neem(pad), Mapslot::Uitkomst::genomen);
-  EXPECT_TRUE(std::filesystem::exists(pad));
+// A lock is held per FolderLock, so two of them in one process meet as two programs would.
+TEST(FolderLock, OneHolderAtATimeAndTheFileGoesWithIt) {
+  WorkFolder folder;
+  const std::string path = folder.path("slot").string();
+  std::optional<FolderLock> first(std::in_place);
+  ASSERT_EQ(first->take(path), FolderLock::Result::taken);
+  EXPECT_TRUE(std::filesystem::exists(path));
   {
-    Mapslot tweede;
-    EXPECT_EQ(tweede.neem(pad), Mapslot::Uitkomst::bezet);
+    FolderLock second;
+    EXPECT_EQ(second.take(path), FolderLock::Result::held_elsewhere);
   }
-  EXPECT_TRUE(std::filesystem::exists(pad)) << "a program that found the lock taken leaves it";
-  eerste.reset();
-  EXPECT_FALSE(std::filesystem::exists(pad));
-  Mapslot derde;
-  EXPECT_EQ(derde.neem(pad), Mapslot::Uitkomst::genomen);
+  EXPECT_TRUE(std::filesystem::exists(path)) << "a program that found the lock taken leaves it";
+  first.reset();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  FolderLock third;
+  EXPECT_EQ(third.take(path), FolderLock::Result::taken);
 }
 
-TEST(Mapslot, AFileLeftByAKilledHolderIsTakenOver) {
-  Werkmap map;
-  map.schrijf("slot", "");
-  Mapslot slot;
-  EXPECT_EQ(slot.neem(map.pad("slot").string()), Mapslot::Uitkomst::genomen);
+TEST(FolderLock, AFileLeftByAKilledHolderIsTakenOver) {
+  WorkFolder folder;
+  folder.write("slot", "");
+  FolderLock lock;
+  EXPECT_EQ(lock.take(folder.path("slot").string()), FolderLock::Result::taken);
 }
 
-TEST(Mapslot, NoLockWhereNoFileCanBeMade) {
-  Werkmap map;
-  Mapslot slot;
-  EXPECT_EQ(slot.neem(map.pad("ontbreekt/slot").string()), Mapslot::Uitkomst::niet_mogelijk);
+TEST(FolderLock, NoLockWhereNoFileCanBeMade) {
+  WorkFolder folder;
+  FolderLock lock;
+  EXPECT_EQ(lock.take(folder.path("ontbreekt/slot").string()), FolderLock::Result::not_possible);
 }

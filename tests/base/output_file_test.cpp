@@ -24,113 +24,113 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> namen_hier() {
-  std::set<std::string> namen;
-  for (const auto& e : fs::directory_iterator(".")) namen.insert(e.path().filename().string());
-  return namen;
+std::set<std::string> names_here() {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.insert(e.path().filename().string());
+  return names;
 }
 
 // Every file below the working folder, with '/'.
-std::set<std::string> namen_hier_en_onder(const Werkmap& map) {
-  std::set<std::string> uit;
-  for (const auto& [naam, bytes] : map.bestanden()) uit.insert(naam);
-  return uit;
+std::set<std::string> names_here_and_bottom(const WorkFolder& folder) {
+  std::set<std::string> out;
+  for (const auto& [name, bytes] : folder.files()) out.insert(name);
+  return out;
 }
 
 }  // namespace
 
 TEST(ReplaceFile, PutsExactlyTheNewBytesInPlace) {
-  Werkmap map;
-  map.maak_huidig();
-  const std::string binair("a\r\nb\n\0\xff", 7);
-  vervang_bestand("nieuw.dat", binair);
-  EXPECT_EQ(lees_bestand("nieuw.dat"), binair);
-  schrijf_bestand("oud.dat", std::string(5000, 'x'));
-  vervang_bestand("oud.dat", "kort");
-  EXPECT_EQ(lees_bestand("oud.dat"), "kort");
-  vervang_bestand("b.txt", "een\ntwee\n", /*tekst=*/true);
-  EXPECT_EQ(lees_bestand("b.txt"), op_schijf("een\ntwee\n"));
-  EXPECT_EQ(namen_hier(), (std::set<std::string>{"b.txt", "nieuw.dat", "oud.dat"}));
+  WorkFolder folder;
+  folder.make_current();
+  const std::string binary("a\r\nb\n\0\xff", 7);
+  replace_file("nieuw.dat", binary);
+  EXPECT_EQ(read_file("nieuw.dat"), binary);
+  write_file("oud.dat", std::string(5000, 'x'));
+  replace_file("oud.dat", "kort");
+  EXPECT_EQ(read_file("oud.dat"), "kort");
+  replace_file("b.txt", "een\ntwee\n", /*text=*/true);
+  EXPECT_EQ(read_file("b.txt"), on_disk("een\ntwee\n"));
+  EXPECT_EQ(names_here(), (std::set<std::string>{"b.txt", "nieuw.dat", "oud.dat"}));
 }
 
 // When the new file cannot be put in place, the old one stays whole: a folder in the way of
 // the target (the old "file"), a folder in the way of the temporary file, and on Windows the
 // target held open by another reader.
 TEST(ReplaceFile, KeepsTheOldFileWhenTheNewOneCannotBePutInPlace) {
-  struct Geval {
-    const char* wat;
-    std::function<void()> voorbereiden, controleren;
+  struct Case {
+    const char* what;
+    std::function<void()> prepare, check;
   };
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"a folder at the target", [] { fs::create_directory("doel.dat"); },
        [] {
          EXPECT_TRUE(fs::is_directory("doel.dat"));
-         EXPECT_EQ(namen_hier(), std::set<std::string>{"doel.dat"});
+         EXPECT_EQ(names_here(), std::set<std::string>{"doel.dat"});
        }},
       {"a folder at the temporary file",
        [] {
-         schrijf_bestand("doel.dat", "oud");
+         write_file("doel.dat", "oud");
          fs::create_directory("doel.dat.tmp");
        },
        [] {
-         EXPECT_EQ(lees_bestand("doel.dat"), "oud");
+         EXPECT_EQ(read_file("doel.dat"), "oud");
          EXPECT_TRUE(fs::is_directory("doel.dat.tmp")) << "not the program's to remove";
        }},
   };
-  for (const Geval& g : gevallen) {
-    SCOPED_TRACE(g.wat);
-    Werkmap map;
-    map.maak_huidig();
-    g.voorbereiden();
-    EXPECT_EQ(stop_code([] { vervang_bestand("doel.dat", "nieuw"); }), 40);
-    g.controleren();
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    WorkFolder folder;
+    folder.make_current();
+    g.prepare();
+    EXPECT_EQ(stop_code([] { replace_file("doel.dat", "nieuw"); }), 40);
+    g.check();
   }
-  if (kOpWindows) {
-    Werkmap map;
-    map.maak_huidig();
-    schrijf_bestand("doel.dat", "oud");
-    std::ifstream lezer("doel.dat", std::ios::binary);  // shares reading and writing only
-    ASSERT_TRUE(lezer.is_open());
-    EXPECT_EQ(stop_code([] { vervang_bestand("doel.dat", "nieuw"); }), 40);
-    lezer.close();
-    EXPECT_EQ(lees_bestand("doel.dat"), "oud");
-    EXPECT_EQ(namen_hier(), std::set<std::string>{"doel.dat"});
+  if (kOnWindows) {
+    WorkFolder folder;
+    folder.make_current();
+    write_file("doel.dat", "oud");
+    std::ifstream reader("doel.dat", std::ios::binary);  // shares reading and writing only
+    ASSERT_TRUE(reader.is_open());
+    EXPECT_EQ(stop_code([] { replace_file("doel.dat", "nieuw"); }), 40);
+    reader.close();
+    EXPECT_EQ(read_file("doel.dat"), "oud");
+    EXPECT_EQ(names_here(), std::set<std::string>{"doel.dat"});
   }
 }
 
 TEST(ReplaceFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
-  Werkmap map;
-  map.maak_huidig();
-  vervang_bestand_telkens("p.dat", "een");  // no target yet
-  EXPECT_EQ(namen_hier_en_onder(map), (std::set<std::string>{"p.dat"}));
-  vervang_bestand_telkens("p.dat", "twe");
-  vervang_bestand_telkens("p.dat", "dri");
-  EXPECT_EQ(lees_bestand("p.dat"), "dri");
+  WorkFolder folder;
+  folder.make_current();
+  replace_file_repeatedly("p.dat", "een");  // no target yet
+  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
+  replace_file_repeatedly("p.dat", "twe");
+  replace_file_repeatedly("p.dat", "dri");
+  EXPECT_EQ(read_file("p.dat"), "dri");
 #ifdef __linux__
   // Two files take turns: the target and the temporary holding the contents before.
-  EXPECT_EQ(lees_bestand("p.dat.tmp"), "twe");
-  struct stat nu, toen;
-  ASSERT_EQ(stat("p.dat", &nu), 0);
-  vervang_bestand_telkens("p.dat", "vie");
-  ASSERT_EQ(stat("p.dat.tmp", &toen), 0);
-  EXPECT_EQ(nu.st_ino, toen.st_ino);
-  EXPECT_EQ(lees_bestand("p.dat.tmp"), "dri");
+  EXPECT_EQ(read_file("p.dat.tmp"), "twe");
+  struct stat after, before;
+  ASSERT_EQ(stat("p.dat", &after), 0);
+  replace_file_repeatedly("p.dat", "vie");
+  ASSERT_EQ(stat("p.dat.tmp", &before), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(read_file("p.dat.tmp"), "dri");
 #endif
-  verwijder_tijdelijke_bestanden(".");
-  EXPECT_EQ(namen_hier_en_onder(map), (std::set<std::string>{"p.dat"}));
+  remove_temporary_files(".");
+  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
 }
 
 TEST(ReplaceFile, LeftoverTemporariesGoButNothingElse) {
-  Werkmap map;
-  map.maak_huidig();
-  for (const char* naam : {"data/a_b_p.dat.tmp", "data/C.TMP", "data/a_b_p.dat", "data/geteld.txt",
+  WorkFolder folder;
+  folder.make_current();
+  for (const char* name : {"data/a_b_p.dat.tmp", "data/C.TMP", "data/a_b_p.dat", "data/geteld.txt",
                            "instellingen.csv", "instellingen.csv.tmp", "ander.tmp"})
-    map.schrijf(naam, "x");
-  map.schrijf("data/map.tmp/");
-  verwijder_tijdelijke_bestanden("data");
-  verwijder_tijdelijk("instellingen.csv");
-  verwijder_tijdelijk("ontbreekt.csv");
-  EXPECT_EQ(namen_hier_en_onder(map), (std::set<std::string>{"data/a_b_p.dat", "data/geteld.txt",
+    folder.write(name, "x");
+  folder.write("data/map.tmp/");
+  remove_temporary_files("data");
+  remove_temporary("instellingen.csv");
+  remove_temporary("ontbreekt.csv");
+  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"data/a_b_p.dat", "data/geteld.txt",
                                                              "instellingen.csv", "ander.tmp"}));
   EXPECT_TRUE(std::filesystem::is_directory("data/map.tmp"));
 }

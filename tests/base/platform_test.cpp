@@ -22,20 +22,20 @@
 
 namespace {
 
-std::string lees_via_tekst(const std::string& tekst) {
-  std::ifstream f(pad_van(tekst), std::ios::binary);
+std::string read_through_text(const std::string& text) {
+  std::ifstream f(fs_path(text), std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
 
 TEST(PlatformNames, Utf8AndWindows1252SpellingsNameTheSameFileOnWindowsOnly) {
-  const std::filesystem::path utf8 = pad_van("Ren\xc3\xa9_Mi\xc3\xabke_p.dat");
-  const std::filesystem::path ansi = pad_van("Ren\xe9_Mi\xebke_p.dat");
+  const std::filesystem::path utf8 = fs_path("Ren\xc3\xa9_Mi\xc3\xabke_p.dat");
+  const std::filesystem::path ansi = fs_path("Ren\xe9_Mi\xebke_p.dat");
 #ifdef _WIN32
   EXPECT_EQ(utf8.native(), L"Ren\u00e9_Mi\u00ebke_p.dat");
   EXPECT_EQ(ansi.native(), L"Ren\u00e9_Mi\u00ebke_p.dat");
-  EXPECT_EQ(pad_van(join_path("data", "\xe2\x82\xac\x80")).native(), L"data\\\u20ac\u20ac")
+  EXPECT_EQ(fs_path(join_path("data", "\xe2\x82\xac\x80")).native(), L"data\\\u20ac\u20ac")
       << "the euro sign in UTF-8 and in Windows-1252";
 #else
   EXPECT_EQ(utf8.native(), "Ren\xc3\xa9_Mi\xc3\xabke_p.dat");
@@ -46,25 +46,25 @@ TEST(PlatformNames, Utf8AndWindows1252SpellingsNameTheSameFileOnWindowsOnly) {
 // Every file a folder holds is listed by a text that opens it again; printed, a name that
 // the ANSI code page holds keeps the bytes of that code page.
 TEST(PlatformNames, ListedNamesOpenTheirFileAgain) {
-  Werkmap map;
-  map.maak_huidig();
+  WorkFolder folder;
+  folder.make_current();
   const struct {
-    std::string naam;     // as the file system's side shows it (UTF-8 under Wine)
-    std::string gelijst;  // the text the listing gives
-  } gevallen[] = {
+    std::string name;     // as the file system's side shows it (UTF-8 under Wine)
+    std::string listed;  // the text the listing gives
+  } cases[] = {
       {"Jansen.txt", "Jansen.txt"},
-      {"Ren\xc3\xa9.txt", kOpWindows ? "Ren\xe9.txt" : "Ren\xc3\xa9.txt"},
+      {"Ren\xc3\xa9.txt", kOnWindows ? "Ren\xe9.txt" : "Ren\xc3\xa9.txt"},
       // Its Windows-1252 bytes C3 A9 would read back as UTF-8 "é": it is listed in UTF-8.
       {"\xc3\x83\xc2\xa9.txt", "\xc3\x83\xc2\xa9.txt"},
       // Outside Windows-1252: UTF-8.
       {"\xe6\x97\xa5\xe6\x9c\xac.txt", "\xe6\x97\xa5\xe6\x9c\xac.txt"},
   };
-  std::vector<std::string> verwacht;
-  for (const auto& g : gevallen) {
-    std::ofstream(naam_als_pad(g.naam), std::ios::binary) << "inhoud van " << g.naam;
-    verwacht.push_back(g.gelijst);
+  std::vector<std::string> expect;
+  for (const auto& g : cases) {
+    std::ofstream(name_as_path(g.name), std::ios::binary) << "inhoud van " << g.name;
+    expect.push_back(g.listed);
   }
-  std::sort(verwacht.begin(), verwacht.end(), lijst_volgorde);
-  EXPECT_EQ(lijst_bestanden(".", ".txt"), verwacht);
-  for (const auto& g : gevallen) EXPECT_EQ(lees_via_tekst(g.gelijst), "inhoud van " + g.naam);
+  std::sort(expect.begin(), expect.end(), listing_order);
+  EXPECT_EQ(list_files(".", ".txt"), expect);
+  for (const auto& g : cases) EXPECT_EQ(read_through_text(g.listed), "inhoud van " + g.name);
 }

@@ -11,34 +11,34 @@
 namespace {
 
 // A stand-in for the ANSI code page that shows where its runs are: Latin-1 in brackets.
-void ansi_in_haken(std::string_view bytes, std::u16string& uit) {
-  uit += u'[';
-  for (char c : bytes) uit += static_cast<char16_t>(static_cast<unsigned char>(c));
-  uit += u']';
+void ansi_in_brackets(std::string_view bytes, std::u16string& out) {
+  out += u'[';
+  for (char c : bytes) out += static_cast<char16_t>(static_cast<unsigned char>(c));
+  out += u']';
 }
 
-std::string zichtbaar(std::u16string_view tekst) {
-  std::string uit;
-  for (char16_t c : tekst) {
+std::string visible(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) {
     if (c >= 0x20 && c < 0x7f) {
-      uit += static_cast<char>(c);
+      out += static_cast<char>(c);
     } else {
       char code[8];
       std::snprintf(code, sizeof code, "<%04X>", static_cast<unsigned>(c));
-      uit += code;
+      out += code;
     }
   }
-  return uit;
+  return out;
 }
 
 }  // namespace
 
 TEST(Unicode, WellFormedUtf8IsReadAsUtf8AndEveryOtherByteAsAnsi) {
   const struct {
-    const char* naam;
-    std::string tekst;
-    std::u16string verwacht;
-  } gevallen[] = {
+    const char* name;
+    std::string text;
+    std::u16string expect;
+  } cases[] = {
       {"ascii", "Jansen_Pietersen_p.dat", u"Jansen_Pietersen_p.dat"},
       {"utf-8", "Ren\xc3\xa9 Mi\xc3\xabke", u"Ren\u00e9 Mi\u00ebke"},
       {"windows-1252", "Ren\xe9 Mi\xebke", u"Ren[\u00e9] Mi[\u00eb]ke"},
@@ -63,15 +63,15 @@ TEST(Unicode, WellFormedUtf8IsReadAsUtf8AndEveryOtherByteAsAnsi) {
       {"largest code point", "\xf4\x8f\xbf\xbf", u"\U0010FFFF"},
       {"empty", "", u""},
   };
-  for (const auto& g : gevallen)
-    EXPECT_EQ(zichtbaar(als_utf16(g.tekst, ansi_in_haken)), zichtbaar(g.verwacht)) << g.naam;
+  for (const auto& g : cases)
+    EXPECT_EQ(visible(as_utf16(g.text, ansi_in_brackets)), visible(g.expect)) << g.name;
 }
 
 TEST(Unicode, CutShortTailIsWhatAWellFormedSequenceStartsWith) {
   const struct {
-    std::string tekst;
-    std::size_t staart;
-  } gevallen[] = {
+    std::string text;
+    std::size_t tail;
+  } cases[] = {
       {"", 0},          {"abc", 0},           {"Ren\xc3\xa9", 0},   {"Ren\xc3", 1},
       {"\xe2\x82", 2},  {"a\xf0\x9f\x82", 3}, {"a\xe2\x82\xac", 0},  // complete
       {"a\xed\xa0", 0},  // a surrogate never becomes well-formed
@@ -79,39 +79,39 @@ TEST(Unicode, CutShortTailIsWhatAWellFormedSequenceStartsWith) {
       {"a\xf4\x90", 0},  // nor a code point past U+10FFFF
       {"a\x80", 0},     {"\xf5", 0},          {"\xe2\xc3", 1},  // the second lead byte starts anew
   };
-  for (const auto& g : gevallen)
-    EXPECT_EQ(afgebroken_utf8_staart(g.tekst), g.staart)
-        << zichtbaar(als_utf16(g.tekst, ansi_in_haken));
+  for (const auto& g : cases)
+    EXPECT_EQ(cut_utf8_tail_length(g.text), g.tail)
+        << visible(as_utf16(g.text, ansi_in_brackets));
 }
 
 TEST(Unicode, Utf16ToUtf8RoundTripsAndRefusesLoneSurrogates) {
-  for (std::u16string tekst :
+  for (std::u16string text :
        {std::u16string(u"Ren\u00e9_Mi\u00ebke_p.dat"), std::u16string(u"\u0080\u07ff\u0800\uffff"),
         std::u16string(u"\U0001F0A1 \U0010FFFF"), std::u16string()}) {
     std::string utf8;
-    ASSERT_TRUE(als_utf8(tekst, utf8)) << zichtbaar(tekst);
-    EXPECT_EQ(als_utf16(utf8, ansi_in_haken), tekst) << zichtbaar(tekst);
+    ASSERT_TRUE(as_utf8(text, utf8)) << visible(text);
+    EXPECT_EQ(as_utf16(utf8, ansi_in_brackets), text) << visible(text);
   }
   std::string utf8;
-  EXPECT_TRUE(als_utf8(u"Ren\u00e9", utf8));
+  EXPECT_TRUE(as_utf8(u"Ren\u00e9", utf8));
   EXPECT_EQ(utf8, "Ren\xc3\xa9");
-  for (std::u16string los :
+  for (std::u16string loose :
        {std::u16string(u"a") + char16_t(0xd800), std::u16string(1, char16_t(0xdc00)) + u"a",
         std::u16string(1, char16_t(0xd800)) + char16_t(0xd800)})
-    EXPECT_FALSE(als_utf8(los, utf8)) << zichtbaar(los);
+    EXPECT_FALSE(as_utf8(loose, utf8)) << visible(loose);
 }
 
 TEST(Unicode, FileTextDropsAUtf8MarkAndConvertsUtf16) {
-  const std::string kLeeg;
-  struct Geval {
-    const char* naam;
-    std::string bytes, tekst;
-    std::size_t fout;  // npos: every character read
-  } gevallen[] = {
+  const std::string kEmpty;
+  struct Case {
+    const char* name;
+    std::string bytes, text;
+    std::size_t error;  // npos: every character read
+  } cases[] = {
       {"no mark: the bytes as they are", "Ren\xe9\r\n\xff\xfe", "Ren\xe9\r\n\xff\xfe",
        std::string::npos},
       {"UTF-8 mark", "\xef\xbb\xbfSpel 1\n", "Spel 1\n", std::string::npos},
-      {"UTF-8 mark alone", "\xef\xbb\xbf", kLeeg, std::string::npos},
+      {"UTF-8 mark alone", "\xef\xbb\xbf", kEmpty, std::string::npos},
       {"only the first UTF-8 mark", "\xef\xbb\xbf\xef\xbb\xbf", "\xef\xbb\xbf", std::string::npos},
       {"half a UTF-8 mark", "\xef\xbbx", "\xef\xbbx", std::string::npos},
       {"UTF-16 LE", std::string("\xff\xfeR\0\xe9\0\r\0\n\0", 10), "R\xc3\xa9\r\n",
@@ -119,7 +119,7 @@ TEST(Unicode, FileTextDropsAUtf8MarkAndConvertsUtf16) {
       {"UTF-16 BE", std::string("\xfe\xff\0R\0\xe9\x20\xac", 8), "R\xc3\xa9\xe2\x82\xac",
        std::string::npos},
       {"UTF-16 LE pair", "\xff\xfe\x3c\xd8\xa1\xdc", "\xf0\x9f\x82\xa1", std::string::npos},
-      {"UTF-16 mark alone", "\xff\xfe", kLeeg, std::string::npos},
+      {"UTF-16 mark alone", "\xff\xfe", kEmpty, std::string::npos},
       {"odd byte count",
        std::string("\xff\xfe"
                    "a\0b",
@@ -138,17 +138,17 @@ TEST(Unicode, FileTextDropsAUtf8MarkAndConvertsUtf16) {
        "a\xef\xbf\xbd",
        0},
   };
-  for (const Geval& g : gevallen) {
-    std::string tekst = g.bytes;
-    EXPECT_EQ(tekst_van_bestand(tekst), g.fout) << g.naam;
-    EXPECT_EQ(tekst, g.tekst) << g.naam;
+  for (const Case& g : cases) {
+    std::string text = g.bytes;
+    EXPECT_EQ(text_of_file(text), g.error) << g.name;
+    EXPECT_EQ(text, g.text) << g.name;
   }
 }
 
 TEST(Unicode, BytesThatAreNoUtf8AreReadAsWindows1252) {
-  struct Geval {
+  struct Case {
     std::string bytes, utf8;
-  } gevallen[] = {
+  } cases[] = {
       {"Jos\xC3\xA9", "Jos\xC3\xA9"},                                        // UTF-8 stays
       {"Jos\xE9", "Jos\xC3\xA9"},                                            // é in Windows-1252
       {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},                                // € and Ÿ
@@ -159,50 +159,50 @@ TEST(Unicode, BytesThatAreNoUtf8AreReadAsWindows1252) {
       {std::string("a\0b", 3), std::string("a\0b", 3)},  // control characters are kept
       {"", ""},
   };
-  for (const Geval& g : gevallen) EXPECT_EQ(naar_utf8(g.bytes), g.utf8) << g.bytes;
+  for (const Case& g : cases) EXPECT_EQ(to_utf8(g.bytes), g.utf8) << g.bytes;
   // Every byte value gives well-formed UTF-8 of one character.
   for (int b = 0; b < 256; ++b) {
-    const std::string uit = naar_utf8(std::string(1, static_cast<char>(b)));
-    EXPECT_EQ(utf8_reeks(uit), uit.size()) << b;
+    const std::string out = to_utf8(std::string(1, static_cast<char>(b)));
+    EXPECT_EQ(utf8_sequence(out), out.size()) << b;
   }
 }
 
 TEST(Unicode, EncodesEveryLength) {
-  struct Geval {
-    char32_t teken;
+  struct Case {
+    char32_t character;
     std::string utf8;
-  } gevallen[] = {{U'A', "A"},
+  } cases[] = {{U'A', "A"},
                   {U'\u00E9', "\xC3\xA9"},
                   {U'\u07FF', "\xDF\xBF"},
                   {U'\u0800', "\xE0\xA0\x80"},
                   {U'\uFFFD', "\xEF\xBF\xBD"},
                   {U'\U00010000', "\xF0\x90\x80\x80"},
                   {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
-  for (const Geval& g : gevallen) {
-    std::string uit;
-    voeg_utf8_toe(uit, g.teken);
-    EXPECT_EQ(uit, g.utf8);
+  for (const Case& g : cases) {
+    std::string out;
+    append_utf8(out, g.character);
+    EXPECT_EQ(out, g.utf8);
   }
 }
 
 TEST(Utf16Buffer, HandsOnEveryWriteAndJoinsASequenceCutBetweenWrites) {
-  std::vector<std::u16string> stukken;
+  std::vector<std::u16string> pieces;
   {
-    Utf16Buffer buffer(ansi_in_haken, [&](std::u16string_view t) { stukken.emplace_back(t); });
-    std::ostream uit(&buffer);
-    uit << "Bestand Ren\xc3";
-    uit << "\xa9 en Ren\xe9\n";
-    uit.put('\xc3').put('\xa9');  // one byte per write
-    uit << "\xc3"
+    Utf16Buffer buffer(ansi_in_brackets, [&](std::u16string_view t) { pieces.emplace_back(t); });
+    std::ostream out(&buffer);
+    out << "Bestand Ren\xc3";
+    out << "\xa9 en Ren\xe9\n";
+    out.put('\xc3').put('\xa9');  // one byte per write
+    out << "\xc3"
         << "x";  // a lead byte that the next write does not continue
-    uit << "\xe2\x82" << std::flush;
-    EXPECT_EQ(stukken.back(), u"[\u00c3]x") << "a flush leaves a cut sequence waiting";
+    out << "\xe2\x82" << std::flush;
+    EXPECT_EQ(pieces.back(), u"[\u00c3]x") << "a flush leaves a cut sequence waiting";
   }
-  const std::vector<std::u16string> verwacht = {
+  const std::vector<std::u16string> expect = {
       u"Bestand Ren",    u"\u00e9 en Ren[\u00e9]\n", u"\u00e9", u"[\u00c3]x",
       u"[\u00e2\u0082]",  // the destructor hands on the rest
   };
-  ASSERT_EQ(stukken.size(), verwacht.size());
-  for (std::size_t i = 0; i < verwacht.size(); ++i)
-    EXPECT_EQ(zichtbaar(stukken[i]), zichtbaar(verwacht[i])) << i;
+  ASSERT_EQ(pieces.size(), expect.size());
+  for (std::size_t i = 0; i < expect.size(); ++i)
+    EXPECT_EQ(visible(pieces[i]), visible(expect[i])) << i;
 }

@@ -7,15 +7,15 @@
 #include "support/expected_files.h"
 
 TEST(Catalogue, ListHasGroupTitlesAndPaddedDescriptions) {
-  std::ostringstream lijst;
-  s0150_print_lijst('l', lijst);
-  EXPECT_EQ(lijst.str(), kVerwachteLijst);
+  std::ostringstream list;
+  write_situation_list('l', list);
+  EXPECT_EQ(list.str(), kExpectedList);
 }
 
 TEST(Catalogue, OtherModesWriteNothing) {
   for (char mode : {'L', 'P', 'x', '\0'}) {
-    std::ostringstream uit;
-    s0150_print_lijst(mode, uit);
-    EXPECT_EQ(uit.str(), "") << "mode " << static_cast<int>(mode);
+    std::ostringstream out;
+    write_situation_list(mode, out);
+    EXPECT_EQ(out.str(), "") << "mode " << static_cast<int>(mode);
   }
 }

@@ -11,70 +11,70 @@
 #include "support/board_builder.h"
 #include "support/tellingen.h"
 
-using namespace testbord::rollen;
+using namespace test_board::roles;
 
 namespace {
 
-// speler_1 sits East, so no role falls on its default diagram seat.
-constexpr Zetel kEigenaar = Zetel::E;
+// owner sits East, so no role falls on its default diagram seat.
+constexpr Seat kOwner = Seat::E;
 
-Board gespeeld(const std::string& contract, Rol leider, const std::string& resultaat) {
-  Board b = testbord::spel(kEigenaar);
-  testbord::bieding(b, Zetel::N, {"1S", "pas", "pas", "pas"});
-  testbord::contract(b, contract, zetel(b, leider), resultaat);
+Board played(const std::string& contract, Role declarer, const std::string& result) {
+  Board b = test_board::board(kOwner);
+  test_board::auction(b, Seat::N, {"1S", "pas", "pas", "pas"});
+  test_board::contract(b, contract, seat(b, declarer), result);
   return b;
 }
 
-Facts analyseer(Board& b) {
-  Session sessie;
+Facts analyse(Board& b) {
+  Session session;
   Facts f;
-  analyseer_spel(b, sessie, f, 2);
+  analyse_board(b, session, f, 2);
   return f;
 }
 
-Tellingen soort_spel(Board b) {
-  Facts f = analyseer(b);
-  return tel_soort_spel(b, f);
+CountedList board_kind(Board b) {
+  Facts f = analyse(b);
+  return count_board_kinds(b, f);
 }
 
-Tellingen contracten(Board b) {
-  Facts f = analyseer(b);
-  return tel_contracten(b, f);
+CountedList contracts(Board b) {
+  Facts f = analyse(b);
+  return count_contracts(b, f);
 }
 
 }  // namespace
 
 TEST(BoardKind, OneKindPerBoardAfterTheTotal) {
-  struct Geval {
-    Afloop soort;
-    Rol rol;  // the declarer of a played board, the dealer of a passed-out one
-    Tellingen verwacht;
+  struct Case {
+    Outcome kind;
+    Role role;  // the declarer of a played board, the dealer of a passed-out one
+    CountedList expect;
   };
-  const std::vector<Geval> gevallen = {
-      {Afloop::gespeeld, S1, {{0, 0}, {1, 1}}},  {Afloop::gespeeld, S2, {{0, 0}, {1, 2}}},
-      {Afloop::gespeeld, RHO, {{0, 0}, {2, 1}}}, {Afloop::gespeeld, LHO, {{0, 0}, {2, 2}}},
-      {Afloop::rondpas, LHO, {{0, 0}, {3, 1}}},  // speler_1 makes the fourth pass
-      {Afloop::rondpas, RHO, {{0, 0}, {3, 2}}},  {Afloop::rondpas, S1, {{0, 0}, {3, 0}}},
-      {Afloop::rondpas, S2, {{0, 0}, {3, 0}}},   {Afloop::stilzit, S1, {{4, 0}}},
-      {Afloop::arbitrage, S1, {{0, 0}, {5, 0}}},
+  const std::vector<Case> cases = {
+      {Outcome::played, S1, {{0, 0}, {1, 1}}},  {Outcome::played, S2, {{0, 0}, {1, 2}}},
+      {Outcome::played, RHO, {{0, 0}, {2, 1}}}, {Outcome::played, LHO, {{0, 0}, {2, 2}}},
+      {Outcome::passed_out, LHO, {{0, 0}, {3, 1}}},  // owner makes the fourth pass
+      {Outcome::passed_out, RHO, {{0, 0}, {3, 2}}},  {Outcome::passed_out, S1, {{0, 0}, {3, 0}}},
+      {Outcome::passed_out, S2, {{0, 0}, {3, 0}}},   {Outcome::not_played, S1, {{4, 0}}},
+      {Outcome::artificial, S1, {{0, 0}, {5, 0}}},
   };
-  for (const Geval& g : gevallen) {
-    Board b = gespeeld("3NT", g.rol, "=");
-    if (g.soort == Afloop::rondpas)
-      testbord::bieding(b, zetel(b, g.rol), {"pas", "pas", "pas", "pas"});
-    b.afloop = g.soort;
-    EXPECT_EQ(soort_spel(b), g.verwacht) << g.soort << " " << g.rol;
+  for (const Case& g : cases) {
+    Board b = played("3NT", g.role, "=");
+    if (g.kind == Outcome::passed_out)
+      test_board::auction(b, seat(b, g.role), {"pas", "pas", "pas", "pas"});
+    b.outcome = g.kind;
+    EXPECT_EQ(board_kind(b), g.expect) << g.kind << " " << g.role;
   }
 }
 
 TEST(Contracts, OursAndTheirsByKindAndOutcome) {
-  struct Geval {
+  struct Case {
     std::string contract;
-    Rol leider;
-    std::string resultaat;
-    Tellingen verwacht;
+    Role declarer;
+    std::string result;
+    CountedList expect;
   };
-  const std::vector<Geval> gevallen = {
+  const std::vector<Case> cases = {
       {"2NT", S1, "=", {{90, 1}, {92, 1}}},
       {"3Cx", S2, "+1", {{90, 2}, {91, 2}, {93, 2}}},
       {"4S", S2, "+2", {{96, 2}, {97, 2}, {105, 2}}},  // 12 tricks in a game
@@ -93,18 +93,18 @@ TEST(Contracts, OursAndTheirsByKindAndOutcome) {
       {"6H", RHO, "-2", {{116, 1}}},
       {"7C", LHO, "=", {{117, 2}}},
   };
-  for (const Geval& g : gevallen) {
-    EXPECT_EQ(contracten(gespeeld(g.contract, g.leider, g.resultaat)), g.verwacht)
-        << g.contract << " " << g.resultaat << " " << g.leider;
+  for (const Case& g : cases) {
+    EXPECT_EQ(contracts(played(g.contract, g.declarer, g.result)), g.expect)
+        << g.contract << " " << g.result << " " << g.declarer;
   }
 }
 
 TEST(Contracts, LongSuitsInOurHandsPerSuit) {
-  struct Geval {
-    std::string speler_1, speler_2, tegenstander;  // hands
-    Tellingen verwacht;
+  struct Case {
+    std::string owner, partner, opponent;  // hands
+    CountedList expect;
   };
-  const std::vector<Geval> gevallen = {
+  const std::vector<Case> cases = {
       {"AKQJ432.32.32.2", "5.AKQJ432.4.43", "", {{119, 1}, {119, 2}}},
       {"AKQJ432.32.32.2", "5.4.43.AKQJ9876", "", {{119, 1}, {120, 2}}},
       {"2.AKQJ5432.32.2", "5.4.AKQJ987.43", "", {{119, 2}, {120, 1}}},
@@ -112,33 +112,33 @@ TEST(Contracts, LongSuitsInOurHandsPerSuit) {
       {"AKQJ98765432..2.", "T.4.4.AKQJ98", "", {{120, 1}}},  // 12 cards count as 8 or more
       {"AKQ2.J94.T87.654", "A.KQJ9876.A.876", "2.AKQJ5432.32.2", {{119, 2}}},
   };
-  for (const Geval& g : gevallen) {
-    Board b = gespeeld("1C", RHO, "-1");  // a club part score: no contract situations
-    b.hand[b.speler_1] = testbord::spel(Zetel::N, {g.speler_1}).hand[Zetel::N];
-    b.hand[b.speler_2] = testbord::spel(Zetel::N, {g.speler_2}).hand[Zetel::N];
-    b.hand[b.lho] = testbord::spel(Zetel::N, {g.tegenstander}).hand[Zetel::N];
-    Tellingen verwacht = {{106, 1}, {107, 1}};
-    verwacht.insert(verwacht.end(), g.verwacht.begin(), g.verwacht.end());
-    EXPECT_EQ(contracten(b), verwacht) << g.speler_1 << " " << g.speler_2;
+  for (const Case& g : cases) {
+    Board b = played("1C", RHO, "-1");  // a club part score: no contract situations
+    b.hand[b.owner] = test_board::board(Seat::N, {g.owner}).hand[Seat::N];
+    b.hand[b.partner] = test_board::board(Seat::N, {g.partner}).hand[Seat::N];
+    b.hand[b.lho] = test_board::board(Seat::N, {g.opponent}).hand[Seat::N];
+    CountedList expect = {{106, 1}, {107, 1}};
+    expect.insert(expect.end(), g.expect.begin(), g.expect.end());
+    EXPECT_EQ(contracts(b), expect) << g.owner << " " << g.partner;
   }
 }
 
 TEST(Contracts, BoardsWithoutPlayCountOnlyTheirLongSuits) {
-  Board b = testbord::spel(kEigenaar, {"", "AKQJ432.32.32.2", "", "2.AKQJ5432.32.2"});
-  testbord::bieding(b, Zetel::N, {"pas", "pas", "pas", "pas"});
-  b.afloop = Afloop::rondpas;
-  testbord::kaarten(b, {"C2", "C3"});
-  EXPECT_EQ(contracten(b), (Tellingen{{119, 1}, {120, 2}}));
+  Board b = test_board::board(kOwner, {"", "AKQJ432.32.32.2", "", "2.AKQJ5432.32.2"});
+  test_board::auction(b, Seat::N, {"pas", "pas", "pas", "pas"});
+  b.outcome = Outcome::passed_out;
+  test_board::cards(b, {"C2", "C3"});
+  EXPECT_EQ(contracts(b), (CountedList{{119, 1}, {120, 2}}));
 }
 
 TEST(Contracts, TrumpLeadIsTheSecondCardOfThePlay) {
-  struct Geval {
+  struct Case {
     std::string contract;
-    Rol leider;
-    std::vector<std::string> kaarten;
-    Tellingen verwacht;  // after the contract situations
+    Role declarer;
+    std::vector<std::string> cards;
+    CountedList expect;  // after the contract situations
   };
-  const std::vector<Geval> gevallen = {
+  const std::vector<Case> cases = {
       {"4H", RHO, {"S2", "H5", "H2", "HA"}, {{121, 1}}},
       {"4H", LHO, {"C2", "H5"}, {{121, 2}}},
       {"4H", S1, {"S2", "H5"}, {{122, 1}}},
@@ -148,12 +148,12 @@ TEST(Contracts, TrumpLeadIsTheSecondCardOfThePlay) {
       {"4H", RHO, {}, {}},
       {"3NT", RHO, {"S2", "H5"}, {}},
   };
-  for (const Geval& g : gevallen) {
-    Board b = gespeeld(g.contract, g.leider, "=");
-    testbord::kaarten(b, g.kaarten);
-    Tellingen zonder = contracten(gespeeld(g.contract, g.leider, "="));
-    Tellingen verwacht = zonder;
-    verwacht.insert(verwacht.end(), g.verwacht.begin(), g.verwacht.end());
-    EXPECT_EQ(contracten(b), verwacht) << g.contract << " " << g.leider;
+  for (const Case& g : cases) {
+    Board b = played(g.contract, g.declarer, "=");
+    test_board::cards(b, g.cards);
+    CountedList without = contracts(played(g.contract, g.declarer, "="));
+    CountedList expect = without;
+    expect.insert(expect.end(), g.expect.begin(), g.expect.end());
+    EXPECT_EQ(contracts(b), expect) << g.contract << " " << g.declarer;
   }
 }

@@ -9,55 +9,55 @@
 #include "support/board_builder.h"
 #include "support/tellingen.h"
 
-using namespace testbord::rollen;
+using namespace test_board::roles;
 
 namespace {
 
 // The owner sits South in every fixture.
-constexpr Zetel kEigenaar = Zetel::S;
+constexpr Seat kOwner = Seat::S;
 
-struct Geval {
-  const char* naam;
-  Rol gever;
-  std::vector<std::string> bod;
-  int sch, har;  // major lengths of the seat that calls directly after the opening
-  Tellingen uit;
+struct Case {
+  const char* name;
+  Role dealer;
+  std::vector<std::string> calls;
+  int spades, hearts;  // major lengths of the seat that calls directly after the opening
+  CountedList out;
 };
 
 // Both competitive groups of one board; their situation ranges do not overlap, so a call
 // that counts in the wrong group shows up too.
-Tellingen tel(const Geval& g) {
-  Board spel = testbord::spel(kEigenaar);
-  testbord::bieding(spel, zetel(spel, g.gever), g.bod);
+CountedList count(const Case& g) {
+  Board board = test_board::board(kOwner);
+  test_board::auction(board, seat(board, g.dealer), g.calls);
 
   Facts f;
   int nr = 0;
-  while (spel.call(nr) == "pas") ++nr;
-  f.opening = spel.call(nr);
+  while (board.call(nr) == "pas") ++nr;
+  f.opening = board.call(nr);
   f.opening_nr = nr;
-  f.openaar = f.opening.empty() ? Zetel::N : na(spel.dealer, nr);
+  f.opener = f.opening.empty() ? Seat::N : after(board.dealer, nr);
   // Only the overcaller holds the given majors; every other seat holds five of each, so
   // reading the wrong seat shows up in the cases without situation 85.
-  const Zetel overcaller = na(f.openaar, 1);
-  for (Zetel seat : kZetels) {
-    f.sch[seat] = seat == overcaller ? g.sch : 5;
-    f.har[seat] = seat == overcaller ? g.har : 5;
+  const Seat overcaller = after(f.opener, 1);
+  for (Seat seat : kSeats) {
+    f.spades[seat] = seat == overcaller ? g.spades : 5;
+    f.hearts[seat] = seat == overcaller ? g.hearts : 5;
   }
 
-  Tellingen t = tel_zij_bieden(spel, f);
-  Tellingen wij = tel_wij_bieden(spel, f);
-  t.insert(t.end(), wij.begin(), wij.end());
+  CountedList t = count_their_overcalls(board, f);
+  CountedList we = count_our_overcalls(board, f);
+  t.insert(t.end(), we.begin(), we.end());
   return t;
 }
 
-void controleer(const std::vector<Geval>& gevallen) {
-  for (const Geval& g : gevallen) EXPECT_EQ(tekst(tel(g)), tekst(g.uit)) << g.naam;
+void check(const std::vector<Case>& cases) {
+  for (const Case& g : cases) EXPECT_EQ(text(count(g)), text(g.out)) << g.name;
 }
 
 }  // namespace
 
 TEST(TheirBidsOverOurOpening, OneLevelSuitOpening) {
-  controleer({
+  check({
       {"1S-(2H)", S1, {"1S", "2H"}, 0, 0, type1({50})},
       {"1H-(2S)", S1, {"1H", "2S"}, 0, 0, type1({51})},
       {"1D-(2C)", S1, {"1D", "2C"}, 0, 0, type1({50})},
@@ -78,7 +78,7 @@ TEST(TheirBidsOverOurOpening, OneLevelSuitOpening) {
 }
 
 TEST(TheirBidsOverOurOpening, ReplyAfterOneLevelOvercall) {
-  controleer({
+  check({
       {"1C-(1S)-2D", S1, {"1C", "1S", "2D"}, 0, 0, type1({49, 57})},
       {"reply in the overcall's suit", S1, {"1C", "1S", "2S"}, 0, 0, type1({49})},
       {"reply in the opening suit", S1, {"1C", "1S", "2C"}, 0, 0, type1({49})},
@@ -91,7 +91,7 @@ TEST(TheirBidsOverOurOpening, ReplyAfterOneLevelOvercall) {
 }
 
 TEST(TheirBidsOverOurOpening, OneNoTrumpAndOtherOpenings) {
-  controleer({
+  check({
       {"partner 1NT-(2C)", S2, {"1NT", "2C"}, 0, 0, type2({58})},
       {"1NT-(dbl)", S1, {"1NT", "dbl"}, 0, 0, {}},
       {"1NT-(2D)", S1, {"1NT", "2D"}, 0, 0, {}},
@@ -102,7 +102,7 @@ TEST(TheirBidsOverOurOpening, OneNoTrumpAndOtherOpenings) {
 }
 
 TEST(OurBidsOverTheirOpening, OneLevelSuitOpening) {
-  controleer({
+  check({
       {"(1D)-2C", RHO, {"1D", "2C"}, 0, 0, type1({77})},
       {"(1D)-2H", RHO, {"1D", "2H"}, 0, 0, type1({78})},
       {"(1D)-2D", RHO, {"1D", "2D"}, 0, 0, type1({80})},
@@ -120,7 +120,7 @@ TEST(OurBidsOverTheirOpening, OneLevelSuitOpening) {
 }
 
 TEST(OurBidsOverTheirOpening, OneNoTrump) {
-  controleer({
+  check({
       {"2C with 5-4 majors", RHO, {"1NT", "2C"}, 5, 4, type1({84, 85})},
       {"partner 2C with 4-5 majors", LHO, {"1NT", "2C"}, 4, 5, type2({84, 85})},
       {"partner 2C with 4-4 majors", LHO, {"1NT", "2C"}, 4, 4, type2({84})},
@@ -141,16 +141,16 @@ TEST(OurBidsOverTheirOpening, OneNoTrump) {
 // Every two-level overcall in a suit over our one-level suit opening is exactly one of
 // 50 (lower suit), 51 (higher suit) and 52 (the opening suit).
 TEST(TheirBidsOverOurOpening, TwoLevelSuitOvercallIsExactlyOneKind) {
-  const std::string kleuren = "CDHS";
-  for (char opening : kleuren) {
-    for (char volgbod : kleuren) {
-      Geval g{"", S1, {std::string("1") + opening, std::string("2") + volgbod}, 0, 0, {}};
-      Tellingen t = tel(g);
-      ASSERT_EQ(t.size(), 1u) << opening << volgbod;
-      int verwacht = opening == volgbod                              ? 52
-                     : kleuren.find(opening) > kleuren.find(volgbod) ? 50
+  const std::string suits = "CDHS";
+  for (char opening : suits) {
+    for (char overcall : suits) {
+      Case g{"", S1, {std::string("1") + opening, std::string("2") + overcall}, 0, 0, {}};
+      CountedList t = count(g);
+      ASSERT_EQ(t.size(), 1u) << opening << overcall;
+      int expect = opening == overcall                              ? 52
+                     : suits.find(opening) > suits.find(overcall) ? 50
                                                                      : 51;
-      EXPECT_EQ(t[0], (Telling{verwacht, 1})) << opening << volgbod;
+      EXPECT_EQ(t[0], (Counted{expect, 1})) << opening << overcall;
     }
   }
 }

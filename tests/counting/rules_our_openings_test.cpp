@@ -8,58 +8,58 @@
 #include "support/board_builder.h"
 #include "support/tellingen.h"
 
-using namespace testbord::rollen;
+using namespace test_board::roles;
 
 namespace {
 
 // The owner sits South in every fixture.
-constexpr Zetel kEigenaar = Zetel::S;
+constexpr Seat kOwner = Seat::S;
 
 struct Hand {
   float hcp;
-  int sch, har, rui, kla;
+  int spades, hearts, diamonds, clubs;
 };
 
 // Every seat that did not open holds this, so reading the wrong seat changes the outcome.
-constexpr Hand ander{20, 4, 4, 3, 2};
+constexpr Hand other{20, 4, 4, 3, 2};
 
-struct Geval {
-  const char* naam;
+struct Case {
+  const char* name;
   const char* opening;
-  Rol opener;
+  Role opener;
   Hand hand;
-  char kw;
+  char vul;
   int muiderberg;
-  Tellingen uit;
+  CountedList out;
 };
 
-Tellingen tel(const Geval& g) {
-  const Board spel = testbord::spel(kEigenaar);
-  const Zetel opener = zetel(spel, g.opener);
+CountedList count(const Case& g) {
+  const Board board = test_board::board(kOwner);
+  const Seat opener = seat(board, g.opener);
   Facts f;
-  for (Zetel seat : kZetels) {
-    const Hand& h = seat == opener ? g.hand : ander;
+  for (Seat seat : kSeats) {
+    const Hand& h = seat == opener ? g.hand : other;
     f.hcp[seat] = h.hcp;
-    f.sch[seat] = h.sch;
-    f.har[seat] = h.har;
-    f.rui[seat] = h.rui;
-    f.kla[seat] = h.kla;
+    f.spades[seat] = h.spades;
+    f.hearts[seat] = h.hearts;
+    f.diamonds[seat] = h.diamonds;
+    f.clubs[seat] = h.clubs;
   }
   f.opening = g.opening;
-  f.openaar = opener;
-  f.kwetsbaarheid = testbord::kwetsbaarheid(g.kw);
+  f.opener = opener;
+  f.vulnerability = test_board::vulnerability(g.vul);
   f.muiderberg = g.muiderberg;
-  return tel_wij_openen(spel, f);
+  return count_our_openings(board, f);
 }
 
-void controleer(const Geval* begin, const Geval* eind) {
-  for (const Geval* g = begin; g != eind; ++g) EXPECT_EQ(tekst(tel(*g)), tekst(g->uit)) << g->naam;
+void check(const Case* begin, const Case* end) {
+  for (const Case* g = begin; g != end; ++g) EXPECT_EQ(text(count(*g)), text(g->out)) << g->name;
 }
 
 }  // namespace
 
 TEST(OurOpenings, OneLevel) {
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"1C", "1C", S1, {12, 3, 3, 3, 4}, 'n', 0, type1({6, 7})},
       {"1D by partner", "1D", S2, {12, 3, 3, 4, 3}, 'n', 0, type2({6, 8})},
       {"1H", "1H", S1, {12, 3, 5, 3, 2}, 'n', 0, type1({6, 9})},
@@ -74,11 +74,11 @@ TEST(OurOpenings, OneLevel) {
       {"1NT 17 unfavourable", "1NT", S2, {17, 3, 3, 3, 4}, 'w', 0, type2({11, 14, 17})},
       {"1NT 16 nobody vul", "1NT", S1, {16, 3, 3, 3, 4}, 'n', 0, type1({11, 14})},
   };
-  controleer(std::begin(gevallen), std::end(gevallen));
+  check(std::begin(cases), std::end(cases));
 }
 
 TEST(OurOpenings, TwoLevelMinors) {
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"2C weak diamonds", "2C", S1, {11, 3, 3, 5, 2}, 'n', 0, type1({18, 19})},
       {"2C strong with diamonds", "2C", S1, {16, 3, 3, 5, 2}, 'n', 0, type1({18, 20})},
       {"2C strong has no upper limit", "2C", S1, {30, 3, 3, 2, 5}, 'n', 0, type1({18, 20})},
@@ -93,11 +93,11 @@ TEST(OurOpenings, TwoLevelMinors) {
       {"multi 7 unfavourable", "2D", S1, {7, 6, 2, 3, 2}, 'w', 0, type1({21})},
       {"2D without a long major", "2D", S1, {3, 4, 4, 4, 1}, 'z', 0, type1({21})},
   };
-  controleer(std::begin(gevallen), std::end(gevallen));
+  check(std::begin(cases), std::end(cases));
 }
 
 TEST(OurOpenings, TwoLevelMajorsAndMuiderberg) {
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"Muiderberg 6 favourable", "2H", S1, {6, 2, 5, 2, 4}, 'z', 1, type1({25, 27, 33, 34})},
       {"2S 5 spades 14", "2S", S1, {14, 5, 2, 2, 4}, 'n', 0, type1({26, 29})},
       {"2H 7 hearts", "2H", S1, {6, 2, 7, 2, 2}, 'z', 0, type1({25})},
@@ -120,11 +120,11 @@ TEST(OurOpenings, TwoLevelMajorsAndMuiderberg) {
       {"Muiderberg 8 vul, 5 diamonds", "2H", S1, {8, 1, 5, 5, 2}, 'a', 1, type1({25, 29, 33, 36})},
       {"Muiderberg 11 vul, 5 clubs", "2S", S1, {11, 5, 1, 2, 5}, 'a', 1, type1({26, 29, 33, 36})},
   };
-  controleer(std::begin(gevallen), std::end(gevallen));
+  check(std::begin(cases), std::end(cases));
 }
 
 TEST(OurOpenings, TwoNoTrumpAndPreempts) {
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"2NT 20", "2NT", S1, {20, 3, 3, 3, 4}, 'n', 0, type1({38, 39})},
       {"2NT 21", "2NT", S1, {21, 3, 3, 3, 4}, 'n', 0, type1({38, 39})},
       {"2NT 22", "2NT", S1, {22, 3, 3, 3, 4}, 'n', 0, type1({38})},
@@ -137,23 +137,23 @@ TEST(OurOpenings, TwoNoTrumpAndPreempts) {
       {"4S unfavourable", "4S", S1, {6, 8, 2, 2, 1}, 'w', 0, type1({44, 47})},
       {"5C", "5C", S1, {6, 1, 1, 2, 9}, 'n', 0, {}},
   };
-  controleer(std::begin(gevallen), std::end(gevallen));
+  check(std::begin(cases), std::end(cases));
 }
 
 TEST(OurOpenings, NothingUnlessOneOfUsOpened) {
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"lho opens", "1NT", LHO, {13, 3, 3, 3, 4}, 'n', 0, {}},
       {"rho opens a Muiderberg", "2H", RHO, {6, 2, 5, 2, 4}, 'z', 1, {}},
       // A passed-out or unplayed board has no opening; its opener is seat 0, here the partner.
       {"no opening", "", S2, {13, 3, 3, 3, 4}, 'n', 0, {}},
   };
-  controleer(std::begin(gevallen), std::end(gevallen));
+  check(std::begin(cases), std::end(cases));
 }
 
 // The vulnerability code of a first board whose vulnerability word is unknown is none of
 // the four: it meets no vulnerability condition except "anything but favourable".
 TEST(OurOpenings, UnknownVulnerabilityCode) {
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"1NT 13", "1NT", S1, {13, 3, 3, 3, 4}, 0, 0, type1({11, 13})},
       {"1NT 16", "1NT", S1, {16, 3, 3, 3, 4}, 0, 0, type1({11, 14})},
       {"multi 5", "2D", S1, {5, 2, 6, 3, 2}, 0, 0, type1({21})},
@@ -164,20 +164,20 @@ TEST(OurOpenings, UnknownVulnerabilityCode) {
       {"3H", "3H", S1, {6, 2, 7, 2, 2}, 0, 0, type1({40})},
       {"4S", "4S", S1, {6, 8, 2, 2, 1}, 0, 0, type1({44})},
   };
-  controleer(std::begin(gevallen), std::end(gevallen));
+  check(std::begin(cases), std::end(cases));
 }
 
 // Within 27/28 and within 30/31 the vulnerability picks exactly one, whatever the code.
 TEST(OurOpenings, WeakTwoPairsAreExclusive) {
-  for (char kw : {'n', 'z', 'w', 'a', '\0'}) {
-    for (int lengte : {5, 6}) {
-      Geval g{"", "2H", S1, {7, 3, lengte, 3, 13 - 6 - lengte}, kw, 0, {}};
-      Tellingen t = tel(g);
-      int paar = 0;
-      for (const Telling& x : t)
-        if (lengte == 5 ? (x.index == 27 || x.index == 28) : (x.index == 30 || x.index == 31))
-          ++paar;
-      EXPECT_EQ(paar, 1) << "vulnerability " << static_cast<int>(kw) << ", length " << lengte;
+  for (char vul : {'n', 'z', 'w', 'a', '\0'}) {
+    for (int length : {5, 6}) {
+      Case g{"", "2H", S1, {7, 3, length, 3, 13 - 6 - length}, vul, 0, {}};
+      CountedList t = count(g);
+      int pair = 0;
+      for (const Counted& x : t)
+        if (length == 5 ? (x.index == 27 || x.index == 28) : (x.index == 30 || x.index == 31))
+          ++pair;
+      EXPECT_EQ(pair, 1) << "vulnerability " << static_cast<int>(vul) << ", length " << length;
     }
   }
 }

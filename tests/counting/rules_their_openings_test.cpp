@@ -10,50 +10,50 @@
 #include "support/board_builder.h"
 #include "support/tellingen.h"
 
-using namespace testbord::rollen;
+using namespace test_board::roles;
 
 namespace {
 
-// A hand holding exactly `punten` high-card points in honours, aces first.
-std::string hand_met_punten(int punten) {
+// A hand holding exactly `points` high-card points in honours, aces first.
+std::string hand_with_points(int points) {
   std::string hand;
-  for (int kleur = 0; kleur < 4; ++kleur) {
-    if (kleur > 0) hand += '.';
-    for (auto [rang, waarde] : {std::pair{'A', 4}, {'K', 3}, {'Q', 2}, {'J', 1}}) {
-      if (punten >= waarde) {
-        hand += rang;
-        punten -= waarde;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit > 0) hand += '.';
+    for (auto [rank, value] : {std::pair{'A', 4}, {'K', 3}, {'Q', 2}, {'J', 1}}) {
+      if (points >= value) {
+        hand += rank;
+        points -= value;
       }
     }
   }
   return hand;
 }
 
-// The opening bid `opening` by `opener`, every seat before it passing; speler_1 sits North.
-Tellingen zij_openen(Rol opener, const std::string& opening, int punten) {
-  Board b = testbord::spel(Zetel::N);
-  const Zetel zetel_opener = zetel(b, opener);
-  b.hand[zetel_opener] = testbord::spel(Zetel::N, {hand_met_punten(punten)}).hand[Zetel::N];
-  testbord::bieding(b, zetel(b, RHO), {});
-  for (Zetel z = zetel(b, RHO); z != zetel_opener; z = na(z, 1)) b.bod.push_back("pas");
-  for (const char* call : {opening.c_str(), "pas", "pas", "pas"}) b.bod.push_back(call);
-  testbord::contract(b, opening, zetel_opener, "=");
-  Session sessie;
+// The opening bid `opening` by `opener`, every seat before it passing; owner sits North.
+CountedList they_open(Role opener, const std::string& opening, int points) {
+  Board b = test_board::board(Seat::N);
+  const Seat seat_opener = seat(b, opener);
+  b.hand[seat_opener] = test_board::board(Seat::N, {hand_with_points(points)}).hand[Seat::N];
+  test_board::auction(b, seat(b, RHO), {});
+  for (Seat z = seat(b, RHO); z != seat_opener; z = after(z, 1)) b.calls.push_back("pas");
+  for (const char* call : {opening.c_str(), "pas", "pas", "pas"}) b.calls.push_back(call);
+  test_board::contract(b, opening, seat_opener, "=");
+  Session session;
   Facts f;
-  analyseer_spel(b, sessie, f, 2);
-  return tel_zij_openen(b, f);
+  analyse_board(b, session, f, 2);
+  return count_their_openings(b, f);
 }
 
 }  // namespace
 
 TEST(TheirOpenings, SituationsByOpeningAndOpenersPoints) {
-  struct Geval {
-    Rol opener;
+  struct Case {
+    Role opener;
     std::string opening;
-    int punten;
-    Tellingen verwacht;
+    int points;
+    CountedList expect;
   };
-  const std::vector<Geval> gevallen = {
+  const std::vector<Case> cases = {
       {RHO, "1H", 12, {{59, 1}, {62, 1}}},
       {LHO, "1C", 12, {{59, 2}, {60, 2}}},
       {RHO, "1D", 12, {{59, 1}, {61, 1}}},
@@ -81,25 +81,25 @@ TEST(TheirOpenings, SituationsByOpeningAndOpenersPoints) {
       {S1, "1H", 12, {}},
       {S2, "1NT", 16, {}},
   };
-  for (const Geval& g : gevallen) {
-    EXPECT_EQ(zij_openen(g.opener, g.opening, g.punten), g.verwacht)
-        << g.opener << " " << g.opening << " " << g.punten;
+  for (const Case& g : cases) {
+    EXPECT_EQ(they_open(g.opener, g.opening, g.points), g.expect)
+        << g.opener << " " << g.opening << " " << g.points;
   }
 }
 
 TEST(TheirOpenings, NothingWithoutAnOpening) {
-  // speler_1 sits East, so the opener that a board without play is left with (seat 0,
+  // owner sits East, so the opener that a board without play is left with (seat 0,
   // North) is rho: only the cleared opening keeps these boards out.
-  const std::vector<std::string> rondpas = {"pas", "pas", "pas", "pas"};
-  const std::vector<std::string> rho_opent = {"1H", "pas", "pas", "pas"};
-  for (Afloop soort : {Afloop::rondpas, Afloop::stilzit, Afloop::arbitrage}) {
-    Board b = testbord::spel(Zetel::E);
-    testbord::bieding(b, Zetel::N, soort == Afloop::rondpas ? rondpas : rho_opent);
-    b.afloop = soort;
-    Session sessie;
+  const std::vector<std::string> passed_out = {"pas", "pas", "pas", "pas"};
+  const std::vector<std::string> rho_opens = {"1H", "pas", "pas", "pas"};
+  for (Outcome kind : {Outcome::passed_out, Outcome::not_played, Outcome::artificial}) {
+    Board b = test_board::board(Seat::E);
+    test_board::auction(b, Seat::N, kind == Outcome::passed_out ? passed_out : rho_opens);
+    b.outcome = kind;
+    Session session;
     Facts f;
-    analyseer_spel(b, sessie, f, 2);
-    ASSERT_EQ(f.openaar, b.rho);
-    EXPECT_EQ(tel_zij_openen(b, f), Tellingen{}) << soort;
+    analyse_board(b, session, f, 2);
+    ASSERT_EQ(f.opener, b.rho);
+    EXPECT_EQ(count_their_openings(b, f), CountedList{}) << kind;
   }
 }

@@ -12,28 +12,28 @@
 
 namespace {
 
-struct Telbord {
+struct CountBoard {
   bool print_pbn = false;
-  DetailsUitvoer details;
-  Session sessie;
-  Board spel;
+  DetailsOutput details;
+  Session session;
+  Board board;
   Catalogue cat;
-  Tallies tal;
+  Tallies tallies;
   std::ostringstream txt, csv;
-  CountContext ctx{sessie, spel, cat, tal, details, print_pbn};
+  CountContext ctx{session, board, cat, tallies, details, print_pbn};
 
-  Telbord() {
-    sessie.naam_1 = "Jansen";
-    sessie.naam_2 = "Pietersen";
-    sessie.scoring = Scoring::paren;
-    sessie.totaal_telling = true;
-    spel.number = 7;
-    spel.record.event = "Zomerdrive";
-    spel.record.dag = "03";
-    spel.record.maand = "07";
-    spel.record.jaar = "2023";
-    spel.iscoreMP_IMP = 56.25f;
-    tal.pagina.lijst.emplace_back();  // the board's partnership, as partnership_laden makes it
+  CountBoard() {
+    session.owner_name = "Jansen";
+    session.partner_name = "Pietersen";
+    session.scoring = Scoring::pairs;
+    session.partnership_counting = true;
+    board.number = 7;
+    board.record.event = "Zomerdrive";
+    board.record.day = "03";
+    board.record.month = "07";
+    board.record.year = "2023";
+    board.score_value = 56.25f;
+    tallies.page.list.emplace_back();  // the board's partnership, as load_partnership makes it
   }
   void batch() {
     details.txt = &txt;
@@ -41,7 +41,7 @@ struct Telbord {
   }
 };
 
-bool gelijk(const Tally& a, const Tally& b) {
+bool equal(const Tally& a, const Tally& b) {
   return a.count == b.count && a.score_sum == b.score_sum && a.count_1 == b.count_1 &&
          a.score_sum_1 == b.score_sum_1 && a.count_2 == b.count_2 && a.score_sum_2 == b.score_sum_2;
 }
@@ -51,59 +51,59 @@ bool gelijk(const Tally& a, const Tally& b) {
 TEST(Tallies, EachTypeRaisesItsFieldsInSessionAndPartnership) {
   const struct {
     int type;
-    Tally verwacht;
-  } gevallen[] = {
+    Tally expect;
+  } cases[] = {
       {0, {2, 112.5f, 0, 0, 0, 0}},
       {1, {2, 112.5f, 2, 112.5f, 0, 0}},
       {2, {2, 112.5f, 0, 0, 2, 112.5f}},
   };
-  for (const auto& g : gevallen) {
+  for (const auto& g : cases) {
     SCOPED_TRACE(g.type);
-    Telbord t;
-    f_add_stat(t.ctx, 90, g.type);
-    f_add_stat(t.ctx, 90, g.type);
-    EXPECT_TRUE(gelijk(t.tal.session[90], g.verwacht));
-    EXPECT_TRUE(gelijk(t.tal.stat_tot()[90], g.verwacht));
-    EXPECT_TRUE(gelijk(t.tal.session[89], Tally{}));
+    CountBoard t;
+    add_situation(t.ctx, 90, g.type);
+    add_situation(t.ctx, 90, g.type);
+    EXPECT_TRUE(equal(t.tallies.session[90], g.expect));
+    EXPECT_TRUE(equal(t.tallies.partnership_tallies()[90], g.expect));
+    EXPECT_TRUE(equal(t.tallies.session[89], Tally{}));
   }
 }
 
 TEST(Tallies, PartnershipTalliesOnlyWhilePartnershipCountingIsOn) {
-  Telbord t;
-  t.sessie.totaal_telling = false;
-  f_add_stat(t.ctx, 3, 1);
-  EXPECT_EQ(t.tal.session[3].count_1, 1.0f);
-  EXPECT_TRUE(gelijk(t.tal.stat_tot()[3], Tally{}));
+  CountBoard t;
+  t.session.partnership_counting = false;
+  add_situation(t.ctx, 3, 1);
+  EXPECT_EQ(t.tallies.session[3].count_1, 1.0f);
+  EXPECT_TRUE(equal(t.tallies.partnership_tallies()[3], Tally{}));
 }
 
 TEST(Tallies, ScoresAddUpInSinglePrecision) {
-  Telbord t;
-  t.spel.iscoreMP_IMP = 0.1f;
-  float verwacht = 0;
+  CountBoard t;
+  t.board.score_value = 0.1f;
+  float expect = 0;
   for (int i = 0; i < 10; ++i) {
-    f_add_stat(t.ctx, 0, 1);
-    verwacht += 0.1f;
+    add_situation(t.ctx, 0, 1);
+    expect += 0.1f;
   }
-  EXPECT_EQ(t.tal.session[0].score_sum, verwacht);
-  EXPECT_NE(t.tal.session[0].score_sum, 1.0f) << "a sum kept in double would round to 1";
+  EXPECT_EQ(t.tallies.session[0].score_sum, expect);
+  EXPECT_NE(t.tallies.session[0].score_sum, 1.0f) << "a sum kept in double would round to 1";
 }
 
 TEST(Tallies, SessionInitialiseClearsOnlyTheSessionTable) {
-  Telbord t;
-  f_add_stat(t.ctx, 0, 0);
-  f_add_stat(t.ctx, 122, 2);
-  s0405_sessie_initialiseer(t.tal);
-  EXPECT_TRUE(gelijk(t.tal.session[0], Tally{}));
-  EXPECT_TRUE(gelijk(t.tal.session[122], Tally{}));
-  EXPECT_EQ(t.tal.stat_tot()[122].count_2, 1.0f);
+  CountBoard t;
+  add_situation(t.ctx, 0, 0);
+  add_situation(t.ctx, 122, 2);
+  clear_session_tallies(t.tallies);
+  EXPECT_TRUE(equal(t.tallies.session[0], Tally{}));
+  EXPECT_TRUE(equal(t.tallies.session[122], Tally{}));
+  EXPECT_EQ(t.tallies.partnership_tallies()[122].count_2, 1.0f);
 }
 
 TEST(Tallies, DetailsLinesInCountingOrderWithoutSituationZero) {
-  Telbord t;
+  CountBoard t;
   t.batch();
-  f_add_stat(t.ctx, 0, 0);
-  f_add_stat(t.ctx, 1, 1);
-  f_add_stat(t.ctx, 57, 2);
+  add_situation(t.ctx, 0, 0);
+  add_situation(t.ctx, 1, 1);
+  add_situation(t.ctx, 57, 2);
   EXPECT_EQ(t.txt.str(),
             "03-07-2023 spel=   7  i=   1 =Afspel                                    - Zomerdrive "
             "- Jansen & Pietersen - paren\n"
@@ -117,37 +117,37 @@ TEST(Tallies, DetailsLinesInCountingOrderWithoutSituationZero) {
 }
 
 TEST(Tallies, DetailsLinesOfAButlerPageWithShortFields) {
-  Telbord t;
-  t.sessie.scoring = Scoring::butler;
-  t.spel.number = 1234;
-  t.spel.record.dag = "3";
-  t.spel.record.maand = "7";
-  t.spel.record.jaar = "23";
-  t.spel.record.event = "Competitie";
-  const std::string_view omschrijving = t.cat.stat_type[105];
-  EXPECT_EQ(details_regel_txt(t.sessie, t.spel, omschrijving, 105),
+  CountBoard t;
+  t.session.scoring = Scoring::butler;
+  t.board.number = 1234;
+  t.board.record.day = "3";
+  t.board.record.month = "7";
+  t.board.record.year = "23";
+  t.board.record.event = "Competitie";
+  const std::string_view description = t.cat.padded_description[105];
+  EXPECT_EQ(details_line_txt(t.session, t.board, description, 105),
             " 3- 7-  23 spel=1234  i= 105 =Niet geboden slem (12+ slagen gehaald)    - "
             "Competitie - Jansen & Pietersen - butler\n");
-  EXPECT_EQ(details_regel_csv(t.sessie, t.spel, omschrijving, 105),
+  EXPECT_EQ(details_line_csv(t.session, t.board, description, 105),
             "105;Niet geboden slem (12+ slagen gehaald)   ; 3- 7-  23;Competitie;1234;Jansen;"
             "Pietersen;butler;\n");
 }
 
 TEST(Tallies, SelectionSwitchMarksTheBoardAndOverviewSwitchChangesNothing) {
-  Telbord t;
+  CountBoard t;
   t.batch();
-  t.cat.sel_print[4] = false;
-  f_add_stat(t.ctx, 4, 0);
+  t.cat.shown[4] = false;
+  add_situation(t.ctx, 4, 0);
   EXPECT_EQ(t.print_pbn, 0);
-  EXPECT_EQ(t.tal.session[4].count, 1.0f);
+  EXPECT_EQ(t.tallies.session[4].count, 1.0f);
   EXPECT_NE(t.txt.str(), "");
-  t.cat.sel_pbn[0] = true;
-  f_add_stat(t.ctx, 0, 0);
+  t.cat.to_selection[0] = true;
+  add_situation(t.ctx, 0, 0);
   EXPECT_EQ(t.print_pbn, 1);
 }
 
 TEST(Tallies, SingleFileRunCountsWithoutDetailsFiles) {
-  Telbord t;  // fl and fc are null
-  f_add_stat(t.ctx, 6, 1);
-  EXPECT_EQ(t.tal.session[6].count_1, 1.0f);
+  CountBoard t;  // fl and fc are null
+  add_situation(t.ctx, 6, 1);
+  EXPECT_EQ(t.tallies.session[6].count_1, 1.0f);
 }

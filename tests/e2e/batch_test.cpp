@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kDetailsKop = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+const std::string kDetailsHeader = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 
 TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
   std::map<std::string, std::string> files = {
@@ -29,12 +29,12 @@ TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
       {"readme.md", "geen pagina\n"},
   };
   E2eResult r = run_kaartlens(files, "b\n\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" +
+  EXPECT_EQ(r.out, menu_screen() + "\n" +
                        "Bestand b_leeg.txt  Lentedrive - 21-03-2021, 0 spellen  Piet Pieters- "
                        "(butler)\n"
                        "Bestand competitie_butler.txt  Competitie - 14-01-2021, 1 spellen  Jan "
                        "de Vries-anna (butler)\n" +
-                       batch_samenvatting(2, 1) + kAfsluiten);
+                       batch_summary(2, 1) + kClose);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   // The page list is replaced at the end by the list of partnership files.
@@ -45,7 +45,7 @@ TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
   EXPECT_EQ(r.files.count("output/Lentedrive20210321_Piet_Pieters.txt"), 1u);
   EXPECT_EQ(r.files.count("output/Competitie20210114_Jan_de_Vries.pbn"), 1u);
   EXPECT_EQ(r.files.count("output/Competitie20210114_Jan_de_Vries.txt"), 1u);
-  EXPECT_EQ(r.files["output/details.csv"].substr(0, kDetailsKop.size()), kDetailsKop);
+  EXPECT_EQ(r.files["output/details.csv"].substr(0, kDetailsHeader.size()), kDetailsHeader);
 }
 
 TEST(Batch, OneConvertedPageUsesTheSingularSummary) {
@@ -55,30 +55,30 @@ TEST(Batch, OneConvertedPageUsesTheSingularSummary) {
        {"zomer.txt",
         "Evaluatie Competitieresultaten Jan de Vries\nDatum : 01-07-2021\nResultaat 52,1%\n"}},
       "\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" +
+  EXPECT_EQ(r.out, menu_screen() + "\n" +
                        "Bestand zomer.txt  Competitie - 01-07-2021, 0 spellen  Jan de Vries- "
                        "(paren)\n" +
-                       batch_samenvatting(1, 0) + kAfsluiten);
+                       batch_summary(1, 0) + kClose);
   EXPECT_EQ(r.status, 0);
 }
 
 // A file passed over that looks like a page (a board marker line: "Spel ", a number, later a
 // "(") is named on standard error where the batch passes it; other files stay silent.
 TEST(Batch, PassedOverFileThatLooksLikeAPageIsNamed) {
-  const std::string pagina = fixture("toernooi_paren.txt");
-  const std::string zonder_kop = pagina.substr(pagina.find("\n") + 1);
+  const std::string page = fixture("toernooi_paren.txt");
+  const std::string without_header = page.substr(page.find("\n") + 1);
   E2eResult r = run_kaartlens({{"output/", ""},
                                {"data/", ""},
                                {"a_notitie.txt", "Spel 3 bieden we anders\nBoodschappen (melk)\n"},
-                               {"b_gekopieerd.txt", "Mijn resultaten\n" + zonder_kop},
+                               {"b_gekopieerd.txt", "Mijn resultaten\n" + without_header},
                                {"c_cijfers.txt", "Cijfermatig overzicht\nSpel 12 (N/Niemand)\n"},
-                               {"d_pagina.txt", pagina},
-                               {"e_half.txt", utf16_bestand(pagina, true) + "x"}},
+                               {"d_pagina.txt", page},
+                               {"e_half.txt", utf16_file(page, true) + "x"}},
                               "b\n\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" +
+  EXPECT_EQ(r.out, menu_screen() + "\n" +
                        "Bestand d_pagina.txt  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
                        "jan.b-piet (paren)\n" +
-                       batch_samenvatting(1, 2) + kAfsluiten);
+                       batch_summary(1, 2) + kClose);
   EXPECT_EQ(r.err,
             "Bestand b_gekopieerd.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n"
             "Bestand c_cijfers.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n"
@@ -89,15 +89,15 @@ TEST(Batch, PassedOverFileThatLooksLikeAPageIsNamed) {
 // The batch-wide reports of an earlier run go before the first page: a batch that stops
 // leaves none that looks current.
 TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
-  const std::string kapot = vervang(fixture("toernooi_paren.txt"), "Score 25,00%", "Score25,00%");
+  const std::string broken = replace(fixture("toernooi_paren.txt"), "Score 25,00%", "Score25,00%");
   E2eResult r = run_kaartlens({{"output/overzicht.txt", "oud overzicht\n"},
                                {"output/overzicht.html", "<html>oud</html>\n"},
                                {"output/details.txt", "oude details\n"},
                                {"data/", ""},
-                               {"p.txt", kapot}},
+                               {"p.txt", broken}},
                               "b\n\n");
-  EXPECT_EQ(r.status, kFoutStatus);
-  EXPECT_EQ(r.out.substr(r.out.size() - fout_einde(29).size()), fout_einde(29));
+  EXPECT_EQ(r.status, kErrorStatus);
+  EXPECT_EQ(r.out.substr(r.out.size() - error_tail(29).size()), error_tail(29));
   EXPECT_EQ(r.files.count("output/overzicht.txt"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html.tmp"), 0u);
@@ -108,14 +108,14 @@ TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
 // A page that the batch lists but cannot read stops as a page that is not there, and says
 // why. /proc/self/mem is a file every process can open and none can read from its start.
 TEST(Batch, PageThatCannotBeReadStopsWithItsReason) {
-  Werkmap w;
-  w.schrijf("output/");
-  w.schrijf("data/");
-  w.koppel("a.txt", "/proc/self/mem");
-  const E2eResult r = start_programma(w, "b\n\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\nError bestand niet gevonden\n" + fout_einde(0));
+  WorkFolder w;
+  w.write("output/");
+  w.write("data/");
+  w.link("a.txt", "/proc/self/mem");
+  const E2eResult r = start_program(w, "b\n\n");
+  EXPECT_EQ(r.out, menu_screen() + "\nError bestand niet gevonden\n" + error_tail(0));
   EXPECT_EQ(r.err, " - Bestand a.txt: " + std::generic_category().message(EIO) + "\n");
-  EXPECT_EQ(r.status, kFoutStatus);
+  EXPECT_EQ(r.status, kErrorStatus);
 }
 #endif
 

@@ -14,43 +14,43 @@
 
 namespace {
 
-struct Pagina {
-  const char* bestand;
+struct PageCase {
+  const char* file;
   const char* event;  // as it stands in the details lines
 };
-const Pagina kZondag{"zondagmiddag_20210207.txt", "Zondag_middag_toernooi A"};
-const Pagina kCompetitie{"competitie_20210311.txt", "Competitie"};
-const Pagina kButler{"butler_20210216.txt", "Butler_dinsdagavond"};
+const PageCase kSunday{"zondagmiddag_20210207.txt", "Zondag_middag_toernooi A"};
+const PageCase kCompetition{"competitie_20210311.txt", "Competitie"};
+const PageCase kButler{"butler_20210216.txt", "Butler_dinsdagavond"};
 
-struct HandGeteld {
-  Pagina pagina;
-  int spel;
+struct CountedHand {
+  PageCase page;
+  int board;
   std::string txt, csv;  // every details line of the board, in order
 };
 
-// The lines of `log` that belong to board `spel` of the page with event `event`.
-std::string regels_van_spel(const std::string& log, bool csv, const Pagina& p, int spel) {
+// The lines of `log` that belong to board `board` of the page with event `event`.
+std::string lines_of_board(const std::string& log, bool csv, const PageCase& p, int board) {
   char nr[16];
-  std::snprintf(nr, sizeof nr, "spel=%4d ", spel);
-  const std::string sleutel_txt = std::string(nr);
+  std::snprintf(nr, sizeof nr, "spel=%4d ", board);
+  const std::string key_txt = std::string(nr);
   const std::string event_txt = std::string(" - ") + p.event + " - ";
-  const std::string sleutel_csv = std::string(";") + p.event + ";" + std::to_string(spel) + ";";
-  std::string uit;
-  for (const std::string& r : regels_van(log)) {
-    const bool hoort_erbij =
-        csv ? r.find(sleutel_csv) != std::string::npos
-            : r.find(sleutel_txt) != std::string::npos && r.find(event_txt) != std::string::npos;
-    if (hoort_erbij) uit += r + "\n";
+  const std::string key_csv = std::string(";") + p.event + ";" + std::to_string(board) + ";";
+  std::string out;
+  for (const std::string& r : lines_of(log)) {
+    const bool belongs =
+        csv ? r.find(key_csv) != std::string::npos
+            : r.find(key_txt) != std::string::npos && r.find(event_txt) != std::string::npos;
+    if (belongs) out += r + "\n";
   }
-  return uit;
+  return out;
 }
 
 TEST(Details, HandCheckedBoardsOfEveryExamplePage) {
-  const std::vector<HandGeteld> spellen = {
+  const std::vector<CountedHand> boards = {
       // South (jan.b) opens 1S with 16 points; West passes, so no overcall counts. East
       // declares 4D doubled, one down: 4D is a part score, doubled and down. rho declares, so
       // jan.b leads: every count is his (type 1).
-      {kZondag, 3,
+      {kSunday, 3,
        R"(07-02-2021 spel=   3  i=   2 =Tegenspel                                 - Zondag_middag_toernooi A - jan.b & mieke - paren
 07-02-2021 spel=   3  i=   6 =Een in een kleur                          - Zondag_middag_toernooi A - jan.b & mieke - paren
 07-02-2021 spel=   3  i=  10 =1S                                        - Zondag_middag_toernooi A - jan.b & mieke - paren
@@ -70,7 +70,7 @@ TEST(Details, HandCheckedBoardsOfEveryExamplePage) {
       // West (lho) opens 1NT with 16 points, North (mieke) overcalls 2C holding four spades
       // but three hearts, so 84 counts and 85 does not; all three are mieke's (type 2). East
       // (rho) declares 2D one down: jan.b's defence (type 1).
-      {kZondag, 7,
+      {kSunday, 7,
        R"(07-02-2021 spel=   7  i=   2 =Tegenspel                                 - Zondag_middag_toernooi A - jan.b & mieke - paren
 07-02-2021 spel=   7  i=  64 =1SA                                       - Zondag_middag_toernooi A - jan.b & mieke - paren
 07-02-2021 spel=   7  i=  67 =1SA (15-17)                               - Zondag_middag_toernooi A - jan.b & mieke - paren
@@ -87,7 +87,7 @@ TEST(Details, HandCheckedBoardsOfEveryExamplePage) {
 )"},
       // West (jan.b) opens 1NT with 15 points, nobody vulnerable (no 17); North overcalls
       // 2C: 58, jan.b's (type 1). East (mieke) makes 2D: her part score (type 2).
-      {kCompetitie, 8,
+      {kCompetition, 8,
        R"(11-03-2021 spel=   8  i=   1 =Afspel                                    - Competitie - jan.b & mieke - paren
 11-03-2021 spel=   8  i=  11 =1SA                                       - Competitie - jan.b & mieke - paren
 11-03-2021 spel=   8  i=  14 =1SA (15-17)                               - Competitie - jan.b & mieke - paren
@@ -105,7 +105,7 @@ TEST(Details, HandCheckedBoardsOfEveryExamplePage) {
       // South passes, West (jan.b) opens 1C, North overcalls 1S (49, type 1); East's 3NT is
       // no two-level reply, so no 57. North declares 4S doubled, one down: a doubled game
       // (10 tricks in a major); lho declares, so the defence is mieke's (type 2).
-      {kCompetitie, 19,
+      {kCompetition, 19,
        R"(11-03-2021 spel=  19  i=   2 =Tegenspel                                 - Competitie - jan.b & mieke - paren
 11-03-2021 spel=  19  i=   6 =Een in een kleur                          - Competitie - jan.b & mieke - paren
 11-03-2021 spel=  19  i=   7 =1K                                        - Competitie - jan.b & mieke - paren
@@ -160,17 +160,17 @@ TEST(Details, HandCheckedBoardsOfEveryExamplePage) {
 120;Wij hebben een 8-kaart  of langer        ;16-02-2021;Butler_dinsdagavond;9;anneke;pdekker;butler;
 )"},
   };
-  std::map<std::string, std::string> map = {{"output/", ""}, {"data/", ""}};
-  for (const Pagina& p : {kZondag, kCompetitie, kButler}) map[p.bestand] = voorbeeld(p.bestand);
-  E2eResult r = run_kaartlens(map, "b\n\n");
+  std::map<std::string, std::string> folder = {{"output/", ""}, {"data/", ""}};
+  for (const PageCase& p : {kSunday, kCompetition, kButler}) folder[p.file] = example(p.file);
+  E2eResult r = run_kaartlens(folder, "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string& txt = r.files["output/details.txt"];
   const std::string& csv = r.files["output/details.csv"];
-  for (const HandGeteld& s : spellen) {
-    EXPECT_EQ(regels_van_spel(txt, false, s.pagina, s.spel), s.txt)
-        << s.pagina.bestand << " " << s.spel;
-    EXPECT_EQ(regels_van_spel(csv, true, s.pagina, s.spel), s.csv)
-        << s.pagina.bestand << " " << s.spel;
+  for (const CountedHand& s : boards) {
+    EXPECT_EQ(lines_of_board(txt, false, s.page, s.board), s.txt)
+        << s.page.file << " " << s.board;
+    EXPECT_EQ(lines_of_board(csv, true, s.page, s.board), s.csv)
+        << s.page.file << " " << s.board;
   }
   // Situation 0 is tallied but never logged.
   EXPECT_EQ(txt.find("i=   0 "), std::string::npos);

@@ -22,156 +22,156 @@ namespace {
 namespace fs = std::filesystem;
 
 // The ways a text file is saved, with what each makes of the original's bytes.
-struct Vorm {
-  const char* naam;
-  std::function<std::string(const std::string&)> opslaan;
+struct FileForm {
+  const char* name;
+  std::function<std::string(const std::string&)> save;
 };
 
-std::string met_crlf(const std::string& tekst) {
-  std::string uit;
-  for (char c : tekst) {
-    if (c == '\n') uit += '\r';
-    uit += c;
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
   }
-  return uit;
+  return out;
 }
 
-const Vorm kVormen[] = {
+const FileForm kForms[] = {
     {"UTF-8 with a mark", [](const std::string& t) { return "\xef\xbb\xbf" + t; }},
-    {"UTF-16 LE with CR LF", [](const std::string& t) { return utf16_bestand(met_crlf(t), true); }},
-    {"UTF-16 BE", [](const std::string& t) { return utf16_bestand(t, false); }},
+    {"UTF-16 LE with CR LF", [](const std::string& t) { return utf16_file(with_crlf(t), true); }},
+    {"UTF-16 BE", [](const std::string& t) { return utf16_file(t, false); }},
 };
 
 // What a run left, the given files themselves excluded.
-struct Uitkomst {
+struct Result {
   std::string out, err;
   int status;
-  std::map<std::string, std::string> bestanden;
+  std::map<std::string, std::string> files;
 };
 
-Uitkomst draai(const std::map<std::string, std::string>& bestanden, const std::string& invoer) {
-  const E2eResult r = run_kaartlens(bestanden, invoer);
-  Uitkomst u{r.out, r.err, r.status, {}};
-  for (const auto& [naam, bytes] : r.bytes)
-    if (!bestanden.count(naam)) u.bestanden[naam] = bytes;
+Result turn(const std::map<std::string, std::string>& files, const std::string& input) {
+  const E2eResult r = run_kaartlens(files, input);
+  Result u{r.out, r.err, r.status, {}};
+  for (const auto& [name, bytes] : r.bytes)
+    if (!files.count(name)) u.files[name] = bytes;
   return u;
 }
 
-void verwacht_gelijk(const Uitkomst& u, const Uitkomst& origineel, const std::string& wat) {
-  EXPECT_EQ(u.out, origineel.out) << wat;
-  EXPECT_EQ(u.err, origineel.err) << wat;
-  EXPECT_EQ(u.status, origineel.status) << wat;
-  EXPECT_EQ(u.bestanden, origineel.bestanden) << wat;
+void expect_equal(const Result& u, const Result& original, const std::string& what) {
+  EXPECT_EQ(u.out, original.out) << what;
+  EXPECT_EQ(u.err, original.err) << what;
+  EXPECT_EQ(u.status, original.status) << what;
+  EXPECT_EQ(u.files, original.files) << what;
 }
 
 // Every page of a folder of the source tree, by name.
-std::map<std::string, std::string> paginas_van(const std::string& map) {
-  std::map<std::string, std::string> uit;
-  for (const auto& e : fs::directory_iterator(bron_pad(map)))
-    if (e.path().extension() == ".txt") uit[e.path().filename().string()] = lees_bestand(e.path());
-  return uit;
+std::map<std::string, std::string> pages_of(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(source_path(folder)))
+    if (e.path().extension() == ".txt") out[e.path().filename().string()] = read_file(e.path());
+  return out;
 }
 
 // The default settings with the selection switches of the hand-checked examples on and
 // parameter 1 at 2, so that the reading of switches and parameters shows in the files.
-std::string eigen_instellingen() {
-  std::string tekst = instellingen_met_selectie({58, 120});
-  return vervang(tekst, "parameter 1;24;", "parameter 1;2;");
+std::string own_settings() {
+  std::string text = settings_with_selection({58, 120});
+  return replace(text, "parameter 1;24;", "parameter 1;2;");
 }
 
 TEST(Encoding, PagesWithAMarkOrInUtf16GiveTheSameResults) {
-  for (const std::string map : {"examples", "tests/e2e/fixtures"}) {
-    const auto paginas = paginas_van(map);
-    std::map<std::string, std::string> bestanden = paginas;
-    bestanden["Init_Kaartlens.csv"] = eigen_instellingen();
-    const Uitkomst batch = draai(bestanden, "b\n\n");
+  for (const std::string folder : {"examples", "tests/e2e/fixtures"}) {
+    const auto pages = pages_of(folder);
+    std::map<std::string, std::string> files = pages;
+    files["Init_Kaartlens.csv"] = own_settings();
+    const Result batch = turn(files, "b\n\n");
     ASSERT_EQ(batch.status, 0) << batch.out;
-    const std::string eerste = paginas.begin()->first;
-    const Uitkomst enkel = draai(bestanden, eerste + "\n\n");
-    for (const Vorm& v : kVormen) {
-      auto anders = bestanden;
-      for (const auto& [naam, tekst] : paginas) anders[naam] = v.opslaan(tekst);
-      verwacht_gelijk(draai(anders, "b\n\n"), batch, map + ", batch, " + v.naam);
-      verwacht_gelijk(draai(anders, eerste + "\n\n"), enkel, map + ", " + eerste + ", " + v.naam);
+    const std::string first = pages.begin()->first;
+    const Result single = turn(files, first + "\n\n");
+    for (const FileForm& v : kForms) {
+      auto otherwise = files;
+      for (const auto& [name, text] : pages) otherwise[name] = v.save(text);
+      expect_equal(turn(otherwise, "b\n\n"), batch, folder + ", batch, " + v.name);
+      expect_equal(turn(otherwise, first + "\n\n"), single, folder + ", " + first + ", " + v.name);
     }
   }
 }
 
 TEST(Encoding, NamesWithAccentsReadFromUtf16AsFromUtf8) {
-  const std::string pagina = vervang(vervang(fixture("toernooi_paren.txt"), "jan.b", "Ren\xc3\xa9"),
+  const std::string page = replace(replace(fixture("toernooi_paren.txt"), "jan.b", "Ren\xc3\xa9"),
                                      "N - piet", "N - Mi\xc3\xabke");
-  const Uitkomst origineel = draai({{"p.txt", pagina}}, "b\n\n");
-  ASSERT_NE(origineel.out.find("Ren\xc3\xa9-Mi\xc3\xabke (paren)"), std::string::npos)
-      << origineel.out;
-  for (const Vorm& v : kVormen)
-    verwacht_gelijk(draai({{"p.txt", v.opslaan(pagina)}}, "b\n\n"), origineel, v.naam);
+  const Result original = turn({{"p.txt", page}}, "b\n\n");
+  ASSERT_NE(original.out.find("Ren\xc3\xa9-Mi\xc3\xabke (paren)"), std::string::npos)
+      << original.out;
+  for (const FileForm& v : kForms)
+    expect_equal(turn({{"p.txt", v.save(page)}}, "b\n\n"), original, v.name);
 }
 
 // The settings as a spreadsheet with Dutch settings saves a ";" file: CR LF line ends, every
 // row padded with ";" to the four fields of the widest row, and a field that holds a ";" or a
 // double quote between double quotes, each quote doubled.
-std::string als_spreadsheet(const std::string& tekst) {
-  std::string uit;
-  for (const std::string& regel : regels_van(tekst)) {
-    std::vector<std::string> velden(1);
-    for (char c : regel) {
+std::string as_spreadsheet(const std::string& text) {
+  std::string out;
+  for (const std::string& line : lines_of(text)) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
       if (c == ';')
-        velden.emplace_back();
+        fields.emplace_back();
       else
-        velden.back() += c;
+        fields.back() += c;
     }
-    velden.resize(4);
-    for (std::size_t i = 0; i < velden.size(); ++i) {
-      std::string veld = velden[i];
-      if (veld.find_first_of(";\"") != std::string::npos) {
-        std::string gequote = "\"";
-        for (char c : veld) gequote += c == '"' ? std::string("\"\"") : std::string(1, c);
-        veld = gequote + "\"";
+    fields.resize(4);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      std::string field = fields[i];
+      if (field.find_first_of(";\"") != std::string::npos) {
+        std::string quoted = "\"";
+        for (char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        field = quoted + "\"";
       }
-      uit += (i ? ";" : "") + veld;
+      out += (i ? ";" : "") + field;
     }
-    uit += "\r\n";
+    out += "\r\n";
   }
-  return uit;
+  return out;
 }
 
 TEST(Encoding, SettingsWithAMarkInUtf16OrFromASpreadsheetGiveTheSameSettings) {
-  const std::string instellingen = eigen_instellingen();
+  const std::string settings = own_settings();
   // Descriptions are not read: one with a ";" and quotes inside shows that quoted fields
   // are read whole. The second switch field given with quotes shows that they are unquoted.
-  std::string spreadsheet = als_spreadsheet(
-      vervang(instellingen, "\n0;x; ;Totaal ", "\n0;x; ;Totaal; \"alle\" spellen "));
-  spreadsheet = vervang(spreadsheet, "\r\n58;x;x;", "\r\n58;x;\"x\";");
+  std::string spreadsheet = as_spreadsheet(
+      replace(settings, "\n0;x; ;Totaal ", "\n0;x; ;Totaal; \"alle\" spellen "));
+  spreadsheet = replace(spreadsheet, "\r\n58;x;x;", "\r\n58;x;\"x\";");
   // A group line padded as the spreadsheet pads it (the title itself padded to 41).
   ASSERT_NE(spreadsheet.find("\r\n- Wij openen:" + std::string(30, ' ') + ";;;\r\n"),
             std::string::npos);
   const struct {
-    const char* naam;
+    const char* name;
     std::string bytes;
-  } gevallen[] = {
-      {"UTF-8 with a mark", "\xef\xbb\xbf" + instellingen},
-      {"UTF-16 LE with CR LF", utf16_bestand(met_crlf(instellingen), true)},
-      {"UTF-16 BE", utf16_bestand(instellingen, false)},
+  } cases[] = {
+      {"UTF-8 with a mark", "\xef\xbb\xbf" + settings},
+      {"UTF-16 LE with CR LF", utf16_file(with_crlf(settings), true)},
+      {"UTF-16 BE", utf16_file(settings, false)},
       {"from a spreadsheet", spreadsheet},
       {"from a spreadsheet, UTF-8 with a mark", "\xef\xbb\xbf" + spreadsheet},
   };
-  std::map<std::string, std::string> bestanden = paginas_van("examples");
-  bestanden["Init_Kaartlens.csv"] = instellingen;
-  const Uitkomst origineel = draai(bestanden, "b\n\n");
-  ASSERT_NE(origineel.bestanden.at("output/selectie.pbn"), "");
-  for (const auto& g : gevallen) {
-    bestanden["Init_Kaartlens.csv"] = g.bytes;
+  std::map<std::string, std::string> files = pages_of("examples");
+  files["Init_Kaartlens.csv"] = settings;
+  const Result original = turn(files, "b\n\n");
+  ASSERT_NE(original.files.at("output/selectie.pbn"), "");
+  for (const auto& g : cases) {
+    files["Init_Kaartlens.csv"] = g.bytes;
     // The settings file is read, not written: it stays as the user saved it.
-    verwacht_gelijk(draai(bestanden, "b\n\n"), origineel, g.naam);
+    expect_equal(turn(files, "b\n\n"), original, g.name);
   }
 }
 
 TEST(Encoding, SettingsRebuiltFromAUtf16FileAreWrittenWithoutAMark) {
-  const std::string kort = utf16_bestand("parameter 1;24;;\nnr;\n0;x; ;\n", true);
-  const E2eResult r = run_kaartlens({{"Init_Kaartlens.csv", kort}}, "\ne\n");
-  EXPECT_EQ(r.out, kHerbouwMelding + menu_scherm() + "\nProgramma beeindigd. \n");
-  EXPECT_EQ(tekst_bestand(r, "Init_Kaartlens.csv"), kVerwachteInstellingen);
-  EXPECT_EQ(r.bytes.at("Init_Kaartlens.csv.bak"), kort);
+  const std::string brief = utf16_file("parameter 1;24;;\nnr;\n0;x; ;\n", true);
+  const E2eResult r = run_kaartlens({{"Init_Kaartlens.csv", brief}}, "\ne\n");
+  EXPECT_EQ(r.out, kRebuildMessage + menu_screen() + "\nProgramma beeindigd. \n");
+  EXPECT_EQ(text_file(r, "Init_Kaartlens.csv"), kExpectedSettings);
+  EXPECT_EQ(r.bytes.at("Init_Kaartlens.csv.bak"), brief);
 }
 
 }  // namespace

@@ -16,73 +16,73 @@ namespace {
 #ifndef _WIN32
 
 // The tournament fixture as lines, to be changed one line at a time.
-struct Pagina {
-  std::vector<std::string> regels;
+struct PageCase {
+  std::vector<std::string> lines;
 
-  Pagina() {
+  PageCase() {
     std::istringstream in(fixture("toernooi_paren.txt"));
-    for (std::string r; std::getline(in, r);) regels.push_back(r);
+    for (std::string r; std::getline(in, r);) lines.push_back(r);
   }
-  Pagina& zet(std::size_t i, const std::string& tekst) {
-    regels.at(i) = tekst;
+  PageCase& set(std::size_t i, const std::string& text) {
+    lines.at(i) = text;
     return *this;
   }
-  std::string tekst(std::size_t aantal = std::string::npos) const {
-    std::string uit;
-    for (std::size_t i = 0; i < regels.size() && i < aantal; ++i) uit += regels[i] + "\n";
-    return uit;
+  std::string text(std::size_t count = std::string::npos) const {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size() && i < count; ++i) out += lines[i] + "\n";
+    return out;
   }
 };
 
 // Line numbers in the fixture.
-constexpr std::size_t kEigenaar = 0, kEvent = 4, kEersteSpel = 8, kBovenNaam = 9,
-                      kBovenSchoppen = 10, kMiddenRegel = 13, kLinksSchoppen = 14, kZijHarten = 15,
-                      kOnderKlaveren = 21, kBieding = 26, kSlag = 32, kTweedeSpel = 36;
+constexpr std::size_t kOwner = 0, kEvent = 4, kFirstBoard = 8, kTopName = 9,
+                      kTopSpades = 10, kMiddleLine = 13, kLeftSpades = 14, kSidesHearts = 15,
+                      kBottomClubs = 21, kAuction = 26, kTrick = 32, kSecondBoard = 36;
 
-struct Afloop {
-  E2eResult uitkomst;
-  std::map<std::string, std::string> bestanden;
-  std::vector<std::string> buiten;
+struct Outcome {
+  E2eResult outcome;
+  std::map<std::string, std::string> files;
+  std::vector<std::string> outside;
 };
 
-Afloop verwerk(const std::string& pagina, const std::optional<std::string>& invoer = "p.txt\n\n") {
-  Werkmap w;
-  w.schrijf("p.txt", pagina);
-  Afloop r;
-  r.uitkomst = start_programma(w, invoer);
-  r.bestanden = r.uitkomst.bytes;
-  r.buiten = w.bestanden_buiten_werkmap();
+Outcome process(const std::string& page, const std::optional<std::string>& input = "p.txt\n\n") {
+  WorkFolder w;
+  w.write("p.txt", page);
+  Outcome r;
+  r.outcome = start_program(w, input);
+  r.files = r.outcome.bytes;
+  r.outside = w.files_outside_work_folder();
   return r;
 }
 
-std::set<std::string> namen(const std::map<std::string, std::string>& bestanden) {
-  std::set<std::string> uit;
-  for (const auto& [naam, inhoud] : bestanden) uit.insert(naam);
-  return uit;
+std::set<std::string> names(const std::map<std::string, std::string>& files) {
+  std::set<std::string> out;
+  for (const auto& [name, content] : files) out.insert(name);
+  return out;
 }
 
-std::string gestopt(int code) {
-  return menu_scherm() + "\n" + fout_einde(code);
+std::string stopped(int code) {
+  return menu_screen() + "\n" + error_tail(code);
 }
 
 // A status of 0 or 255 with the ending that belongs to it; anything else is a crash.
-void verwacht_nette_afloop(const Afloop& r, const std::string& wat) {
-  const std::string& out = r.uitkomst.out;
-  if (r.uitkomst.status == 0) {
-    EXPECT_EQ(out.substr(out.size() - std::string(kAfsluiten).size()), kAfsluiten) << wat;
+void expect_clean_end(const Outcome& r, const std::string& what) {
+  const std::string& out = r.outcome.out;
+  if (r.outcome.status == 0) {
+    EXPECT_EQ(out.substr(out.size() - std::string(kClose).size()), kClose) << what;
   } else {
-    EXPECT_EQ(r.uitkomst.status, 255) << wat << "\n" << out << r.uitkomst.err;
-    EXPECT_NE(out.find("\nError("), std::string::npos) << wat;
-    EXPECT_EQ(out.substr(out.size() - kFoutEinde.size()), kFoutEinde) << wat;
+    EXPECT_EQ(r.outcome.status, 255) << what << "\n" << out << r.outcome.err;
+    EXPECT_NE(out.find("\nError("), std::string::npos) << what;
+    EXPECT_EQ(out.substr(out.size() - kErrorEnd.size()), kErrorEnd) << what;
   }
-  EXPECT_TRUE(r.buiten.empty()) << wat;
+  EXPECT_TRUE(r.outside.empty()) << what;
 }
 
 TEST(HostilePage, NamesThatLookLikePathsStayInsideOutputAndData) {
-  struct Geval {
-    std::string eigenaar, event, partner;
-    std::string sessie, partnership;  // file names without folder and extension
-  } gevallen[] = {
+  struct Case {
+    std::string owner, event, partner;
+    std::string session, partnership;  // file names without folder and extension
+  } cases[] = {
       {"../../buiten", "../../x", "..\\..\\y", "______x20210207_______buiten",
        "..-..-buiten_..-..-y_p"},
       {"/etc/passwd", "/tmp/x y", "/root", "_tmp_x_y20210207__etc_passwd", "-etc-passwd_-root_p"},
@@ -93,153 +93,153 @@ TEST(HostilePage, NamesThatLookLikePathsStayInsideOutputAndData) {
        "ent",
        "p\x02q", "ev_ent20210207_jan_de_vries__0m", "jan-de-vries-[0m_p-q_p"},
   };
-  for (const Geval& g : gevallen) {
-    Pagina p;
-    p.zet(kEigenaar, "Toernooiresultaat " + g.eigenaar)
-        .zet(kEvent, "Toernooi " + g.event)
-        .zet(kBovenNaam, "N Niemand      N - " + g.partner);
-    const Afloop r = verwerk(p.tekst());
-    const std::string sessie = "output/" + g.sessie;
-    EXPECT_EQ(r.uitkomst.status, 0) << g.sessie << "\n" << r.uitkomst.out;
+  for (const Case& g : cases) {
+    PageCase p;
+    p.set(kOwner, "Toernooiresultaat " + g.owner)
+        .set(kEvent, "Toernooi " + g.event)
+        .set(kTopName, "N Niemand      N - " + g.partner);
+    const Outcome r = process(p.text());
+    const std::string session = "output/" + g.session;
+    EXPECT_EQ(r.outcome.status, 0) << g.session << "\n" << r.outcome.out;
     EXPECT_EQ(
-        namen(r.bestanden),
-        (std::set<std::string>{"p.txt", "Init_Kaartlens.csv", sessie + ".pbn", sessie + ".txt",
+        names(r.files),
+        (std::set<std::string>{"p.txt", "Init_Kaartlens.csv", session + ".pbn", session + ".txt",
                                "data/" + g.partnership + ".dat", "data/geteld.txt"}))
-        << g.sessie;
-    EXPECT_TRUE(r.buiten.empty()) << g.sessie;
+        << g.session;
+    EXPECT_TRUE(r.outside.empty()) << g.session;
     // Inside the files the names stay as the page wrote them.
-    EXPECT_NE(r.bestanden.at(sessie + ".pbn").find("[North \"" + g.partner + "\"]"),
+    EXPECT_NE(r.files.at(session + ".pbn").find("[North \"" + g.partner + "\"]"),
               std::string::npos)
-        << g.sessie;
+        << g.session;
   }
 }
 
 TEST(HostilePage, NulAndFfBytesInsideLines) {
-  struct Geval {
-    const char* wat;
-    std::size_t regel;
-    std::string tekst;
+  struct Case {
+    const char* what;
+    std::size_t line;
+    std::string text;
     int code;  // -1: the run completes
-  } gevallen[] = {
-      {"owner name", kEigenaar, std::string("Toernooiresultaat ja\0n\xff", 22), -1},
-      {"partner name", kBovenNaam, std::string("N Niemand      N - p\0i\xff", 24), -1},
-      {"auction", kBieding, std::string("- pas\0 3SA \xff", 12), -1},
-      {"holding", kBovenSchoppen, "               S AH3\xff ", 6},
-      {"played card", kSlag, std::string(" 1: KV K\0 K2 KA", 15), 1},
-      {"first line", kEigenaar, std::string("\0Toernooiresultaat jan.b", 24), 0},
+  } cases[] = {
+      {"owner name", kOwner, std::string("Toernooiresultaat ja\0n\xff", 22), -1},
+      {"partner name", kTopName, std::string("N Niemand      N - p\0i\xff", 24), -1},
+      {"auction", kAuction, std::string("- pas\0 3SA \xff", 12), -1},
+      {"holding", kTopSpades, "               S AH3\xff ", 6},
+      {"played card", kTrick, std::string(" 1: KV K\0 K2 KA", 15), 1},
+      {"first line", kOwner, std::string("\0Toernooiresultaat jan.b", 24), 0},
   };
-  for (const Geval& g : gevallen) {
-    Pagina p;
-    p.zet(g.regel, g.tekst);
-    const Afloop r = verwerk(p.tekst());
-    verwacht_nette_afloop(r, g.wat);
-    EXPECT_EQ(r.uitkomst.status, g.code < 0 ? 0 : 255) << g.wat;
+  for (const Case& g : cases) {
+    PageCase p;
+    p.set(g.line, g.text);
+    const Outcome r = process(p.text());
+    expect_clean_end(r, g.what);
+    EXPECT_EQ(r.outcome.status, g.code < 0 ? 0 : 255) << g.what;
     if (g.code > 0) {
-      EXPECT_EQ(r.uitkomst.out, gestopt(g.code)) << g.wat;
+      EXPECT_EQ(r.outcome.out, stopped(g.code)) << g.what;
     }
   }
 }
 
 TEST(HostilePage, HandOfFourteenCardsStopsWithTheCodeOfTheLineItOverflowsOn) {
   // One card moves from a hand to another, so the deal still holds 52 different cards.
-  struct Geval {
-    const char* wat;
-    std::vector<std::pair<std::size_t, std::string>> wijzigingen;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::string>> changes;
     int code;
-  } gevallen[] = {
+  } cases[] = {
       {"bottom hand, 14th card in clubs",
-       {{kMiddenRegel, "W - kees       C 43           O - klaas"},
-        {kOnderKlaveren, "               C VBT982 "}},
+       {{kMiddleLine, "W - kees       C 43           O - klaas"},
+        {kBottomClubs, "               C VBT982 "}},
        27},
       {"top hand, 14th card with its clubs",
-       {{kBovenSchoppen, "               S AH432 "}, {kLinksSchoppen, "S 65           S BT97"}},
+       {{kTopSpades, "               S AH432 "}, {kLeftSpades, "S 65           S BT97"}},
        13},
       {"right hand, 14th card with its clubs",
-       {{kZijHarten, "H BT98         H AH32"}, {kBovenSchoppen + 1, "               H V "}},
+       {{kSidesHearts, "H BT98         H AH32"}, {kTopSpades + 1, "               H V "}},
        19},
   };
-  for (const Geval& g : gevallen) {
-    Pagina p;
-    for (const auto& [regel, tekst] : g.wijzigingen) p.zet(regel, tekst);
-    const Afloop r = verwerk(p.tekst());
-    EXPECT_EQ(r.uitkomst.out, gestopt(g.code)) << g.wat;
-    EXPECT_EQ(r.uitkomst.status, 255) << g.wat;
+  for (const Case& g : cases) {
+    PageCase p;
+    for (const auto& [line, text] : g.changes) p.set(line, text);
+    const Outcome r = process(p.text());
+    EXPECT_EQ(r.outcome.out, stopped(g.code)) << g.what;
+    EXPECT_EQ(r.outcome.status, 255) << g.what;
   }
 }
 
 TEST(HostilePage, PageCutOffAnywhereInABoardEndsCleanly) {
-  const Pagina p;
-  for (std::size_t n = kEersteSpel; n <= kTweedeSpel; ++n) {
+  const PageCase p;
+  for (std::size_t n = kFirstBoard; n <= kSecondBoard; ++n) {
     // Cut after a whole line, and in the middle of the next one.
-    verwacht_nette_afloop(verwerk(p.tekst(n)), "cut after line " + std::to_string(n));
-    const std::string& volgende = p.regels[n];
-    verwacht_nette_afloop(verwerk(p.tekst(n) + volgende.substr(0, volgende.size() / 2)),
+    expect_clean_end(process(p.text(n)), "cut after line " + std::to_string(n));
+    const std::string& next = p.lines[n];
+    expect_clean_end(process(p.text(n) + next.substr(0, next.size() / 2)),
                           "cut inside line " + std::to_string(n));
   }
 }
 
 TEST(HostilePage, LinesOfSeveralMegabytes) {
-  const std::string lang(4 << 20, 'x');
-  std::string passen;
-  for (int i = 0; i < (1 << 20); ++i) passen += "pas ";
-  passen += "pas";
-  struct Geval {
-    const char* wat;
-    std::size_t regel;
-    std::string tekst;
+  const std::string lengthy(4 << 20, 'x');
+  std::string fit;
+  for (int i = 0; i < (1 << 20); ++i) fit += "pas ";
+  fit += "pas";
+  struct Case {
+    const char* what;
+    std::size_t line;
+    std::string text;
     int code;  // -1: the run completes
-  } gevallen[] = {
-      {"page furniture", 1, "Club: " + lang, -1},
-      {"a million calls", kBieding + 1, passen, -1},
-      {"played cards", kSlag, " 1: " + passen, 1},
-      {"partner name", kBovenNaam, "N Niemand      N - " + lang, 40},  // no such file name
-      {"owner name", kEigenaar, "Toernooiresultaat " + lang, 40},
+  } cases[] = {
+      {"page furniture", 1, "Club: " + lengthy, -1},
+      {"a million calls", kAuction + 1, fit, -1},
+      {"played cards", kTrick, " 1: " + fit, 1},
+      {"partner name", kTopName, "N Niemand      N - " + lengthy, 40},  // no such file name
+      {"owner name", kOwner, "Toernooiresultaat " + lengthy, 40},
   };
-  for (const Geval& g : gevallen) {
-    Pagina p;
-    p.zet(g.regel, g.tekst);
-    const Afloop r = verwerk(p.tekst());
-    verwacht_nette_afloop(r, g.wat);
-    EXPECT_EQ(r.uitkomst.status, g.code < 0 ? 0 : 255) << g.wat;
+  for (const Case& g : cases) {
+    PageCase p;
+    p.set(g.line, g.text);
+    const Outcome r = process(p.text());
+    expect_clean_end(r, g.what);
+    EXPECT_EQ(r.outcome.status, g.code < 0 ? 0 : 255) << g.what;
     if (g.code > 0) {
-      const std::string stop = fout_einde(g.code);
-      EXPECT_EQ(r.uitkomst.out.substr(r.uitkomst.out.size() - stop.size()), stop) << g.wat;
+      const std::string stop = error_tail(g.code);
+      EXPECT_EQ(r.outcome.out.substr(r.outcome.out.size() - stop.size()), stop) << g.what;
     }
   }
 }
 
 TEST(HostilePage, MillionLinePageIsReadWhole) {
-  Pagina p;
-  std::vector<std::string> vulsel;
-  for (int i = 0; i < 1000000; ++i) vulsel.push_back(i % 3 == 0 ? "" : "Club: regel");
-  p.regels.insert(p.regels.begin() + kEersteSpel, vulsel.begin(), vulsel.end());
-  const Afloop r = verwerk(p.tekst());
-  EXPECT_EQ(r.uitkomst.status, 0);
-  EXPECT_NE(r.uitkomst.out.find("Bestand geconverteerd - 2 spellen."), std::string::npos)
-      << r.uitkomst.out.substr(0, 2000);
+  PageCase p;
+  std::vector<std::string> filler;
+  for (int i = 0; i < 1000000; ++i) filler.push_back(i % 3 == 0 ? "" : "Club: regel");
+  p.lines.insert(p.lines.begin() + kFirstBoard, filler.begin(), filler.end());
+  const Outcome r = process(p.text());
+  EXPECT_EQ(r.outcome.status, 0);
+  EXPECT_NE(r.outcome.out.find("Bestand geconverteerd - 2 spellen."), std::string::npos)
+      << r.outcome.out.substr(0, 2000);
 }
 
 TEST(NoHang, EveryModeEndsWhenStandardInputEnds) {
-  const std::string pagina = Pagina().tekst();
-  struct Geval {
-    const char* wat;
-    std::optional<std::string> invoer;  // nullopt: standard input closed
-    std::map<std::string, std::string> bestanden;
+  const std::string page = PageCase().text();
+  struct Case {
+    const char* what;
+    std::optional<std::string> input;  // nullopt: standard input closed
+    std::map<std::string, std::string> files;
     int status;
-  } gevallen[] = {
+  } cases[] = {
       {"menu, input closed", std::nullopt, {}, 0},
-      {"single file", "p.txt", {{"p.txt", pagina}}, 0},
-      {"batch", "b", {{"p.txt", pagina}}, 0},
-      {"batch with trace", "t", {{"p.txt", pagina}}, 0},
+      {"single file", "p.txt", {{"p.txt", page}}, 0},
+      {"batch", "b", {{"p.txt", page}}, 0},
+      {"batch with trace", "t", {{"p.txt", page}}, 0},
       {"list", "l", {}, 0},
       {"settings rebuilt", "e", {{"Init_Kaartlens.csv", "kapot\n"}}, 0},
       {"error stop", "p.txt", {{"p.txt", "Toernooiresultaat x\n"}}, 255},
   };
-  for (const Geval& g : gevallen) {
-    Werkmap w;
-    w.schrijf(g.bestanden);
-    const E2eResult u = start_programma(w, g.invoer, 20);
-    EXPECT_EQ(u.status, g.status) << g.wat << " (124: it hung)";
+  for (const Case& g : cases) {
+    WorkFolder w;
+    w.write(g.files);
+    const E2eResult u = start_program(w, g.input, 20);
+    EXPECT_EQ(u.status, g.status) << g.what << " (124: it hung)";
   }
 }
 

@@ -27,323 +27,323 @@ namespace {
 
 const std::string kHtml = "output/overzicht.html";
 
-std::string vervang_alle(std::string tekst, const std::string& oud, const std::string& nieuw) {
-  for (std::size_t p = tekst.find(oud); p != std::string::npos;
-       p = tekst.find(oud, p + nieuw.size()))
-    tekst.replace(p, oud.size(), nieuw);
-  return tekst;
+std::string replace_all(std::string text, const std::string& old, const std::string& fresh) {
+  for (std::size_t p = text.find(old); p != std::string::npos;
+       p = text.find(old, p + fresh.size()))
+    text.replace(p, old.size(), fresh);
+  return text;
 }
 
-std::string met_minimum_situatie(std::string instellingen, int minimum) {
-  const std::string oud = "parameter 2;1;";
-  instellingen.replace(instellingen.find(oud), oud.size(),
+std::string with_minimum_situation(std::string settings, int minimum) {
+  const std::string old = "parameter 2;1;";
+  settings.replace(settings.find(old), old.size(),
                        "parameter 2;" + std::to_string(minimum) + ";");
-  return instellingen;
+  return settings;
 }
 
 // ---- overzicht.txt, read as a sequence of headings and rows -----------------------------
 
-struct TekstRegel {
-  bool is_kop;
-  std::string tekst;                 // the heading (unpadded) or the 46-character label
-  std::vector<std::string> stukken;  // a row's cells as words: count, sum, (average)
+struct TextLine {
+  bool is_header;
+  std::string text;                 // the heading (unpadded) or the 46-character label
+  std::vector<std::string> pieces;  // a row's cells as words: count, sum, (average)
 };
-struct TekstBlok {
-  std::string kop;
-  std::vector<TekstRegel> regels;
+struct TextBlock {
+  std::string heading;
+  std::vector<TextLine> lines;
 };
 
-std::vector<std::string> woorden(std::string s) {
+std::vector<std::string> words(std::string s) {
   // "( 5.50%)": an average below 10 stands padded inside its brackets.
   for (std::size_t p; (p = s.find("( ")) != std::string::npos;) s.erase(p + 1, 1);
-  std::vector<std::string> uit;
-  std::string woord;
+  std::vector<std::string> out;
+  std::string word;
   for (char c : s + " ") {
     if (c != ' ') {
-      woord += c;
-    } else if (!woord.empty()) {
-      uit.push_back(woord);
-      woord.clear();
+      word += c;
+    } else if (!word.empty()) {
+      out.push_back(word);
+      word.clear();
     }
   }
-  return uit;
+  return out;
 }
 
-std::vector<TekstBlok> lees_overzicht_txt(const std::string& tekst) {
-  std::vector<TekstBlok> uit;
-  for (std::size_t begin = 0; begin < tekst.size();) {
-    const std::size_t einde = tekst.find("\n\f\n", begin);
-    const std::vector<std::string> regels = regels_van(tekst.substr(begin, einde - begin));
-    TekstBlok blok{regels.at(0), {}};
-    for (std::size_t i = 1; i < regels.size(); ++i) {
-      if (regels[i].empty()) {
-        std::string kop = regels.at(++i);
-        while (!kop.empty() && kop.back() == ' ') kop.pop_back();
-        blok.regels.push_back({true, kop, {}});
+std::vector<TextBlock> read_overview_txt(const std::string& text) {
+  std::vector<TextBlock> out;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = text.find("\n\f\n", begin);
+    const std::vector<std::string> lines = lines_of(text.substr(begin, end - begin));
+    TextBlock block{lines.at(0), {}};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i].empty()) {
+        std::string heading = lines.at(++i);
+        while (!heading.empty() && heading.back() == ' ') heading.pop_back();
+        block.lines.push_back({true, heading, {}});
       } else {
-        blok.regels.push_back({false, regels[i].substr(0, 46), woorden(regels[i].substr(46))});
+        block.lines.push_back({false, lines[i].substr(0, 46), words(lines[i].substr(46))});
       }
     }
-    uit.push_back(blok);
-    begin = einde + 3;
+    out.push_back(block);
+    begin = end + 3;
   }
-  return uit;
+  return out;
 }
 
 // The words overzicht.txt prints for the numbers of one cell of the page.
-std::vector<std::string> woorden_van(const HtmlCel& cel, bool paren) {
-  std::vector<std::string> uit{cel.aantal};
-  if (!cel.som.empty()) uit.push_back(cel.som);
-  if (!cel.gemiddelde.empty()) uit.push_back("(" + cel.gemiddelde + (paren ? "%)" : ")"));
-  return uit;
+std::vector<std::string> words_of(const HtmlCell& cell, bool pairs) {
+  std::vector<std::string> out{cell.count};
+  if (!cell.sum.empty()) out.push_back(cell.sum);
+  if (!cell.average.empty()) out.push_back("(" + cell.average + (pairs ? "%)" : ")"));
+  return out;
 }
 
-std::string omschrijving(const Catalogue& cat, int n) {
-  return std::string(cat.stat_type.at(static_cast<std::size_t>(n)));
+std::string description(const Catalogue& cat, int n) {
+  return std::string(cat.padded_description.at(static_cast<std::size_t>(n)));
 }
 
-void vergelijk_met_overzicht_txt(const OverzichtHtml& html, const std::string& txt,
-                                 const std::string& wat) {
+void compare_with_overview_txt(const OverviewHtml& html, const std::string& txt,
+                                 const std::string& what) {
   Catalogue cat;
-  const std::vector<TekstBlok> blokken =
-      txt.empty() ? std::vector<TekstBlok>{} : lees_overzicht_txt(txt);
-  ASSERT_EQ(html.paren.size(), blokken.size()) << wat;
-  for (std::size_t b = 0; b < blokken.size(); ++b) {
-    const HtmlPaar& p = html.paren[b];
-    const bool paren = p.spelvorm == "paren";
+  const std::vector<TextBlock> blocks =
+      txt.empty() ? std::vector<TextBlock>{} : read_overview_txt(txt);
+  ASSERT_EQ(html.pairs.size(), blocks.size()) << what;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const HtmlPair& p = html.pairs[b];
+    const bool pairs = p.scoring_form == "paren";
     // The totals run takes the names back from the file name.
-    const std::string naam_1 = p.bestand.substr(0, p.bestand.find('_'));
-    const std::string rest = p.bestand.substr(naam_1.size() + 1);
-    const std::string naam_2 = rest.substr(0, rest.find('_'));
-    EXPECT_EQ(blokken[b].kop.rfind(
-                  "Totalen " + naam_1 + " - " + naam_2 + (paren ? " (paren)" : " (butler)"), 0),
+    const std::string owner_name = p.file.substr(0, p.file.find('_'));
+    const std::string rest = p.file.substr(owner_name.size() + 1);
+    const std::string partner_name = rest.substr(0, rest.find('_'));
+    EXPECT_EQ(blocks[b].heading.rfind(
+                  "Totalen " + owner_name + " - " + partner_name + (pairs ? " (paren)" : " (butler)"), 0),
               0u)
-        << wat << ": " << blokken[b].kop;
-    ASSERT_EQ(p.regels.size(), blokken[b].regels.size()) << wat << ": " << p.bestand;
-    for (std::size_t i = 0; i < p.regels.size(); ++i) {
-      const HtmlRegel& h = p.regels[i];
-      const TekstRegel& t = blokken[b].regels[i];
-      ASSERT_EQ(h.is_kop, t.is_kop) << wat << ": " << p.bestand << " line " << i;
-      if (h.is_kop) {
-        EXPECT_EQ(h.tekst, t.tekst) << wat;
+        << what << ": " << blocks[b].heading;
+    ASSERT_EQ(p.lines.size(), blocks[b].lines.size()) << what << ": " << p.file;
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+      const HtmlLine& h = p.lines[i];
+      const TextLine& t = blocks[b].lines[i];
+      ASSERT_EQ(h.is_header, t.is_header) << what << ": " << p.file << " line " << i;
+      if (h.is_header) {
+        EXPECT_EQ(h.text, t.text) << what;
         continue;
       }
-      const std::string label = h.n == 0 ? omschrijving(cat, 0) + "     "
-                                         : strprintf("%4d ", h.n) + omschrijving(cat, h.n);
-      EXPECT_EQ(label, t.tekst) << wat;
-      std::string zonder_opvulling = omschrijving(cat, h.n);
-      while (zonder_opvulling.back() == ' ') zonder_opvulling.pop_back();
-      EXPECT_EQ(h.tekst, zonder_opvulling) << wat;
-      std::vector<std::string> stukken;
-      for (const HtmlCel& cel : h.cellen)
-        for (const std::string& w : woorden_van(cel, paren)) stukken.push_back(w);
-      EXPECT_EQ(stukken, t.stukken) << wat << ": " << p.bestand << " row " << h.n;
+      const std::string label = h.n == 0 ? description(cat, 0) + "     "
+                                         : strprintf("%4d ", h.n) + description(cat, h.n);
+      EXPECT_EQ(label, t.text) << what;
+      std::string without_padding = description(cat, h.n);
+      while (without_padding.back() == ' ') without_padding.pop_back();
+      EXPECT_EQ(h.text, without_padding) << what;
+      std::vector<std::string> pieces;
+      for (const HtmlCell& cell : h.cells)
+        for (const std::string& w : words_of(cell, pairs)) pieces.push_back(w);
+      EXPECT_EQ(pieces, t.pieces) << what << ": " << p.file << " row " << h.n;
     }
   }
 }
 
 // ---- The board data against details.txt and the row counts ------------------------------
 
-std::string tekst(const JsonWaarde& w) {
-  return w.tekst;
+std::string text(const JsonValue& w) {
+  return w.text;
 }
 
 // details.txt as the page's board data says it must be: a line per counted situation but
 // "Totaal", board by board in the order of the batch.
-std::string details_uit_spellen(const OverzichtHtml& html) {
+std::string details_of_boards(const OverviewHtml& html) {
   Catalogue cat;
-  std::string uit;
-  for (const HtmlSpel& s : html.spellen) {
-    const JsonWaarde& sessie = html.sessie_gegevens[static_cast<std::size_t>(s.sessie)];
-    const JsonWaarde& paar = html.paar_gegevens[static_cast<std::size_t>(s.spel[14].geheel())];
-    const JsonWaarde& situaties = s.spel[15];
-    for (std::size_t i = 0; i + 1 < situaties.lijst.size(); i += 2) {
-      const int n = situaties[i].geheel();
+  std::string out;
+  for (const HtmlBoard& s : html.boards) {
+    const JsonValue& session = html.session_data[static_cast<std::size_t>(s.session)];
+    const JsonValue& pair = html.pair_data[static_cast<std::size_t>(s.board[14].whole())];
+    const JsonValue& situations = s.board[15];
+    for (std::size_t i = 0; i + 1 < situations.list.size(); i += 2) {
+      const int n = situations[i].whole();
       if (n == 0) continue;
-      uit += strprintf("%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s - %s\n",
-                       tekst(sessie[0]).c_str(), tekst(sessie[1]).c_str(), tekst(sessie[2]).c_str(),
-                       s.spel[0].geheel(), n, omschrijving(cat, n).c_str(),
-                       tekst(sessie[3]).c_str(), tekst(paar[1]).c_str(), tekst(paar[2]).c_str(),
-                       paar[3].waar ? "paren" : "butler");
+      out += strprintf("%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s - %s\n",
+                       text(session[0]).c_str(), text(session[1]).c_str(), text(session[2]).c_str(),
+                       s.board[0].whole(), n, description(cat, n).c_str(),
+                       text(session[3]).c_str(), text(pair[1]).c_str(), text(pair[2]).c_str(),
+                       pair[3].where ? "paren" : "butler");
     }
   }
-  return uit;
+  return out;
 }
 
 // Every row's count, and its players' counts, are its boards in the board data.
-void vergelijk_rijen_met_spellen(const OverzichtHtml& html, const std::string& wat) {
+void compare_rows_with_boards(const OverviewHtml& html, const std::string& what) {
   // (partnership, situation) -> boards counted with type 0, 1, 2
-  std::map<std::pair<int, int>, std::array<int, 3>> geteld;
-  for (const HtmlSpel& s : html.spellen) {
-    const JsonWaarde& situaties = s.spel[15];
-    for (std::size_t i = 0; i + 1 < situaties.lijst.size(); i += 2)
-      ++geteld[{s.spel[14].geheel(), situaties[i].geheel()}]
-              [static_cast<std::size_t>(situaties[i + 1].geheel())];
+  std::map<std::pair<int, int>, std::array<int, 3>> counted;
+  for (const HtmlBoard& s : html.boards) {
+    const JsonValue& situations = s.board[15];
+    for (std::size_t i = 0; i + 1 < situations.list.size(); i += 2)
+      ++counted[{s.board[14].whole(), situations[i].whole()}]
+              [static_cast<std::size_t>(situations[i + 1].whole())];
   }
-  for (const HtmlPaar& p : html.paren) {
-    for (const HtmlRegel& r : p.regels) {
-      if (r.is_kop) continue;
-      const std::array<int, 3> t = geteld[{p.paar, r.n}];
-      EXPECT_EQ(r.cellen.at(0).aantal, std::to_string(t[0] + t[1] + t[2])) << wat << " " << r.n;
-      if (r.cellen.size() == 3) {
-        EXPECT_EQ(r.cellen[1].aantal, std::to_string(t[1])) << wat << " " << r.n;
-        EXPECT_EQ(r.cellen[2].aantal, std::to_string(t[2])) << wat << " " << r.n;
+  for (const HtmlPair& p : html.pairs) {
+    for (const HtmlLine& r : p.lines) {
+      if (r.is_header) continue;
+      const std::array<int, 3> t = counted[{p.pair, r.n}];
+      EXPECT_EQ(r.cells.at(0).count, std::to_string(t[0] + t[1] + t[2])) << what << " " << r.n;
+      if (r.cells.size() == 3) {
+        EXPECT_EQ(r.cells[1].count, std::to_string(t[1])) << what << " " << r.n;
+        EXPECT_EQ(r.cells[2].count, std::to_string(t[2])) << what << " " << r.n;
       }
     }
   }
 }
 
 // The "Totaal" rows of the session overview files, as words, sorted.
-std::vector<std::vector<std::string>> sessie_totalen_txt(const E2eResult& r) {
-  std::vector<std::vector<std::string>> uit;
-  for (const auto& [naam, inhoud] : r.files) {
-    if (naam.rfind("output/", 0) != 0 || naam.size() < 4 ||
-        naam.substr(naam.size() - 4) != ".txt" || naam == "output/details.txt" ||
-        naam == "output/overzicht.txt")
+std::vector<std::vector<std::string>> session_totals_txt(const E2eResult& r) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& [name, content] : r.files) {
+    if (name.rfind("output/", 0) != 0 || name.size() < 4 ||
+        name.substr(name.size() - 4) != ".txt" || name == "output/details.txt" ||
+        name == "output/overzicht.txt")
       continue;
-    const std::vector<std::string> regels = regels_van(inhoud);
-    uit.push_back(woorden(regels.at(3).substr(46)));  // title, date, header line, Totaal
+    const std::vector<std::string> lines = lines_of(content);
+    out.push_back(words(lines.at(3).substr(46)));  // title, date, header line, Totaal
   }
-  std::sort(uit.begin(), uit.end());
-  return uit;
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
-void vergelijk_sessies(const OverzichtHtml& html, const E2eResult& r, int paginas,
-                       const std::string& wat) {
-  ASSERT_EQ(html.sessies.size(), static_cast<std::size_t>(paginas)) << wat;
-  ASSERT_EQ(html.sessie_gegevens.lijst.size(), static_cast<std::size_t>(paginas)) << wat;
-  std::vector<std::vector<std::string>> totalen;
-  std::map<int, std::string> gemiddelde;
-  std::string vorige_datum;
-  for (const HtmlSessieRij& s : html.sessies) {
-    const JsonWaarde& g = html.sessie_gegevens[static_cast<std::size_t>(s.sessie)];
-    const bool paren = g[4].waar;
-    totalen.push_back(woorden_van(s.totaal, paren));
-    gemiddelde[s.sessie] = s.totaal.gemiddelde;
+void compare_sessions(const OverviewHtml& html, const E2eResult& r, int pages,
+                       const std::string& what) {
+  ASSERT_EQ(html.sessions.size(), static_cast<std::size_t>(pages)) << what;
+  ASSERT_EQ(html.session_data.list.size(), static_cast<std::size_t>(pages)) << what;
+  std::vector<std::vector<std::string>> totals;
+  std::map<int, std::string> average;
+  std::string previous_date;
+  for (const HtmlSessionRow& s : html.sessions) {
+    const JsonValue& g = html.session_data[static_cast<std::size_t>(s.session)];
+    const bool pairs = g[4].where;
+    totals.push_back(words_of(s.total, pairs));
+    average[s.session] = s.total.average;
     // date, event, scoring form, owner, partner, boards, Totaal
-    EXPECT_EQ(s.cellen.at(0), tekst(g[0]) + "-" + tekst(g[1]) + "-" + tekst(g[2])) << wat;
-    EXPECT_EQ(s.cellen.at(1), tekst(g[3])) << wat;
-    EXPECT_EQ(s.cellen.at(2), paren ? "paren" : "butler") << wat;
-    EXPECT_EQ(s.cellen.at(3), tekst(g[5])) << wat;
-    EXPECT_EQ(s.cellen.at(4), tekst(g[6])) << wat;
-    EXPECT_EQ(s.cellen.at(5), std::to_string(g[7].geheel())) << wat;
-    const std::string datum = tekst(g[2]) + tekst(g[1]) + tekst(g[0]);
-    EXPECT_LE(vorige_datum, datum) << wat << ": the sessions in date order";
-    vorige_datum = datum;
+    EXPECT_EQ(s.cells.at(0), text(g[0]) + "-" + text(g[1]) + "-" + text(g[2])) << what;
+    EXPECT_EQ(s.cells.at(1), text(g[3])) << what;
+    EXPECT_EQ(s.cells.at(2), pairs ? "paren" : "butler") << what;
+    EXPECT_EQ(s.cells.at(3), text(g[5])) << what;
+    EXPECT_EQ(s.cells.at(4), text(g[6])) << what;
+    EXPECT_EQ(s.cells.at(5), std::to_string(g[7].whole())) << what;
+    const std::string date = text(g[2]) + text(g[1]) + text(g[0]);
+    EXPECT_LE(previous_date, date) << what << ": the sessions in date order";
+    previous_date = date;
   }
-  std::sort(totalen.begin(), totalen.end());
-  EXPECT_EQ(totalen, sessie_totalen_txt(r)) << wat;
+  std::sort(totals.begin(), totals.end());
+  EXPECT_EQ(totals, session_totals_txt(r)) << what;
 
   // A chart for each partnership with at least two sessions: one point per session in which
   // it played, at that session's "Totaal" average (each session has one partnership here).
-  for (const HtmlPaar& p : html.paren) {
-    std::set<int> sessies;
-    for (const HtmlSpel& s : html.spellen) {
-      if (s.spel[14].geheel() == p.paar && s.spel[15].lijst.size() >= 2 &&
-          s.spel[15][0].geheel() == 0)
-        sessies.insert(s.sessie);
+  for (const HtmlPair& p : html.pairs) {
+    std::set<int> sessions;
+    for (const HtmlBoard& s : html.boards) {
+      if (s.board[14].whole() == p.pair && s.board[15].list.size() >= 2 &&
+          s.board[15][0].whole() == 0)
+        sessions.insert(s.session);
     }
-    if (sessies.size() < 2) {
-      EXPECT_TRUE(p.punten.empty()) << wat << ": " << p.bestand;
+    if (sessions.size() < 2) {
+      EXPECT_TRUE(p.points.empty()) << what << ": " << p.file;
       continue;
     }
-    ASSERT_EQ(p.punten.size(), sessies.size()) << wat << ": " << p.bestand;
-    for (const HtmlPunt& punt : p.punten) {
-      EXPECT_EQ(sessies.count(punt.sessie), 1u) << wat;
-      EXPECT_EQ(punt.gemiddelde, gemiddelde[punt.sessie]) << wat;
+    ASSERT_EQ(p.points.size(), sessions.size()) << what << ": " << p.file;
+    for (const HtmlPoint& point : p.points) {
+      EXPECT_EQ(sessions.count(point.session), 1u) << what;
+      EXPECT_EQ(point.average, average[point.session]) << what;
     }
   }
 }
 
 struct Batch {
-  std::string wat;
-  std::map<std::string, std::string> map;
-  int paginas;
+  std::string what;
+  std::map<std::string, std::string> folder;
+  int pages;
   std::size_t partnerships;  // sections expected
 };
 
-std::map<std::string, std::string> voorbeelden(const std::string& instellingen) {
-  std::map<std::string, std::string> map = {{"Init_Kaartlens.csv", instellingen}};
+std::map<std::string, std::string> examples(const std::string& settings) {
+  std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings}};
   for (const char* p :
        {"butler_20210216.txt", "competitie_20210311.txt", "zondagmiddag_20210207.txt"})
-    map[p] = voorbeeld(p);
-  return map;
+    folder[p] = example(p);
+  return folder;
 }
 
 // Pages of a club from the page generator: both scoring forms, several partnerships that
 // recur over the pages.
-std::map<std::string, std::string> club(int paginas, int spellen, const std::string& instellingen) {
-  std::map<std::string, std::string> map = {{"Init_Kaartlens.csv", instellingen}};
-  for (const genpage::PlannedPage& p : genpage::plan_pages(7, paginas, spellen))
-    map[p.file_name] = genpage::generate_page(p.options);
-  return map;
+std::map<std::string, std::string> club(int pages, int boards, const std::string& settings) {
+  std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings}};
+  for (const genpage::PlannedPage& p : genpage::plan_pages(7, pages, boards))
+    folder[p.file_name] = genpage::generate_page(p.options);
+  return folder;
 }
 
 TEST(Html, NumbersBoardsAndSessionsAreThoseOfTheTextReports) {
   const std::vector<Batch> batches = {
-      {"examples", voorbeelden(instellingen_met_minimum(24)), 3, 1},
+      {"examples", examples(settings_with_minimum(24)), 3, 1},
       {"examples, every partnership and situation",
-       voorbeelden(met_minimum_situatie(instellingen_met_minimum(0), 0)), 3, 2},
-      {"club of 30 pages", club(30, 12, instellingen_met_minimum(20)), 30, 0},
-      {"club of 30 pages, every partnership", club(30, 12, instellingen_met_minimum(0)), 30, 0},
+       examples(with_minimum_situation(settings_with_minimum(0), 0)), 3, 2},
+      {"club of 30 pages", club(30, 12, settings_with_minimum(20)), 30, 0},
+      {"club of 30 pages, every partnership", club(30, 12, settings_with_minimum(0)), 30, 0},
   };
   for (const Batch& b : batches) {
-    E2eResult r = run_kaartlens(b.map, "b\n\n");
-    ASSERT_EQ(r.status, 0) << b.wat << r.out;
-    ASSERT_EQ(r.files.count(kHtml), 1u) << b.wat;
-    const OverzichtHtml html = lees_overzicht_html(r.files[kHtml]);
+    E2eResult r = run_kaartlens(b.folder, "b\n\n");
+    ASSERT_EQ(r.status, 0) << b.what << r.out;
+    ASSERT_EQ(r.files.count(kHtml), 1u) << b.what;
+    const OverviewHtml html = read_overview_html(r.files[kHtml]);
     if (b.partnerships > 0) {
-      EXPECT_EQ(html.paren.size(), b.partnerships) << b.wat;
+      EXPECT_EQ(html.pairs.size(), b.partnerships) << b.what;
     } else {
       // Both scoring forms among the generated partnerships.
-      std::set<std::string> vormen;
-      for (const HtmlPaar& p : html.paren) vormen.insert(p.spelvorm);
-      EXPECT_EQ(vormen, (std::set<std::string>{"butler", "paren"})) << b.wat;
-      EXPECT_GE(html.paren.size(), 4u) << b.wat;
+      std::set<std::string> forms;
+      for (const HtmlPair& p : html.pairs) forms.insert(p.scoring_form);
+      EXPECT_EQ(forms, (std::set<std::string>{"butler", "paren"})) << b.what;
+      EXPECT_GE(html.pairs.size(), 4u) << b.what;
     }
-    vergelijk_met_overzicht_txt(html, r.files["output/overzicht.txt"], b.wat);
-    EXPECT_EQ(details_uit_spellen(html), r.files["output/details.txt"]) << b.wat;
-    vergelijk_rijen_met_spellen(html, b.wat);
-    vergelijk_sessies(html, r, b.paginas, b.wat);
-    EXPECT_EQ(r.files.count(kHtml + ".tmp"), 0u) << b.wat;
+    compare_with_overview_txt(html, r.files["output/overzicht.txt"], b.what);
+    EXPECT_EQ(details_of_boards(html), r.files["output/details.txt"]) << b.what;
+    compare_rows_with_boards(html, b.what);
+    compare_sessions(html, r, b.pages, b.what);
+    EXPECT_EQ(r.files.count(kHtml + ".tmp"), 0u) << b.what;
   }
 }
 
 TEST(Html, TheBoardRecordCarriesTheDiagramAuctionAndResult) {
   // Board 1 of the tournament fixture: dealer North, nobody vulnerable, East declares 3NT
   // after a pass; board 2 is passed out.
-  E2eResult r = run_kaartlens({{"Init_Kaartlens.csv", instellingen_met_minimum(0)},
+  E2eResult r = run_kaartlens({{"Init_Kaartlens.csv", settings_with_minimum(0)},
                                {"toernooi_paren.txt", fixture("toernooi_paren.txt")}},
                               "b\n\n");
-  const OverzichtHtml html = lees_overzicht_html(r.files[kHtml]);
-  ASSERT_EQ(html.spellen.size(), 2u);
-  const JsonWaarde& spel = html.spellen[0].spel;
-  EXPECT_EQ(spel[0].geheel(), 1);
-  EXPECT_EQ(spel[1].geheel(), 0);
-  EXPECT_EQ(spel[2].tekst, "Niemand");
-  std::vector<std::string> namen;
-  for (const JsonWaarde& n : spel[3].lijst) namen.push_back(n.tekst);
-  EXPECT_EQ(namen, (std::vector<std::string>{"piet", "klaas", "jan.b", "kees"}));
-  EXPECT_EQ(spel[4].geheel(), 2);  // the owner sits South
-  EXPECT_EQ(spel[5].tekst, "AK32.Q2.JT98.432 JT97.AK3.AKQ7.AK Q8.7654.65.QJT98 654.JT98.432.765");
-  EXPECT_EQ(spel[6].tekst, "pas 3NT pas pas pas");
-  EXPECT_EQ(spel[7].geheel(), 0);
-  EXPECT_EQ(spel[8].tekst, "3NT");
-  EXPECT_EQ(spel[9].tekst, "E");
-  EXPECT_EQ(spel[10].tekst, "=");
-  EXPECT_EQ(spel[11].tekst, "-400");
-  EXPECT_EQ(spel[12].tekst, "25.00%");
-  EXPECT_EQ(spel[13].tekst, "CQ");
-  const JsonWaarde& rondpas = html.spellen[1].spel;
-  EXPECT_EQ(rondpas[7].geheel(), 1);
-  EXPECT_EQ(rondpas[6].tekst, "pas pas pas pas");
-  EXPECT_EQ(rondpas[13].tekst, "");
+  const OverviewHtml html = read_overview_html(r.files[kHtml]);
+  ASSERT_EQ(html.boards.size(), 2u);
+  const JsonValue& board = html.boards[0].board;
+  EXPECT_EQ(board[0].whole(), 1);
+  EXPECT_EQ(board[1].whole(), 0);
+  EXPECT_EQ(board[2].text, "Niemand");
+  std::vector<std::string> names;
+  for (const JsonValue& n : board[3].list) names.push_back(n.text);
+  EXPECT_EQ(names, (std::vector<std::string>{"piet", "klaas", "jan.b", "kees"}));
+  EXPECT_EQ(board[4].whole(), 2);  // the owner sits South
+  EXPECT_EQ(board[5].text, "AK32.Q2.JT98.432 JT97.AK3.AKQ7.AK Q8.7654.65.QJT98 654.JT98.432.765");
+  EXPECT_EQ(board[6].text, "pas 3NT pas pas pas");
+  EXPECT_EQ(board[7].whole(), 0);
+  EXPECT_EQ(board[8].text, "3NT");
+  EXPECT_EQ(board[9].text, "E");
+  EXPECT_EQ(board[10].text, "=");
+  EXPECT_EQ(board[11].text, "-400");
+  EXPECT_EQ(board[12].text, "25.00%");
+  EXPECT_EQ(board[13].text, "CQ");
+  const JsonValue& passed_out = html.boards[1].board;
+  EXPECT_EQ(passed_out[7].whole(), 1);
+  EXPECT_EQ(passed_out[6].text, "pas pas pas pas");
+  EXPECT_EQ(passed_out[13].text, "");
 
   // An alerted call carries a "*".
-  std::string pagina = fixture("toernooi_paren.txt");
-  pagina = vervang(pagina, "- pas 3SA pas", "- pas 3SA* pas");
-  r = run_kaartlens({{"toernooi_paren.txt", pagina}}, "b\n\n");
-  EXPECT_EQ(lees_overzicht_html(r.files[kHtml]).spellen.at(0).spel[6].tekst,
+  std::string page = fixture("toernooi_paren.txt");
+  page = replace(page, "- pas 3SA pas", "- pas 3SA* pas");
+  r = run_kaartlens({{"toernooi_paren.txt", page}}, "b\n\n");
+  EXPECT_EQ(read_overview_html(r.files[kHtml]).boards.at(0).board[6].text,
             "pas 3NT* pas pas pas");
 }
 
@@ -351,27 +351,27 @@ TEST(Html, OnlyABatchWritesThePage) {
   E2eResult r = run_kaartlens({{"toernooi_paren.txt", fixture("toernooi_paren.txt")}},
                               "toernooi_paren.txt\n\n");
   ASSERT_EQ(r.status, 0);
-  for (const auto& [naam, inhoud] : r.files)
-    EXPECT_EQ(naam.find("overzicht.html"), std::string::npos) << naam;
+  for (const auto& [name, content] : r.files)
+    EXPECT_EQ(name.find("overzicht.html"), std::string::npos) << name;
 }
 
 TEST(Html, AStoppedBatchLeavesNoPage) {
   // The second page stops the batch with code 29 (no result line).
-  std::string kapot = fixture("toernooi_paren.txt");
-  kapot = vervang_alle(kapot, "*Resultaat", "*Uitslag");
+  std::string broken = fixture("toernooi_paren.txt");
+  broken = replace_all(broken, "*Resultaat", "*Uitslag");
   E2eResult r =
-      run_kaartlens({{"a.txt", fixture("toernooi_paren.txt")}, {"b.txt", kapot}}, "b\n\n");
-  EXPECT_EQ(r.status, kFoutStatus);
-  for (const auto& [naam, inhoud] : r.files)
-    EXPECT_EQ(naam.find("overzicht.html"), std::string::npos) << naam;
+      run_kaartlens({{"a.txt", fixture("toernooi_paren.txt")}, {"b.txt", broken}}, "b\n\n");
+  EXPECT_EQ(r.status, kErrorStatus);
+  for (const auto& [name, content] : r.files)
+    EXPECT_EQ(name.find("overzicht.html"), std::string::npos) << name;
 }
 
 // Names and events as the player wrote them: markup, quotes, ampersands, control characters
 // and bytes that are no UTF-8 stay text, in the HTML and in the JSON inside its scripts.
 TEST(Html, HostileNamesCannotChangeThePageStructure) {
-  struct Naam {
-    std::string oud, nieuw, getoond;
-  } namen[] = {
+  struct NameCase {
+    std::string old, fresh, shown;
+  } names[] = {
       {"jan.b", "</script><!--&", "</script><!--&"},
       {"piet", "\"'<b>x", "\"'<b>x"},
       {"kees", "&amp;\x01\x7f", "&amp;\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -379,44 +379,44 @@ TEST(Html, HostileNamesCannotChangeThePageStructure) {
       {"Zondag middag toernooi A", "<script>alert(\"x\")</script> & \xE9\xC3\xA9",
        "<script>alert(\"x\")</script>_&_\xC3\xA9\xC3\xA9"},
   };
-  std::string pagina = fixture("toernooi_paren.txt");
-  for (const Naam& n : namen) pagina = vervang_alle(pagina, n.oud, n.nieuw);
+  std::string page = fixture("toernooi_paren.txt");
+  for (const NameCase& n : names) page = replace_all(page, n.old, n.fresh);
   E2eResult r = run_kaartlens(
-      {{"Init_Kaartlens.csv", instellingen_met_minimum(0)}, {"p.txt", pagina}}, "b\n\n");
+      {{"Init_Kaartlens.csv", settings_with_minimum(0)}, {"p.txt", page}}, "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string& html = r.files[kHtml];
 
   // The page's own elements only: three data blocks and the script, one section per
   // partnership and the sessions section, no element that a name could bring.
-  EXPECT_EQ(aantal(html, "<script"), 4u);
-  EXPECT_EQ(aantal(html, "</script>"), 4u);
-  EXPECT_EQ(aantal(html, "<section"), 2u);
-  EXPECT_EQ(aantal(html, "</section>"), 2u);
-  EXPECT_EQ(aantal(html, "<!--"), 0u);
-  for (const char* vreemd : {"<b>", "<i>", "<script>alert"})
-    EXPECT_EQ(html.find(vreemd), std::string::npos) << vreemd;
+  EXPECT_EQ(count(html, "<script"), 4u);
+  EXPECT_EQ(count(html, "</script>"), 4u);
+  EXPECT_EQ(count(html, "<section"), 2u);
+  EXPECT_EQ(count(html, "</section>"), 2u);
+  EXPECT_EQ(count(html, "<!--"), 0u);
+  for (const char* foreign : {"<b>", "<i>", "<script>alert"})
+    EXPECT_EQ(html.find(foreign), std::string::npos) << foreign;
   for (std::size_t i = 0; i < html.size();) {  // UTF-8 throughout, and no control characters
-    const std::size_t lengte = utf8_reeks(std::string_view(html).substr(i));
-    ASSERT_GT(lengte, 0u) << "byte " << i;
+    const std::size_t length = utf8_sequence(std::string_view(html).substr(i));
+    ASSERT_GT(length, 0u) << "byte " << i;
     const auto c = static_cast<unsigned char>(html[i]);
     EXPECT_TRUE(c >= 0x20 || c == '\n' || c == '\r' || c == '\t') << "byte " << i;
-    i += lengte;
+    i += length;
   }
 
   // Each name shows as written, in the partnership's heading, the sessions table and the data.
-  const OverzichtHtml o = lees_overzicht_html(html);
-  ASSERT_EQ(o.paren.size(), 1u);
-  EXPECT_EQ(o.paren[0].kop, namen[0].getoond + " - " + namen[1].getoond + " (paren)");
-  ASSERT_EQ(o.sessies.size(), 1u);
-  EXPECT_EQ(o.sessies[0].cellen.at(1), namen[4].getoond);
-  EXPECT_EQ(o.sessies[0].cellen.at(3), namen[0].getoond);
-  EXPECT_EQ(o.sessies[0].cellen.at(4), namen[1].getoond);
-  ASSERT_EQ(o.spellen.size(), 2u);
-  std::vector<std::string> aan_tafel;
-  for (const JsonWaarde& n : o.spellen[0].spel[3].lijst) aan_tafel.push_back(n.tekst);
-  EXPECT_EQ(aan_tafel, (std::vector<std::string>{namen[1].getoond, namen[3].getoond,
-                                                 namen[0].getoond, namen[2].getoond}));
-  EXPECT_EQ(o.sessie_gegevens[0][3].tekst, namen[4].getoond);
+  const OverviewHtml o = read_overview_html(html);
+  ASSERT_EQ(o.pairs.size(), 1u);
+  EXPECT_EQ(o.pairs[0].heading, names[0].shown + " - " + names[1].shown + " (paren)");
+  ASSERT_EQ(o.sessions.size(), 1u);
+  EXPECT_EQ(o.sessions[0].cells.at(1), names[4].shown);
+  EXPECT_EQ(o.sessions[0].cells.at(3), names[0].shown);
+  EXPECT_EQ(o.sessions[0].cells.at(4), names[1].shown);
+  ASSERT_EQ(o.boards.size(), 2u);
+  std::vector<std::string> on_table;
+  for (const JsonValue& n : o.boards[0].board[3].list) on_table.push_back(n.text);
+  EXPECT_EQ(on_table, (std::vector<std::string>{names[1].shown, names[3].shown,
+                                                 names[0].shown, names[2].shown}));
+  EXPECT_EQ(o.session_data[0][3].text, names[4].shown);
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 
 namespace {
 
-const std::map<std::string, std::string> kLegeMap = {{"output/", ""}, {"data/", ""}};
+const std::map<std::string, std::string> kEmptyFolder = {{"output/", ""}, {"data/", ""}};
 
-const std::string kDetailsKop = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+const std::string kDetailsHeader = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 
 TEST(Menu, EndCommandAndEndOfInputStopAtOnce) {
-  for (const char* invoer : {"e\n", "E\n", "e", ""}) {
-    E2eResult r = run_kaartlens(kLegeMap, invoer);
-    EXPECT_EQ(r.out, menu_scherm() + "\nProgramma beeindigd. \n") << "input [" << invoer << "]";
+  for (const char* input : {"e\n", "E\n", "e", ""}) {
+    E2eResult r = run_kaartlens(kEmptyFolder, input);
+    EXPECT_EQ(r.out, menu_screen() + "\nProgramma beeindigd. \n") << "input [" << input << "]";
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.files.count("data/dir.lst"), 0u);
@@ -25,14 +25,14 @@ TEST(Menu, EndCommandAndEndOfInputStopAtOnce) {
 
 TEST(Menu, BatchCommandsInAnEmptyFolder) {
   // b, Enter and the trace command (t, or its number) all start a batch run.
-  for (const char* invoer : {"b\n\n", "B\n", "\n", "t\n", "T\n", "7381\n", "b  \t\n", "b"}) {
-    E2eResult r = run_kaartlens(kLegeMap, invoer);
-    EXPECT_EQ(r.out, menu_scherm() + "\n" + batch_samenvatting(0, 0) + kAfsluiten)
-        << "input [" << invoer << "]";
+  for (const char* input : {"b\n\n", "B\n", "\n", "t\n", "T\n", "7381\n", "b  \t\n", "b"}) {
+    E2eResult r = run_kaartlens(kEmptyFolder, input);
+    EXPECT_EQ(r.out, menu_screen() + "\n" + batch_summary(0, 0) + kClose)
+        << "input [" << input << "]";
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.files["data/dir.lst"], "");
-    EXPECT_EQ(r.files["output/details.csv"], kDetailsKop);
+    EXPECT_EQ(r.files["output/details.csv"], kDetailsHeader);
     EXPECT_EQ(r.files["output/details.txt"], "");
     EXPECT_EQ(r.files.count("output/selectie.pbn"), 1u);
   }
@@ -40,8 +40,8 @@ TEST(Menu, BatchCommandsInAnEmptyFolder) {
 
 TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
   struct Case {
-    const char* invoer;
-    const char* melding;
+    const char* input;
+    const char* message;
   } cases[] = {
       {"nergens.txt\n", "Bestand nergens.txt niet gevonden"},
       {"NERGENS.TXT\n", "Bestand nergens.txt niet gevonden"},  // lower-cased as typed
@@ -50,8 +50,8 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
       {"bb\n", "Bestand bb niet gevonden"},
   };
   for (const Case& c : cases) {
-    E2eResult r = run_kaartlens(kLegeMap, c.invoer);
-    EXPECT_EQ(r.out, menu_scherm() + "\n" + c.melding) << "input [" << c.invoer << "]";
+    E2eResult r = run_kaartlens(kEmptyFolder, c.input);
+    EXPECT_EQ(r.out, menu_screen() + "\n" + c.message) << "input [" << c.input << "]";
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
   }
@@ -59,26 +59,26 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
 
 TEST(Menu, TypedNameFindsTheFileWhoseNameDiffersOnlyInCase) {
   // The lower-cased name is not how the page is stored; it is found all the same.
-  auto files = kLegeMap;
+  auto files = kEmptyFolder;
   files["Sessie.TXT"] = "Cijfermatig overzicht\n";
   E2eResult r = run_kaartlens(files, "Sessie.TXT\n\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" + "\n\nBestand " +
-                       gevonden_paginanaam("sessie.txt", "Sessie.TXT") +
+  EXPECT_EQ(r.out, menu_screen() + "\n" + "\n\nBestand " +
+                       found_page_name("sessie.txt", "Sessie.TXT") +
                        " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
-                       kAfsluiten);
+                       kClose);
   EXPECT_EQ(r.status, 0);
 }
 
 TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
-  const std::string lijst =
+  const std::string list =
       "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
       "\n\nEnter om door te gaan....";
   // The wait takes one character: here the empty line after "l", or the end of input.
-  for (const char* invoer : {"l\n\nL\n\ne\n", "l\n\nL"}) {
-    E2eResult r = run_kaartlens(kLegeMap, invoer);
-    EXPECT_EQ(r.out, menu_scherm() + "\n" + lijst + menu_scherm() + "\n" + lijst + menu_scherm() +
+  for (const char* input : {"l\n\nL\n\ne\n", "l\n\nL"}) {
+    E2eResult r = run_kaartlens(kEmptyFolder, input);
+    EXPECT_EQ(r.out, menu_screen() + "\n" + list + menu_screen() + "\n" + list + menu_screen() +
                          "\nProgramma beeindigd. \n")
-        << "input [" << invoer << "]";
+        << "input [" << input << "]";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.files.count("output/lijst.txt"), 1u);
   }
@@ -87,10 +87,10 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
 TEST(Menu, BatchWithoutAWritablePageListStopsWith40) {
   // "data" is a file, so no folder data can exist and data/dir.lst cannot be made.
   E2eResult r = run_kaartlens({{"output/", ""}, {"data", "geen map"}, {"a.txt", "x\n"}}, "b\n");
-  EXPECT_EQ(r.out, menu_scherm() + "\n" + fout_einde(40));
+  EXPECT_EQ(r.out, menu_screen() + "\n" + error_tail(40));
   EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n - Bestand " +
-                       gedrukt_pad("data", "dir.lst") + ": de map data ontbreekt\n");
-  EXPECT_EQ(r.status, kFoutStatus);
+                       printed_path("data", "dir.lst") + ": de map data ontbreekt\n");
+  EXPECT_EQ(r.status, kErrorStatus);
   EXPECT_EQ(r.files.count("output/details.txt"), 0u) << "stopped before the batch began";
 }
 

@@ -13,18 +13,18 @@ namespace {
 
 // Expected texts mark every line end with '|' so that trailing spaces stay visible; the
 // block's closing "\n\f\n" is added in code.
-std::string zonder_streep(const std::string& tekst) {
-  std::string uit;
-  for (char c : tekst)
-    if (c != '|') uit += c;
-  return uit;
+std::string without_dash(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '|') out += c;
+  return out;
 }
 
-struct SessieGeval {
-  const char* voorbeeld;
-  std::vector<int> spellen;
-  const char* overzicht;  // path of the session overview file
-  std::string verwacht;
+struct SessionCase {
+  const char* example;
+  std::vector<int> boards;
+  const char* overview;  // path of the session overview file
+  std::string expect;
 };
 
 // Small pages cut from the example folder out of boards whose situations were worked out by
@@ -32,7 +32,7 @@ struct SessieGeval {
 // passed-out board (type 0 when our side dealt), a board not played (not in "Totaal"; no
 // percentage at pairs, its IMPs at butler) and, at butler, an eight-card suit.
 TEST(SessionOverview, SmallPagesByteForByte) {
-  const std::vector<SessieGeval> gevallen = {
+  const std::vector<SessionCase> cases = {
       {"zondagmiddag_20210207.txt",
        {1, 3, 7},
        "output/Zondag_middag_toernooi_A20210207_jan_b.txt",
@@ -151,71 +151,71 @@ Overig:                                            |
  120 Wij hebben een 8-kaart  of langer            1     +5 (+5.00)     0                    1     +5 (+5.00) |
 )"},
   };
-  for (const SessieGeval& g : gevallen) {
-    const std::string klein = pagina_met_spellen(voorbeeld(g.voorbeeld), g.spellen);
-    E2eResult r = run_kaartlens({{"output/", ""}, {"data/", ""}, {"pagina.txt", klein}}, "b\n\n");
+  for (const SessionCase& g : cases) {
+    const std::string small = page_with_boards(example(g.example), g.boards);
+    E2eResult r = run_kaartlens({{"output/", ""}, {"data/", ""}, {"pagina.txt", small}}, "b\n\n");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.files[g.overzicht], zonder_streep(g.verwacht) + "\n\f\n") << g.voorbeeld;
+    EXPECT_EQ(r.files[g.overview], without_dash(g.expect) + "\n\f\n") << g.example;
   }
 }
 
-const std::string kParenA = "ria_paren_toernooi.txt";    // 13 boards, all played
-const std::string kParenB = "ria_paren_competitie.txt";  // 13 boards, all played
+const std::string kPairsA = "ria_paren_toernooi.txt";    // 13 boards, all played
+const std::string kPairsB = "ria_paren_competitie.txt";  // 13 boards, all played
 const std::string kButler = "ria_butler_toernooi.txt";   // 13 boards, all played
-const std::string kKopParen =
+const std::string kHeaderPairs =
     "Totalen ria - bert (paren)                         score          ria           bert\n";
 
-std::map<std::string, std::string> werkmap(std::map<std::string, std::string> paginas) {
-  paginas["output/"] = "";
-  paginas["data/"] = "";
-  return paginas;
+std::map<std::string, std::string> work_folder(std::map<std::string, std::string> pages) {
+  pages["output/"] = "";
+  pages["data/"] = "";
+  return pages;
 }
 
 TEST(PartnershipTotals, TwoPagesOfOnePairAddUpToOneBlock) {
   E2eResult r =
-      run_kaartlens(werkmap({{"a.txt", fixture(kParenA)}, {"b.txt", fixture(kParenB)}}), "b\n\n");
+      run_kaartlens(work_folder({{"a.txt", fixture(kPairsA)}, {"b.txt", fixture(kPairsB)}}), "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  const std::string& overzicht = r.files["output/overzicht.txt"];
-  EXPECT_EQ(overzicht.substr(0, overzicht.find('\n', kKopParen.size()) + 1),
-            kKopParen + "Totaal                                           26  (48.88%)\n");
-  EXPECT_EQ(aantal(overzicht, "\n\f\n"), 1u);
+  const std::string& overview = r.files["output/overzicht.txt"];
+  EXPECT_EQ(overview.substr(0, overview.find('\n', kHeaderPairs.size()) + 1),
+            kHeaderPairs + "Totaal                                           26  (48.88%)\n");
+  EXPECT_EQ(count(overview, "\n\f\n"), 1u);
   EXPECT_EQ(r.files["data/dir.lst"], "ria_bert_p.dat\n");
 
   // Every row, the player columns included, equals the session block of one page that holds
   // the boards of both pages.
-  const std::string samen = fixture(kParenA) + spellen_van(fixture(kParenB));
-  E2eResult een = run_kaartlens(werkmap({{"a.txt", samen}}), "b\n\n");
-  EXPECT_EQ(overzicht, zonder_titels(een.files["output/Maandag_paren20210301_ria.txt"]));
+  const std::string together = fixture(kPairsA) + boards_of(fixture(kPairsB));
+  E2eResult one = run_kaartlens(work_folder({{"a.txt", together}}), "b\n\n");
+  EXPECT_EQ(overview, without_titles(one.files["output/Maandag_paren20210301_ria.txt"]));
 }
 
 TEST(PartnershipTotals, APairIsReportedFromTheMinimumNumberOfBoards) {
-  struct Geval {
-    int spellen_van_b;
-    size_t verwachte_blokken;
+  struct Case {
+    int boards_of_b;
+    size_t expected_blocks;
   };
   // Default minimum 24: 13 + 10 boards stay out, 13 + 11 qualify.
-  for (const Geval& g : {Geval{10, 0}, Geval{11, 1}}) {
-    std::vector<int> nummers;
-    for (int nr = 1; nr <= g.spellen_van_b; ++nr) nummers.push_back(nr);
-    E2eResult r = run_kaartlens(werkmap({{"a.txt", fixture(kParenA)},
-                                         {"b.txt", pagina_met_spellen(fixture(kParenB), nummers)}}),
+  for (const Case& g : {Case{10, 0}, Case{11, 1}}) {
+    std::vector<int> numbers;
+    for (int nr = 1; nr <= g.boards_of_b; ++nr) numbers.push_back(nr);
+    E2eResult r = run_kaartlens(work_folder({{"a.txt", fixture(kPairsA)},
+                                         {"b.txt", page_with_boards(fixture(kPairsB), numbers)}}),
                                 "b\n\n");
     ASSERT_EQ(r.status, 0) << r.out;
     ASSERT_EQ(r.files.count("output/overzicht.txt"), 1u);
-    const std::string& overzicht = r.files["output/overzicht.txt"];
-    EXPECT_EQ(aantal(overzicht, "\n\f\n"), g.verwachte_blokken) << g.spellen_van_b;
-    if (g.verwachte_blokken == 0) {
-      EXPECT_EQ(overzicht, "");
+    const std::string& overview = r.files["output/overzicht.txt"];
+    EXPECT_EQ(count(overview, "\n\f\n"), g.expected_blocks) << g.boards_of_b;
+    if (g.expected_blocks == 0) {
+      EXPECT_EQ(overview, "");
     } else {
-      EXPECT_EQ(overzicht.substr(0, kKopParen.size() + 52),
-                kKopParen + "Totaal                                           24 ");
+      EXPECT_EQ(overview.substr(0, kHeaderPairs.size() + 52),
+                kHeaderPairs + "Totaal                                           24 ");
     }
   }
 }
 
 TEST(PartnershipTotals, PairsAndButlerOfOnePairGiveTwoBlocks) {
-  E2eResult r = run_kaartlens(werkmap({{"Init_Kaartlens.csv", instellingen_met_minimum(13)},
-                                       {"a.txt", fixture(kParenA)},
+  E2eResult r = run_kaartlens(work_folder({{"Init_Kaartlens.csv", settings_with_minimum(13)},
+                                       {"a.txt", fixture(kPairsA)},
                                        {"c.txt", fixture(kButler)}}),
                               "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -223,14 +223,14 @@ TEST(PartnershipTotals, PairsAndButlerOfOnePairGiveTwoBlocks) {
   // follow the sorted list of partnership files.
   EXPECT_EQ(r.files["data/dir.lst"], "ria_bert_b.dat\nria_bert_p.dat\n");
   EXPECT_EQ(r.files["output/overzicht.txt"],
-            zonder_titels(r.files["output/Butler_vrijdag20210312_ria.txt"]) +
-                zonder_titels(r.files["output/Maandag_paren20210301_ria.txt"]));
-  const std::string& overzicht = r.files["output/overzicht.txt"];
-  EXPECT_EQ(aantal(overzicht, "\n\f\n"), 2u);
-  EXPECT_EQ(overzicht.substr(0, overzicht.find('\n') + 1),
+            without_titles(r.files["output/Butler_vrijdag20210312_ria.txt"]) +
+                without_titles(r.files["output/Maandag_paren20210301_ria.txt"]));
+  const std::string& overview = r.files["output/overzicht.txt"];
+  EXPECT_EQ(count(overview, "\n\f\n"), 2u);
+  EXPECT_EQ(overview.substr(0, overview.find('\n') + 1),
             "Totalen ria - bert (butler)                            score               ria    "
             "              bert\n");
-  EXPECT_NE(overzicht.find("\n\f\n" + kKopParen), std::string::npos);
+  EXPECT_NE(overview.find("\n\f\n" + kHeaderPairs), std::string::npos);
 }
 
 }  // namespace

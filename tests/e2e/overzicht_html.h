@@ -11,18 +11,18 @@
 
 #include "support/json_lezer.h"
 
-// The value of attribute `naam` in the start tag `tag` ("" when absent).
-inline std::string attribuut(std::string_view tag, std::string_view naam) {
-  const std::string sleutel = " " + std::string(naam) + "=\"";
-  const std::size_t begin = tag.find(sleutel);
+// The value of attribute `name` in the start tag `tag` ("" when absent).
+inline std::string attribute(std::string_view tag, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  const std::size_t begin = tag.find(key);
   if (begin == std::string_view::npos) return "";
-  const std::size_t waarde = begin + sleutel.size();
-  return std::string(tag.substr(waarde, tag.find('"', waarde) - waarde));
+  const std::size_t value = begin + key.size();
+  return std::string(tag.substr(value, tag.find('"', value) - value));
 }
 
 // HTML text with its character references replaced, and its tags left out.
-inline std::string html_tekst(std::string_view html) {
-  std::string uit;
+inline std::string html_text(std::string_view html) {
+  std::string out;
   for (std::size_t i = 0; i < html.size(); ++i) {
     if (html[i] == '<') {
       i = html.find('>', i);
@@ -32,149 +32,149 @@ inline std::string html_tekst(std::string_view html) {
     if (html[i] == '&') {
       static constexpr std::pair<std::string_view, char> kRefs[] = {
           {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
-      bool gevonden = false;
-      for (const auto& [ref, teken] : kRefs) {
+      bool found = false;
+      for (const auto& [ref, character] : kRefs) {
         if (html.substr(i, ref.size()) == ref) {
-          uit += teken;
+          out += character;
           i += ref.size() - 1;
-          gevonden = true;
+          found = true;
           break;
         }
       }
-      if (gevonden) continue;
+      if (found) continue;
     }
-    uit += html[i];
+    out += html[i];
   }
-  return uit;
+  return out;
 }
 
-struct HtmlCel {
-  std::string aantal, som, gemiddelde;  // the data attributes; "" where absent
+struct HtmlCell {
+  std::string count, sum, average;  // the data attributes; "" where absent
 };
 
 // A group heading (kop set) or a row of a partnership's table.
-struct HtmlRegel {
-  bool is_kop = false;
-  std::string tekst;  // the heading, or the row's description
+struct HtmlLine {
+  bool is_header = false;
+  std::string text;  // the heading, or the row's description
   int n = -1;
-  std::vector<HtmlCel> cellen;  // pair, then the two players where the row has them
+  std::vector<HtmlCell> cells;  // pair, then the two players where the row has them
 };
 
-struct HtmlPunt {
-  int sessie;
-  std::string gemiddelde;
+struct HtmlPoint {
+  int session;
+  std::string average;
 };
 
-struct HtmlPaar {
-  int paar = -1;
-  std::string bestand, spelvorm, kop;
-  std::vector<HtmlRegel> regels;
-  std::vector<HtmlPunt> punten;  // the line chart's points
+struct HtmlPair {
+  int pair = -1;
+  std::string file, scoring_form, heading;
+  std::vector<HtmlLine> lines;
+  std::vector<HtmlPoint> points;  // the line chart's points
 };
 
-struct HtmlSessieRij {
-  int sessie;
-  std::vector<std::string> cellen;  // the texts of the cells
-  HtmlCel totaal;
+struct HtmlSessionRow {
+  int session;
+  std::vector<std::string> cells;  // the texts of the cells
+  HtmlCell total;
 };
 
-struct HtmlSpel {
-  int sessie;
-  JsonWaarde spel;  // the board's array
+struct HtmlBoard {
+  int session;
+  JsonValue board;  // the board's array
 };
 
-struct OverzichtHtml {
-  std::vector<HtmlPaar> paren;
-  std::vector<HtmlSessieRij> sessies;
-  std::vector<HtmlSpel> spellen;  // in the order of the file
-  JsonWaarde sessie_gegevens, paar_gegevens;
+struct OverviewHtml {
+  std::vector<HtmlPair> pairs;
+  std::vector<HtmlSessionRow> sessions;
+  std::vector<HtmlBoard> boards;  // in the order of the file
+  JsonValue session_data, pair_data;
 };
 
-namespace overzicht_html_detail {
+namespace overview_html_detail {
 
-// Every element `<tag ...>...</tag>` (not nested in itself) of `tekst` whose start tag holds
-// `merk`: its start tag and its content.
+// Every element `<tag ...>...</tag>` (not nested in itself) of `text` whose start tag holds
+// `mark`: its start tag and its content.
 struct Element {
-  std::string_view start, inhoud;
+  std::string_view start, content;
 };
-inline std::vector<Element> elementen(std::string_view tekst, std::string_view tag,
-                                      std::string_view merk = "") {
-  std::vector<Element> uit;
-  const std::string open = "<" + std::string(tag), sluit = "</" + std::string(tag) + ">";
-  for (std::size_t p = tekst.find(open); p != std::string_view::npos; p = tekst.find(open, p)) {
-    const std::size_t einde_tag = tekst.find('>', p);
-    const char na = tekst[p + open.size()];
-    if (na != ' ' && na != '>') {
+inline std::vector<Element> elements(std::string_view text, std::string_view tag,
+                                      std::string_view mark = "") {
+  std::vector<Element> out;
+  const std::string open = "<" + std::string(tag), close = "</" + std::string(tag) + ">";
+  for (std::size_t p = text.find(open); p != std::string_view::npos; p = text.find(open, p)) {
+    const std::size_t end_tag = text.find('>', p);
+    const char after = text[p + open.size()];
+    if (after != ' ' && after != '>') {
       p += open.size();
       continue;
     }
-    const std::size_t einde = tekst.find(sluit, einde_tag);
-    if (einde_tag == std::string_view::npos || einde == std::string_view::npos)
+    const std::size_t end = text.find(close, end_tag);
+    if (end_tag == std::string_view::npos || end == std::string_view::npos)
       throw std::runtime_error("element zonder einde: " + std::string(tag));
-    const std::string_view start = tekst.substr(p, einde_tag + 1 - p);
-    if (start.find(merk) != std::string_view::npos)
-      uit.push_back({start, tekst.substr(einde_tag + 1, einde - einde_tag - 1)});
-    p = einde + sluit.size();
+    const std::string_view start = text.substr(p, end_tag + 1 - p);
+    if (start.find(mark) != std::string_view::npos)
+      out.push_back({start, text.substr(end_tag + 1, end - end_tag - 1)});
+    p = end + close.size();
   }
-  return uit;
+  return out;
 }
 
-inline HtmlCel cel(std::string_view aantal_td, std::string_view score_td) {
-  return {attribuut(aantal_td, "data-aantal"), attribuut(score_td, "data-som"),
-          attribuut(score_td, "data-gemiddelde")};
+inline HtmlCell cell(std::string_view count_td, std::string_view score_td) {
+  return {attribute(count_td, "data-aantal"), attribute(score_td, "data-som"),
+          attribute(score_td, "data-gemiddelde")};
 }
 
-}  // namespace overzicht_html_detail
+}  // namespace overview_html_detail
 
-inline OverzichtHtml lees_overzicht_html(const std::string& pagina) {
-  using namespace overzicht_html_detail;
-  OverzichtHtml uit;
-  for (const Element& sectie : elementen(pagina, "section", "class=\"paar\"")) {
-    HtmlPaar p;
-    p.paar = std::stoi(attribuut(sectie.start, "data-paar"));
-    p.bestand = html_tekst(attribuut(sectie.start, "data-bestand"));
-    p.spelvorm = attribuut(sectie.start, "data-spelvorm");
-    p.kop = html_tekst(elementen(sectie.inhoud, "h2").at(0).inhoud);
-    for (const Element& punt : elementen(sectie.inhoud, "circle"))
-      p.punten.push_back({std::stoi(attribuut(punt.start, "data-sessie")),
-                          attribuut(punt.start, "data-gemiddelde")});
-    const std::string_view lijf = elementen(sectie.inhoud, "tbody").at(0).inhoud;
-    for (const Element& tr : elementen(lijf, "tr")) {
-      HtmlRegel r;
+inline OverviewHtml read_overview_html(const std::string& page) {
+  using namespace overview_html_detail;
+  OverviewHtml out;
+  for (const Element& section : elements(page, "section", "class=\"paar\"")) {
+    HtmlPair p;
+    p.pair = std::stoi(attribute(section.start, "data-paar"));
+    p.file = html_text(attribute(section.start, "data-bestand"));
+    p.scoring_form = attribute(section.start, "data-spelvorm");
+    p.heading = html_text(elements(section.content, "h2").at(0).content);
+    for (const Element& point : elements(section.content, "circle"))
+      p.points.push_back({std::stoi(attribute(point.start, "data-sessie")),
+                          attribute(point.start, "data-gemiddelde")});
+    const std::string_view body = elements(section.content, "tbody").at(0).content;
+    for (const Element& tr : elements(body, "tr")) {
+      HtmlLine r;
       if (tr.start.find("class=\"groep\"") != std::string_view::npos) {
-        r.is_kop = true;
-        r.tekst = html_tekst(tr.inhoud);
+        r.is_header = true;
+        r.text = html_text(tr.content);
       } else {
-        r.n = std::stoi(attribuut(tr.start, "data-n"));
-        const std::vector<Element> tds = elementen(tr.inhoud, "td");
-        r.tekst = html_tekst(tds.at(1).inhoud);
+        r.n = std::stoi(attribute(tr.start, "data-n"));
+        const std::vector<Element> tds = elements(tr.content, "td");
+        r.text = html_text(tds.at(1).content);
         for (std::size_t i = 2; i + 1 < tds.size(); i += 2)
-          r.cellen.push_back(cel(tds[i].start, tds[i + 1].start));
+          r.cells.push_back(cell(tds[i].start, tds[i + 1].start));
       }
-      p.regels.push_back(r);
+      p.lines.push_back(r);
     }
-    uit.paren.push_back(p);
+    out.pairs.push_back(p);
   }
-  for (const Element& tabel : elementen(pagina, "table", "class=\"sessies\"")) {
-    for (const Element& tr : elementen(elementen(tabel.inhoud, "tbody").at(0).inhoud, "tr")) {
-      HtmlSessieRij rij;
-      rij.sessie = std::stoi(attribuut(tr.start, "data-sessie"));
-      const std::vector<Element> tds = elementen(tr.inhoud, "td");
-      for (const Element& td : tds) rij.cellen.push_back(html_tekst(td.inhoud));
-      rij.totaal = cel(tds.back().start, tds.back().start);
-      uit.sessies.push_back(rij);
+  for (const Element& table : elements(page, "table", "class=\"sessies\"")) {
+    for (const Element& tr : elements(elements(table.content, "tbody").at(0).content, "tr")) {
+      HtmlSessionRow row;
+      row.session = std::stoi(attribute(tr.start, "data-sessie"));
+      const std::vector<Element> tds = elements(tr.content, "td");
+      for (const Element& td : tds) row.cells.push_back(html_text(td.content));
+      row.total = cell(tds.back().start, tds.back().start);
+      out.sessions.push_back(row);
     }
   }
-  for (const Element& blok : elementen(pagina, "script", "type=\"application/json\"")) {
-    const JsonWaarde w = lees_json(blok.inhoud);
-    if (attribuut(blok.start, "id") == "sessie-gegevens") {
-      uit.sessie_gegevens = w;
-    } else if (attribuut(blok.start, "id") == "paar-gegevens") {
-      uit.paar_gegevens = w;
+  for (const Element& block : elements(page, "script", "type=\"application/json\"")) {
+    const JsonValue w = read_json(block.content);
+    if (attribute(block.start, "id") == "sessie-gegevens") {
+      out.session_data = w;
+    } else if (attribute(block.start, "id") == "paar-gegevens") {
+      out.pair_data = w;
     } else {
-      const int sessie = std::stoi(attribuut(blok.start, "data-sessie"));
-      for (const JsonWaarde& spel : w.lijst) uit.spellen.push_back({sessie, spel});
+      const int session = std::stoi(attribute(block.start, "data-sessie"));
+      for (const JsonValue& board : w.list) out.boards.push_back({session, board});
     }
   }
-  return uit;
+  return out;
 }

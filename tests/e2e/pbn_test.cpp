@@ -13,86 +13,86 @@
 namespace {
 
 // One board of a pairs page: 4H by South made, the owner Zuid at South.
-const std::string kParenSpel = kKop + kVoorbeeldRest;
+const std::string kPairsBoard = kHeader + kExampleRest;
 
 // The same deal on a butler page whose owner, West, sits East-West.
-const std::string kButlerSpel = kKop + voorbeeld_rest_butler();
+const std::string kButlerBoard = kHeader + example_rest_butler();
 
-const char* const kParenPbn = "output/Zomerdrive20201105_Zuid.pbn";
+const char* const kPairsPbn = "output/Zomerdrive20201105_Zuid.pbn";
 const char* const kButlerPbn = "output/Zomerdrive20201105_West.pbn";
 
 // A game of the session file as the selection file writes it: the Event tag with the date,
 // and no Date tag.
-std::string als_selectie(const std::string& sessie_spel) {
-  return vervang(sessie_spel, "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n",
+std::string as_selection(const std::string& session_board) {
+  return replace(session_board, "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n",
                  "[Event \"Zomerdrive - 05-11-2020\"]\n");
 }
 
-void verwacht_goed_leesbaar(const E2eResult& r) {
-  int pbn_bestanden = 0;
-  for (const auto& [naam, inhoud] : r.files) {
-    if (naam.size() < 4 || naam.substr(naam.size() - 4) != ".pbn") continue;
-    ++pbn_bestanden;
-    EXPECT_EQ(pbn_problemen(inhoud), std::vector<std::string>{}) << naam;
+void expect_readable(const E2eResult& r) {
+  int pbn_files = 0;
+  for (const auto& [name, content] : r.files) {
+    if (name.size() < 4 || name.substr(name.size() - 4) != ".pbn") continue;
+    ++pbn_files;
+    EXPECT_EQ(pbn_problems(content), std::vector<std::string>{}) << name;
   }
-  EXPECT_GT(pbn_bestanden, 0);
+  EXPECT_GT(pbn_files, 0);
 }
 
 TEST(PbnOutput, SingleFileRunWritesTheExampleGames) {
   const struct {
-    const char* pagina;
+    const char* page;
     const char* pbn;
-    const std::string& spel;
-  } gevallen[] = {
-      {"zomerdrive_paren.txt", kParenPbn, kParenSpel},
-      {"zomerdrive_butler.txt", kButlerPbn, kButlerSpel},
+    const std::string& board;
+  } cases[] = {
+      {"zomerdrive_paren.txt", kPairsPbn, kPairsBoard},
+      {"zomerdrive_butler.txt", kButlerPbn, kButlerBoard},
   };
-  for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.pagina);
-    E2eResult r = run_kaartlens({{g.pagina, fixture(g.pagina)}}, std::string(g.pagina) + "\n\n");
+  for (const auto& g : cases) {
+    SCOPED_TRACE(g.page);
+    E2eResult r = run_kaartlens({{g.page, fixture(g.page)}}, std::string(g.page) + "\n\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(tekst_bestand(r, g.pbn), g.spel);
+    EXPECT_EQ(text_file(r, g.pbn), g.board);
   }
 }
 
 TEST(PbnOutput, BatchWritesTheSameGamesAndEveryFileReadsBack) {
-  std::map<std::string, std::string> paginas;
-  for (const char* naam : {"zomerdrive_paren.txt", "zomerdrive_butler.txt", "toernooi_paren.txt",
+  std::map<std::string, std::string> pages;
+  for (const char* name : {"zomerdrive_paren.txt", "zomerdrive_butler.txt", "toernooi_paren.txt",
                            "competitie_butler.txt", "competitie_gedoubleerd.txt"})
-    paginas[naam] = fixture(naam);
-  E2eResult r = run_kaartlens(paginas, "b\n\n");
+    pages[name] = fixture(name);
+  E2eResult r = run_kaartlens(pages, "b\n\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(tekst_bestand(r, kParenPbn), kParenSpel);
-  EXPECT_EQ(tekst_bestand(r, kButlerPbn), kButlerSpel);
+  EXPECT_EQ(text_file(r, kPairsPbn), kPairsBoard);
+  EXPECT_EQ(text_file(r, kButlerPbn), kButlerBoard);
   // No selection switch is on by default.
   EXPECT_EQ(r.files.count("output/selectie.pbn"), 1u);
-  EXPECT_EQ(tekst_bestand(r, "output/selectie.pbn"), "");
-  verwacht_goed_leesbaar(r);
+  EXPECT_EQ(text_file(r, "output/selectie.pbn"), "");
+  expect_readable(r);
 }
 
 TEST(PbnOutput, SelectionFileHoldsEverySelectedBoardOnce) {
   // Situations 1, 6, 10, 96 and 97 all count on the pairs board, 113 on the butler board;
   // none of them on the boards of toernooi_paren.txt.
   E2eResult r =
-      run_kaartlens({{"Init_Kaartlens.csv", instellingen_met_selectie({1, 6, 10, 96, 97, 113})},
+      run_kaartlens({{"Init_Kaartlens.csv", settings_with_selection({1, 6, 10, 96, 97, 113})},
                      {"zomerdrive_paren.txt", fixture("zomerdrive_paren.txt")},
                      {"zomerdrive_butler.txt", fixture("zomerdrive_butler.txt")},
                      {"toernooi_paren.txt", fixture("toernooi_paren.txt")}},
                     "b\n\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(tekst_bestand(r, "output/selectie.pbn"),
-            als_selectie(kButlerSpel) + als_selectie(kParenSpel));
+  EXPECT_EQ(text_file(r, "output/selectie.pbn"),
+            as_selection(kButlerBoard) + as_selection(kPairsBoard));
   // The session files keep their own form.
-  EXPECT_EQ(tekst_bestand(r, kParenPbn), kParenSpel);
-  verwacht_goed_leesbaar(r);
+  EXPECT_EQ(text_file(r, kPairsPbn), kPairsBoard);
+  expect_readable(r);
 }
 
 TEST(PbnOutput, DoubledContractsAndTheOwnersSideWhenTheOwnerIsNotInTheDiagram) {
   // The page writes "4Hx" and "3SAxx"; the owner's name ("Jan de Vries", or another case of
   // the diagram's "jvries") stands at no seat, the owner sitting South, then West.
-  const std::string verwacht =
+  const std::string expect =
       "[Event \"Competitie\"]\n"
       "[Date \"2021.01.14\"]\n"
       "[Board \"1\"]\n"
@@ -141,19 +141,19 @@ TEST(PbnOutput, DoubledContractsAndTheOwnersSideWhenTheOwnerIsNotInTheDiagram) {
       "DK D3 D6 D8  \n"
       "\n"
       "\n";
-  const std::string pagina = fixture("competitie_gedoubleerd.txt");
+  const std::string page = fixture("competitie_gedoubleerd.txt");
   const struct {
-    std::string pagina, pbn;
-  } gevallen[] = {
-      {pagina, "output/Competitie20210114_Jan_de_Vries.pbn"},
-      {vervang(pagina, "Jan de Vries", "Jvries"), "output/Competitie20210114_Jvries.pbn"},
+    std::string page, pbn;
+  } cases[] = {
+      {page, "output/Competitie20210114_Jan_de_Vries.pbn"},
+      {replace(page, "Jan de Vries", "Jvries"), "output/Competitie20210114_Jvries.pbn"},
   };
-  for (const auto& g : gevallen) {
+  for (const auto& g : cases) {
     SCOPED_TRACE(g.pbn);
-    E2eResult r = run_kaartlens({{"p.txt", g.pagina}}, "p.txt\n\n");
+    E2eResult r = run_kaartlens({{"p.txt", g.page}}, "p.txt\n\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(tekst_bestand(r, g.pbn), verwacht);
-    EXPECT_EQ(pbn_problemen(verwacht), std::vector<std::string>{});
+    EXPECT_EQ(text_file(r, g.pbn), expect);
+    EXPECT_EQ(pbn_problems(expect), std::vector<std::string>{});
   }
 }
 
@@ -161,21 +161,21 @@ TEST(PbnOutput, DoubledContractsStillCountAsDoubled) {
   // The Contract tag shows "X"; the analysis reads the page's "x" and "xx": 94 for our
   // doubled game, 118 for their redoubled contract.
   E2eResult r = run_kaartlens({{"p.txt", fixture("competitie_gedoubleerd.txt")}}, "b\n\n");
-  const std::string staart = "- Competitie - Jan de Vries & anna - paren\n";
+  const std::string tail = "- Competitie - Jan de Vries & anna - paren\n";
   EXPECT_EQ(
-      tekst_bestand(r, "output/details.txt"),
-      "14-01-2021 spel=   1  i=   1 =Afspel                                    " + staart +
-          "14-01-2021 spel=   1  i=   6 =Een in een kleur                          " + staart +
-          "14-01-2021 spel=   1  i=  10 =1S                                        " + staart +
-          "14-01-2021 spel=   1  i=  94 =Gedoubleerde manche                       " + staart +
-          "14-01-2021 spel=   1  i=  96 =Manche                                    " + staart +
-          "14-01-2021 spel=   1  i=  97 =Manche (troef)                            " + staart +
-          "14-01-2021 spel=   2  i=   2 =Tegenspel                                 " + staart +
-          "14-01-2021 spel=   2  i=  59 =Een in een kleur                          " + staart +
-          "14-01-2021 spel=   2  i=  62 =1H                                        " + staart +
-          "14-01-2021 spel=   2  i= 112 =Manche                                    " + staart +
-          "14-01-2021 spel=   2  i= 114 =Manche (SA)                               " + staart +
-          "14-01-2021 spel=   2  i= 118 =Geredoubleerd contract                    " + staart);
+      text_file(r, "output/details.txt"),
+      "14-01-2021 spel=   1  i=   1 =Afspel                                    " + tail +
+          "14-01-2021 spel=   1  i=   6 =Een in een kleur                          " + tail +
+          "14-01-2021 spel=   1  i=  10 =1S                                        " + tail +
+          "14-01-2021 spel=   1  i=  94 =Gedoubleerde manche                       " + tail +
+          "14-01-2021 spel=   1  i=  96 =Manche                                    " + tail +
+          "14-01-2021 spel=   1  i=  97 =Manche (troef)                            " + tail +
+          "14-01-2021 spel=   2  i=   2 =Tegenspel                                 " + tail +
+          "14-01-2021 spel=   2  i=  59 =Een in een kleur                          " + tail +
+          "14-01-2021 spel=   2  i=  62 =1H                                        " + tail +
+          "14-01-2021 spel=   2  i= 112 =Manche                                    " + tail +
+          "14-01-2021 spel=   2  i= 114 =Manche (SA)                               " + tail +
+          "14-01-2021 spel=   2  i= 118 =Geredoubleerd contract                    " + tail);
 }
 
 }  // namespace

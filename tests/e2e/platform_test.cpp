@@ -16,27 +16,27 @@
 namespace {
 
 TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
-  const std::map<std::string, std::string> paginas = {
+  const std::map<std::string, std::string> pages = {
       {"competitie_butler.txt", fixture("competitie_butler.txt")},
       {"toernooi_paren.txt", fixture("toernooi_paren.txt")},
   };
-  E2eResult r = run_kaartlens(paginas, "b\n\n");
+  E2eResult r = run_kaartlens(pages, "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  int tekstbestanden = 0, partnershipbestanden = 0;
-  for (const auto& [naam, bytes] : r.bytes) {
-    if (paginas.count(naam)) continue;
-    if (is_binair_bestand(naam)) {
-      ++partnershipbestanden;
-      EXPECT_EQ(bytes.size(), kPartnershipFileSize) << naam;
+  int text_files = 0, partnership_files = 0;
+  for (const auto& [name, bytes] : r.bytes) {
+    if (pages.count(name)) continue;
+    if (is_binary_file(name)) {
+      ++partnership_files;
+      EXPECT_EQ(bytes.size(), kPartnershipFileSize) << name;
     } else {
-      ++tekstbestanden;
-      EXPECT_EQ(bytes, op_schijf(r.files.at(naam))) << naam;
+      ++text_files;
+      EXPECT_EQ(bytes, on_disk(r.files.at(name))) << name;
     }
   }
-  EXPECT_EQ(partnershipbestanden, 2);
+  EXPECT_EQ(partnership_files, 2);
   // settings, dir.lst, the ledger, two session files per page, details.txt/.csv, selectie.pbn,
-  // overzicht .txt and .html
-  EXPECT_EQ(tekstbestanden, 12);
+  // overview .txt and .html
+  EXPECT_EQ(text_files, 12);
 }
 
 // Names with accents, in a page's file name and in the players' names that name the
@@ -44,15 +44,15 @@ TEST(Platform, TextFilesUseTextModeAndPartnershipFilesAreBinary) {
 // is printed as the listing gives it: on Windows in the ANSI code page (Windows-1252 under
 // Wine), the bytes that the narrow file functions give it.
 TEST(Platform, NamesWithAccentsAreFoundAgain) {
-  std::string pagina = fixture("toernooi_paren.txt");
-  const std::string eigenaar = "jan.b";
-  pagina.replace(pagina.find(eigenaar), eigenaar.size(), "H\xc3\xa9l\xc3\xa8ne");
-  E2eResult r = run_kaartlens({{"caf\xc3\xa9.txt", pagina}}, "b\n\n");
-  const std::string gelijst = kOpWindows ? "caf\xe9.txt" : "caf\xc3\xa9.txt";
-  EXPECT_EQ(r.out, menu_scherm() + "\n" + "Bestand " + gelijst +
+  std::string page = fixture("toernooi_paren.txt");
+  const std::string owner = "jan.b";
+  page.replace(page.find(owner), owner.size(), "H\xc3\xa9l\xc3\xa8ne");
+  E2eResult r = run_kaartlens({{"caf\xc3\xa9.txt", page}}, "b\n\n");
+  const std::string listed = kOnWindows ? "caf\xe9.txt" : "caf\xc3\xa9.txt";
+  EXPECT_EQ(r.out, menu_screen() + "\n" + "Bestand " + listed +
                        "  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
                        "H\xc3\xa9l\xc3\xa8ne-piet (paren)\n" +
-                       batch_samenvatting(1, 2) + kAfsluiten);
+                       batch_summary(1, 2) + kClose);
   EXPECT_EQ(r.status, 0);
 }
 
@@ -63,36 +63,36 @@ TEST(Platform, NamesWithAccentsAreFoundAgain) {
 // the page's bytes on both.
 TEST(Platform, PlayersNamesInUtf8OrWindows1252NameTheFiles) {
   const struct {
-    const char* codering;
+    const char* encoding;
     std::string rene, mieke;            // as the page spells them
-    std::string rene_naam, mieke_naam;  // in the names of the files
-  } gevallen[] = {
+    std::string rene_name, mieke_name;  // in the names of the files
+  } cases[] = {
       {"UTF-8", "Ren\xc3\xa9", "Mi\xc3\xabke", "Ren\xc3\xa9", "Mi\xc3\xabke"},
-      {"Windows-1252", "Ren\xe9", "Mi\xebke", kOpWindows ? "Ren\xc3\xa9" : "Ren\xe9",
-       kOpWindows ? "Mi\xc3\xabke" : "Mi\xebke"},
+      {"Windows-1252", "Ren\xe9", "Mi\xebke", kOnWindows ? "Ren\xc3\xa9" : "Ren\xe9",
+       kOnWindows ? "Mi\xc3\xabke" : "Mi\xebke"},
   };
-  for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.codering);
-    std::string pagina = fixture("toernooi_paren.txt");
-    for (const auto& [oud, nieuw] : {std::pair<std::string, std::string>{"jan.b", g.rene},
+  for (const auto& g : cases) {
+    SCOPED_TRACE(g.encoding);
+    std::string page = fixture("toernooi_paren.txt");
+    for (const auto& [old, fresh] : {std::pair<std::string, std::string>{"jan.b", g.rene},
                                      std::pair<std::string, std::string>{"piet", g.mieke}})
-      for (size_t plek; (plek = pagina.find(oud)) != std::string::npos;)
-        pagina.replace(plek, oud.size(), nieuw);
+      for (size_t place; (place = page.find(old)) != std::string::npos;)
+        page.replace(place, old.size(), fresh);
     E2eResult r = run_kaartlens(
-        {{"zondag.txt", pagina}, {"Init_Kaartlens.csv", instellingen_met_minimum(1)}}, "b\n\n");
+        {{"zondag.txt", page}, {"Init_Kaartlens.csv", settings_with_minimum(1)}}, "b\n\n");
     ASSERT_EQ(r.status, 0) << r.out;
 
-    const std::string sessie = "output/Zondag_middag_toernooi_A20210207_" + g.rene_naam;
-    const std::string partnership = g.rene_naam + "_" + g.mieke_naam + "_p.dat";
-    std::set<std::string> namen;
-    for (const auto& [naam, inhoud] : r.files) namen.insert(naam);
-    EXPECT_EQ(namen, (std::set<std::string>{"Init_Kaartlens.csv", "zondag.txt", "data/dir.lst",
+    const std::string session = "output/Zondag_middag_toernooi_A20210207_" + g.rene_name;
+    const std::string partnership = g.rene_name + "_" + g.mieke_name + "_p.dat";
+    std::set<std::string> names;
+    for (const auto& [name, content] : r.files) names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"Init_Kaartlens.csv", "zondag.txt", "data/dir.lst",
                                             "data/geteld.txt", "data/" + partnership,
-                                            sessie + ".pbn", sessie + ".txt", "output/details.csv",
+                                            session + ".pbn", session + ".txt", "output/details.csv",
                                             "output/details.txt", "output/overzicht.html",
                                             "output/overzicht.txt", "output/selectie.pbn"}));
     EXPECT_EQ(r.bytes["data/" + partnership].size(), kPartnershipFileSize);
-    EXPECT_NE(r.files[sessie + ".pbn"].find("[North \"" + g.mieke + "\"]"), std::string::npos);
+    EXPECT_NE(r.files[session + ".pbn"].find("[North \"" + g.mieke + "\"]"), std::string::npos);
     // The totals list the file by the names as the page wrote them, and its block is there.
     EXPECT_EQ(r.files["data/dir.lst"], g.rene + "_" + g.mieke + "_p.dat\n");
     EXPECT_EQ(r.files["output/overzicht.txt"].rfind(

@@ -11,27 +11,27 @@
 
 namespace {
 
-const std::string kKoppen =
+const std::string kHeadings =
     "\n"
     "                                                    aantal\n"
     "   nr omschrijving                              sessie     totaal\n";
-const std::string kPauze = "\nEnter om door te gaan....";
+const std::string kPause = "\nEnter om door te gaan....";
 
 // Two one-board pages of the same partnership: a passed-out board with four calls, then a
 // played board with five calls. On the second page the partnership count of "Totaal" also
 // holds the first page's board, the session count does not.
 TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
-  const std::string butler = voorbeeld("butler_20210216.txt");
-  const std::map<std::string, std::string> map = {{"output/", ""},
+  const std::string butler = example("butler_20210216.txt");
+  const std::map<std::string, std::string> folder = {{"output/", ""},
                                                   {"data/", ""},
-                                                  {"a.txt", pagina_met_spellen(butler, {2})},
-                                                  {"b.txt", pagina_met_spellen(butler, {4})}};
+                                                  {"a.txt", page_with_boards(butler, {2})},
+                                                  {"b.txt", page_with_boards(butler, {4})}};
   const std::string pbn = join_path("output", "Butler_dinsdagavond20210216_anneke.pbn");
 
-  E2eResult r = run_kaartlens(map, "t\n\n\n\n");
+  E2eResult r = run_kaartlens(folder, "t\n\n\n\n");
   EXPECT_EQ(
       r.out,
-      menu_scherm() + "\n" +
+      menu_screen() + "\n" +
           // Dealer East (lho) starts four passes; the opener shown is the seat the analysis
           // leaves for a board without opening, and there is no declarer.
           "\nfile_out=" + pbn + ", board=2, anneke - pdekker - butler\n" +
@@ -44,10 +44,10 @@ TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
           "leider=- (speler_2 - pdekker) \n"
           "Zij spelen  (0 slagen), speelsoort=-, uitkomst=\n"
           "Resultaat '' (0 slagen) =, score=-1.00\n" +
-          kKoppen +
+          kHeadings +
           "   0 Totaal                                        1          1\n"
           "   3 Rondpas                                       1          1\n" +
-          kPauze + "Bestand a.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
+          kPause + "Bestand a.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
           "(butler)\n" +
           // anneke opens 2S in second seat with six spades and 6 points, both sides
           // vulnerable, and goes one down; the lead listed second is the two of diamonds.
@@ -62,21 +62,21 @@ TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
           "leider=N (speler_1 - anneke) \n"
           "Wij spelen 2S (8 slagen), speelsoort=S, uitkomst=D2\n"
           "Resultaat '-1' (7 slagen) =-100, score=-5.00\n" +
-          kKoppen +
+          kHeadings +
           "   0 Totaal                                        1          2\n"
           "   1 Afspel                                        1          1\n"
           "  26 2S                                            1          1\n"
           "  31 zwakke 2H/S - 6-krt (0-7) overig              1          1\n"
           "  90 Deelscore                                     1          1\n"
           "  91 Deelscore (troef)                             1          1\n" +
-          kPauze + "Bestand b.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
-          "(butler)\n" + batch_samenvatting(2, 2) + kAfsluiten);
+          kPause + "Bestand b.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
+          "(butler)\n" + batch_summary(2, 2) + kClose);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 
   // The trace writes nothing to files: a plain batch leaves the same files.
-  E2eResult zonder = run_kaartlens(map, "b\n\n");
-  EXPECT_EQ(r.files, zonder.files);
+  E2eResult without = run_kaartlens(folder, "b\n\n");
+  EXPECT_EQ(r.files, without.files);
 }
 
 }  // namespace

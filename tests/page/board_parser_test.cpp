@@ -14,12 +14,12 @@
 
 namespace {
 
-using Regels = std::vector<std::string>;
+using PageLines = std::vector<std::string>;
 
 // One valid board as a page shows it, in parts that the tests change one at a time.
 // Dealer East ("O"), North-South vulnerable; the owner Kees sits South ("Z") at the bottom.
 struct Fixture {
-  Regels diagram = {
+  PageLines diagram = {
       "Spel 7 (Gever O, NZ kwetsbaar) up <#begin>",
       "O NZ           N - Anna",
       "               S AH52 ",
@@ -35,159 +35,159 @@ struct Fixture {
       "               D 42 ",
       "               C BT984 ",
   };
-  Regels bieding = {
+  PageLines auction = {
       "-      1H     pas    pas",
       "dbl*   2H     pas    pas",
       "2SA*   pas    3SA    pas",
       "pas    pas",
   };
-  std::string resultaat = "*Resultaat : 3SA   +1   door   N   630";
+  std::string result = "*Resultaat : 3SA   +1   door   N   630";
   std::string score = "Score: 56,25%";
-  std::string slagen_kop = "*Slagen";
-  Regels slagen = {
+  std::string tricks_heading = "*Slagen";
+  PageLines tricks = {
       " 1. KV K4 KA K6",
       " 2. K3 KH K2 K8",
       " 3. RA R5 R2 RB",
   };
-  Regels na_het_spel = {"", "Naar boven"};
+  PageLines after_the_board = {"", "Naar boven"};
 
-  Regels regels() const {
-    Regels r = diagram;
+  PageLines lines() const {
+    PageLines r = diagram;
     r.insert(r.end(), {"Spelverloop", "", "Bieding", "N      O      Z      W"});
-    r.insert(r.end(), bieding.begin(), bieding.end());
-    r.insert(r.end(), {"", "Club: De Kaart", "spel 7: contract 3SA door N", resultaat, score, "",
-                       "Kaartspel", slagen_kop});
-    r.insert(r.end(), slagen.begin(), slagen.end());
-    r.insert(r.end(), na_het_spel.begin(), na_het_spel.end());
+    r.insert(r.end(), auction.begin(), auction.end());
+    r.insert(r.end(), {"", "Club: De Kaart", "spel 7: contract 3SA door N", result, score, "",
+                       "Kaartspel", tricks_heading});
+    r.insert(r.end(), tricks.begin(), tricks.end());
+    r.insert(r.end(), after_the_board.begin(), after_the_board.end());
     return r;
   }
 };
 
 // Index of the line "Naar boven" in the fixture's page.
-constexpr int kNaarBoven = 34;
+constexpr int kToTop = 34;
 
-Session paren() {
+Session pairs() {
   Session s;
-  s.naam_1 = "Kees";
-  s.scoring = Scoring::paren;
+  s.owner_name = "Kees";
+  s.scoring = Scoring::pairs;
   return s;
 }
 
 Session butler() {
-  Session s = paren();
+  Session s = pairs();
   s.scoring = Scoring::butler;
   return s;
 }
 
-LineTable tabel(Regels regels) {
+LineTable table(PageLines lines) {
   LineTable t;
-  t.line = std::move(regels);
+  t.line = std::move(lines);
   return t;
 }
 
 // Parses the board whose marker is the table's first line; the stop code, or -1.
-int parseer(LineTable& t, Session& sessie, Board& spel, std::ostream& console) {
-  t.lnum = 0;
-  return stop_code([&] { s0410_spel(t, sessie, spel, console); });
+int parse(LineTable& t, Session& session, Board& board, std::ostream& console) {
+  t.current = 0;
+  return stop_code([&] { parse_board(t, session, board, console); });
 }
 
-int stopcode(const Regels& regels, Session sessie = paren()) {
-  LineTable t = tabel(regels);
-  Board spel;
+int stop_code_of(const PageLines& lines, Session session = pairs()) {
+  LineTable t = table(lines);
+  Board board;
   std::ostringstream console;
-  return parseer(t, sessie, spel, console);
+  return parse(t, session, board, console);
 }
 
 // Parses a board that must parse without a stop.
-Board geldig(const Regels& regels, Session sessie = paren()) {
-  LineTable t = tabel(regels);
-  Board spel;
+Board valid(const PageLines& lines, Session session = pairs()) {
+  LineTable t = table(lines);
+  Board board;
   std::ostringstream console;
-  int code = parseer(t, sessie, spel, console);
+  int code = parse(t, session, board, console);
   EXPECT_EQ(code, -1) << "unexpected stop";
-  return spel;
+  return board;
 }
 
 // The seat letter of every card, spades A..2, hearts, diamonds, clubs; "-" for no seat.
-std::string eigenaars(const Board& spel) {
+std::string owners(const Board& board) {
   std::string s;
-  for (const std::optional<Zetel>& seat : spel.holder) s += seat ? letter(*seat) : '-';
+  for (const std::optional<Seat>& seat : board.holder) s += seat ? letter(*seat) : '-';
   return s;
 }
 
 }  // namespace
 
 TEST(BoardParser, ReadsACompletePairsBoard) {
-  LineTable t = tabel(Fixture{}.regels());
-  Session sessie = paren();
-  Board spel;
-  spel.record.event = "Zondag_middag";
-  spel.record.jaar = "2021";
-  spel.record.maand = "02";
-  spel.record.dag = "07";
-  spel.bod = {"oud"};
+  LineTable t = table(Fixture{}.lines());
+  Session session = pairs();
+  Board board;
+  board.record.event = "Zondag_middag";
+  board.record.year = "2021";
+  board.record.month = "02";
+  board.record.day = "07";
+  board.calls = {"oud"};
   std::ostringstream console;
-  ASSERT_EQ(parseer(t, sessie, spel, console), -1);
+  ASSERT_EQ(parse(t, session, board, console), -1);
 
-  EXPECT_EQ(spel.number, 7);
-  EXPECT_EQ(spel.dealer, Zetel::E);
-  EXPECT_EQ(letter(spel.dealer), 'E');
-  EXPECT_EQ(spel.record.kwetsbaar, "NZ");
-  EXPECT_EQ(spel.record.event, "Zondag_middag");
-  EXPECT_EQ(spel.record.jaar + spel.record.maand + spel.record.dag, "20210207");
-  EXPECT_EQ(spel.naam, (std::array<std::string, 4>{"Anna", "Marie", "Kees", "Piet"}));
-  EXPECT_EQ(spel.speler_1, Zetel::S);
-  EXPECT_EQ(spel.speler_2, Zetel::N);
-  EXPECT_EQ(spel.lho, Zetel::W);
-  EXPECT_EQ(spel.rho, Zetel::E);
-  EXPECT_EQ(sessie.naam_2, "Anna");
+  EXPECT_EQ(board.number, 7);
+  EXPECT_EQ(board.dealer, Seat::E);
+  EXPECT_EQ(letter(board.dealer), 'E');
+  EXPECT_EQ(board.record.vulnerable, "NZ");
+  EXPECT_EQ(board.record.event, "Zondag_middag");
+  EXPECT_EQ(board.record.year + board.record.month + board.record.day, "20210207");
+  EXPECT_EQ(board.name, (std::array<std::string, 4>{"Anna", "Marie", "Kees", "Piet"}));
+  EXPECT_EQ(board.owner, Seat::S);
+  EXPECT_EQ(board.partner, Seat::N);
+  EXPECT_EQ(board.lho, Seat::W);
+  EXPECT_EQ(board.rho, Seat::E);
+  EXPECT_EQ(session.partner_name, "Anna");
   using Hand = std::array<std::string, 4>;
-  EXPECT_EQ(spel.hand[0], (Hand{"AK52", "QJ4", "A973", "K6"}));
-  EXPECT_EQ(spel.hand[1], (Hand{"876", "AKT987", "65", "Q2"}));
-  EXPECT_EQ(spel.hand[2], (Hand{"43", "6532", "42", "JT984"}));
-  EXPECT_EQ(spel.hand[3], (Hand{"QJT9", "", "KQJT8", "A753"}));
-  EXPECT_EQ(eigenaars(spel),
+  EXPECT_EQ(board.hand[0], (Hand{"AK52", "QJ4", "A973", "K6"}));
+  EXPECT_EQ(board.hand[1], (Hand{"876", "AKT987", "65", "Q2"}));
+  EXPECT_EQ(board.hand[2], (Hand{"43", "6532", "42", "JT984"}));
+  EXPECT_EQ(board.hand[3], (Hand{"QJT9", "", "KQJT8", "A753"}));
+  EXPECT_EQ(owners(board),
             "NNWWWWEEENSSN"
             "EENNEEEESSNSS"
             "NWWWWNWNEESNS"
             "WNESSSSWNWSWE");
 
-  EXPECT_EQ(spel.bod, (Regels{"1H", "pas", "pas", "dbl", "2H", "pas", "pas", "2NT", "pas", "3NT",
+  EXPECT_EQ(board.calls, (PageLines{"1H", "pas", "pas", "dbl", "2H", "pas", "pas", "2NT", "pas", "3NT",
                               "pas", "pas", "pas"}));
-  EXPECT_EQ(spel.bod_pbn, (Regels{"1H", "pass", "pass", "X=1=", "2H", "pass", "pass",
+  EXPECT_EQ(board.calls_pbn, (PageLines{"1H", "pass", "pass", "X=1=", "2H", "pass", "pass",
                                   "2NT=2=", "pass", "3NT", "pass", "pass", "pass"}));
-  EXPECT_EQ(spel.biedingen(), 13);
-  EXPECT_EQ(spel.notes, 2);
-  EXPECT_EQ(spel.call(13), "");
+  EXPECT_EQ(board.call_count(), 13);
+  EXPECT_EQ(board.notes, 2);
+  EXPECT_EQ(board.call(13), "");
 
-  EXPECT_EQ(spel.afloop, Afloop::gespeeld);
-  EXPECT_EQ(spel.record.contract, "3NT");
-  EXPECT_EQ(spel.record.resultaat, "+1");
-  EXPECT_EQ(spel.leider, Zetel::N);
-  EXPECT_EQ(spel.slagen_geboden, 9);
-  EXPECT_EQ(spel.slagen_gemaakt, 10);
-  EXPECT_EQ(spel.score, "630");
-  EXPECT_EQ(spel.scoreMP_IMP, "56.25%");
-  EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, 56.25f);
-  EXPECT_EQ(spel.datumscore, "");
+  EXPECT_EQ(board.outcome, Outcome::played);
+  EXPECT_EQ(board.record.contract, "3NT");
+  EXPECT_EQ(board.record.result, "+1");
+  EXPECT_EQ(board.declarer, Seat::N);
+  EXPECT_EQ(board.tricks_bid, 9);
+  EXPECT_EQ(board.tricks_made, 10);
+  EXPECT_EQ(board.score, "630");
+  EXPECT_EQ(board.owner_score_text, "56.25%");
+  EXPECT_FLOAT_EQ(board.score_value, 56.25f);
+  EXPECT_EQ(board.datum_score, "");
 
-  EXPECT_EQ(spel.played,
-            (Regels{"CQ", "C4", "CA", "C6", "C3", "CK", "C2", "C8", "DA", "D5", "D2", "DJ"}));
-  EXPECT_EQ(spel.aant_kaarten(), 12);
-  EXPECT_EQ(spel.slag_tot, 3);
+  EXPECT_EQ(board.played,
+            (PageLines{"CQ", "C4", "CA", "C6", "C3", "CK", "C2", "C8", "DA", "D5", "D2", "DJ"}));
+  EXPECT_EQ(board.card_count(), 12);
+  EXPECT_EQ(board.trick_lines, 3);
 
-  EXPECT_EQ(t.lnum, kNaarBoven);
-  EXPECT_EQ(t.line[kNaarBoven], "Naar boven");
+  EXPECT_EQ(t.current, kToTop);
+  EXPECT_EQ(t.line[kToTop], "Naar boven");
   EXPECT_EQ(console.str(), "stsrtsr contract 3SA door N\n");
 }
 
 TEST(BoardParser, EachDiagramFaultStopsWithItsLinesCode) {
-  struct Geval {
-    int regel;
-    std::string tekst;
+  struct Case {
+    int line;
+    std::string text;
     int code;
   };
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {0, "Spel 7 Gever O, NZ kwetsbaar up <#begin>", 4},
       {0, "Spel 7 (Gever O, NZ kwetsbaar up <#begin>", 5},
       {1, "O NZ", 55},
@@ -236,52 +236,52 @@ TEST(BoardParser, EachDiagramFaultStopsWithItsLinesCode) {
       {13, "               D BT984 ", 27},
       {13, "               C BT984", 28},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    f.diagram[static_cast<size_t>(g.regel)] = g.tekst;
-    EXPECT_EQ(stopcode(f.regels()), g.code) << "L" << g.regel << ": \"" << g.tekst << "\"";
+    f.diagram[static_cast<size_t>(g.line)] = g.text;
+    EXPECT_EQ(stop_code_of(f.lines()), g.code) << "L" << g.line << ": \"" << g.text << "\"";
   }
 }
 
 TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
   // (lines left on the page, code): a missing diagram line gives that line's first code,
   // an auction or result line that never comes gives 29, a missing "*Slagen" 30.
-  const std::pair<int, int> gevallen[] = {{1, 55},  {7, 16},  {13, 27}, {14, 29}, {16, 29},
+  const std::pair<int, int> cases[] = {{1, 55},  {7, 16},  {13, 27}, {14, 29}, {16, 29},
                                           {20, 29}, {25, 29}, {26, 29}, {29, 30}};
-  const Regels pagina = Fixture{}.regels();
-  for (auto [lengte, code] : gevallen) {
-    Regels kort(pagina.begin(), pagina.begin() + lengte);
-    EXPECT_EQ(stopcode(kort), code) << lengte << " lines";
+  const PageLines page = Fixture{}.lines();
+  for (auto [length, code] : cases) {
+    PageLines brief(page.begin(), page.begin() + length);
+    EXPECT_EQ(stop_code_of(brief), code) << length << " lines";
   }
 
-  LineTable t = tabel(pagina);
-  t.lnum = t.regelnum();
-  Session sessie = paren();
-  Board spel;
+  LineTable t = table(page);
+  t.current = t.line_count();
+  Session session = pairs();
+  Board board;
   std::ostringstream console;
-  EXPECT_EQ(stop_code([&] { s0410_spel(t, sessie, spel, console); }), 3)
+  EXPECT_EQ(stop_code([&] { parse_board(t, session, board, console); }), 3)
       << "the stop at the end of the page";
 }
 
 TEST(BoardParser, OpponentsWithoutANameGetAnEmptyName) {
-  struct Geval {
-    std::string regel;
-    std::string links, rechts;
+  struct Case {
+    std::string line;
+    std::string left, right;
   };
-  const Geval gevallen[] = {
+  const Case cases[] = {
       {"W -           C H6      O - Marie", "", "Marie"},
       {"W - \t\tC H6      O - Marie", "", "Marie"},
       {"W - Piet      C H6      O -", "Piet", ""},
       {"W -           C H6      O - ", "", ""},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    f.diagram[5] = g.regel;
-    Board spel = geldig(f.regels());
-    EXPECT_EQ(spel.naam[3], g.links) << g.regel;
-    EXPECT_EQ(spel.naam[1], g.rechts) << g.regel;
-    EXPECT_EQ(spel.hand[0][3], "K6") << g.regel;
-    EXPECT_EQ(spel.rho, Zetel::E) << g.regel;
+    f.diagram[5] = g.line;
+    Board board = valid(f.lines());
+    EXPECT_EQ(board.name[3], g.left) << g.line;
+    EXPECT_EQ(board.name[1], g.right) << g.line;
+    EXPECT_EQ(board.hand[0][3], "K6") << g.line;
+    EXPECT_EQ(board.rho, Seat::E) << g.line;
   }
 }
 
@@ -291,42 +291,42 @@ TEST(BoardParser, DealerZAndVoidsAndDutchRanks) {
   f.diagram[2] = "               S - ";
   f.diagram[6] = "S AHVBT9           S 876";
   f.diagram[8] = "D HVB              D 65";  // West keeps thirteen cards
-  Board spel = geldig(f.regels());
-  EXPECT_EQ(spel.dealer, Zetel::S);
-  EXPECT_EQ(letter(spel.dealer), 'S');
-  EXPECT_EQ(spel.record.kwetsbaar, "Allen");
-  EXPECT_EQ(spel.hand[0][0], "");
-  EXPECT_EQ(spel.hand[3][0], "AKQJT9");
-  EXPECT_EQ(eigenaars(spel).substr(0, 13), "WWWWWWEEE-SS-");
+  Board board = valid(f.lines());
+  EXPECT_EQ(board.dealer, Seat::S);
+  EXPECT_EQ(letter(board.dealer), 'S');
+  EXPECT_EQ(board.record.vulnerable, "Allen");
+  EXPECT_EQ(board.hand[0][0], "");
+  EXPECT_EQ(board.hand[3][0], "AKQJT9");
+  EXPECT_EQ(owners(board).substr(0, 13), "WWWWWWEEE-SS-");
 }
 
 TEST(BoardParser, PartnerNameFollowsTheOwnersSeatAcrossBoards) {
-  Session sessie = paren();
-  Board spel;
+  Session session = pairs();
+  Board board;
   std::ostringstream console;
-  auto bord = [&](const std::vector<std::pair<int, std::string>>& wijzigingen) {
+  auto parse_with = [&](const std::vector<std::pair<int, std::string>>& changes) {
     Fixture f;
-    for (const auto& [regel, tekst] : wijzigingen) f.diagram[static_cast<size_t>(regel)] = tekst;
-    LineTable t = tabel(f.regels());
-    EXPECT_EQ(parseer(t, sessie, spel, console), -1);
-    return sessie.naam_2;
+    for (const auto& [line, text] : changes) f.diagram[static_cast<size_t>(line)] = text;
+    LineTable t = table(f.lines());
+    EXPECT_EQ(parse(t, session, board, console), -1);
+    return session.partner_name;
   };
   // The owner's name in another case stands at no seat: nothing known yet on this page.
-  EXPECT_EQ(bord({{9, "C A753      Z - kees      C V2"}}), "");
-  EXPECT_EQ(bord({}), "Anna");
+  EXPECT_EQ(parse_with({{9, "C A753      Z - kees      C V2"}}), "");
+  EXPECT_EQ(parse_with({}), "Anna");
   // Owner not found: the partner of the previous board stays.
-  EXPECT_EQ(bord({{9, "C A753      Z - Jan      C V2"}}), "Anna");
+  EXPECT_EQ(parse_with({{9, "C A753      Z - Jan      C V2"}}), "Anna");
   // The owner at East: the partner is the player at West.
-  EXPECT_EQ(bord({{5, "W - Piet      C H6      O - Kees"}, {9, "C A753      Z - Jan      C V2"}}),
+  EXPECT_EQ(parse_with({{5, "W - Piet      C H6      O - Kees"}, {9, "C A753      Z - Jan      C V2"}}),
             "Piet");
 }
 
 TEST(BoardParser, AuctionCallsInPageAndPbnNotation) {
-  struct Geval {
-    Regels bieding;
-    Regels bod, bod_pbn;
+  struct Case {
+    PageLines auction;
+    PageLines calls, calls_pbn;
   };
-  const Geval gevallen[] = {
+  const Case cases[] = {
       // Words beginning with "-" are passed over wherever they stand.
       {{"- - 1S", "-x pas -", "2C"}, {"1S", "pas", "2C"}, {"1S", "pass", "2C"}},
       // Trailing white space and a white-space-only line add no call.
@@ -343,178 +343,178 @@ TEST(BoardParser, AuctionCallsInPageAndPbnNotation) {
       // No calls at all: the empty line right after the headings ends the auction.
       {{}, {}, {}},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    f.bieding = g.bieding;
-    Board spel = geldig(f.regels());
-    EXPECT_EQ(spel.bod, g.bod) << testing::PrintToString(g.bieding);
-    EXPECT_EQ(spel.bod_pbn, g.bod_pbn) << testing::PrintToString(g.bieding);
-    EXPECT_EQ(spel.biedingen(), static_cast<int>(g.bod.size()));
+    f.auction = g.auction;
+    Board board = valid(f.lines());
+    EXPECT_EQ(board.calls, g.calls) << testing::PrintToString(g.auction);
+    EXPECT_EQ(board.calls_pbn, g.calls_pbn) << testing::PrintToString(g.auction);
+    EXPECT_EQ(board.call_count(), static_cast<int>(g.calls.size()));
   }
 }
 
 TEST(BoardParser, TheFourKindsOfResultLine) {
-  struct Geval {
-    std::string regel;
-    Afloop afloop;
-    std::string contract, resultaat;
-    std::optional<Zetel> leider;
-    int geboden, gemaakt;
+  struct Case {
+    std::string line;
+    Outcome outcome;
+    std::string contract, result;
+    std::optional<Seat> declarer;
+    int bid, made;
     std::string score;
-    int kaarten;
+    int cards;
   };
-  const Geval gevallen[] = {
-      {"*Resultaat : 4Hx  -2   door   O   -500", Afloop::gespeeld, "4Hx", "-2", Zetel::E, 10, 8,
+  const Case cases[] = {
+      {"*Resultaat : 4Hx  -2   door   O   -500", Outcome::played, "4Hx", "-2", Seat::E, 10, 8,
        "-500", 12},
-      {"*Resultaat : 2S   =    door   Z   110", Afloop::gespeeld, "2S", "=", Zetel::S, 8, 8, "110",
+      {"*Resultaat : 2S   =    door   Z   110", Outcome::played, "2S", "=", Seat::S, 8, 8, "110",
        12},
-      {"*Resultaat : 1SA  +2   door   W   -150", Afloop::gespeeld, "1NT", "+2", Zetel::W, 7, 9,
+      {"*Resultaat : 1SA  +2   door   W   -150", Outcome::played, "1NT", "+2", Seat::W, 7, 9,
        "-150", 12},
-      {"*Resultaat : Rondpas", Afloop::rondpas, "", "", std::nullopt, 0, 0, "", 0},
-      {"*Resultaat : Spel niet gespeeld", Afloop::stilzit, "", "", std::nullopt, 0, 0, "", 12},
-      {"*Resultaat : Kunstmatige score", Afloop::arbitrage, "", "", std::nullopt, 0, 0, "", 12},
+      {"*Resultaat : Rondpas", Outcome::passed_out, "", "", std::nullopt, 0, 0, "", 0},
+      {"*Resultaat : Spel niet gespeeld", Outcome::not_played, "", "", std::nullopt, 0, 0, "", 12},
+      {"*Resultaat : Kunstmatige score", Outcome::artificial, "", "", std::nullopt, 0, 0, "", 12},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    f.resultaat = g.regel;
-    Board spel = geldig(f.regels());
-    EXPECT_EQ(spel.afloop, g.afloop) << g.regel;
-    EXPECT_EQ(spel.record.contract, g.contract) << g.regel;
-    EXPECT_EQ(spel.record.resultaat, g.resultaat) << g.regel;
-    EXPECT_EQ(spel.leider, g.leider) << g.regel;
-    EXPECT_EQ(spel.slagen_geboden, g.geboden) << g.regel;
-    EXPECT_EQ(spel.slagen_gemaakt, g.gemaakt) << g.regel;
-    EXPECT_EQ(spel.score, g.score) << g.regel;
-    EXPECT_EQ(spel.aant_kaarten(), g.kaarten) << g.regel;
-    EXPECT_EQ(spel.scoreMP_IMP, "56.25%") << g.regel;
+    f.result = g.line;
+    Board board = valid(f.lines());
+    EXPECT_EQ(board.outcome, g.outcome) << g.line;
+    EXPECT_EQ(board.record.contract, g.contract) << g.line;
+    EXPECT_EQ(board.record.result, g.result) << g.line;
+    EXPECT_EQ(board.declarer, g.declarer) << g.line;
+    EXPECT_EQ(board.tricks_bid, g.bid) << g.line;
+    EXPECT_EQ(board.tricks_made, g.made) << g.line;
+    EXPECT_EQ(board.score, g.score) << g.line;
+    EXPECT_EQ(board.card_count(), g.cards) << g.line;
+    EXPECT_EQ(board.owner_score_text, "56.25%") << g.line;
   }
 }
 
 TEST(BoardParser, PassedOutBoardEndsAfterItsScoreLine) {
   Fixture f;
-  f.resultaat = "*Resultaat : Rondpas";
+  f.result = "*Resultaat : Rondpas";
   f.score = "Score: 50,00%";
-  LineTable t = tabel(f.regels());
-  Session sessie = paren();
-  Board spel;
-  spel.played = {"SA"};
-  spel.slag_tot = 5;
+  LineTable t = table(f.lines());
+  Session session = pairs();
+  Board board;
+  board.played = {"SA"};
+  board.trick_lines = 5;
   std::ostringstream console;
-  ASSERT_EQ(parseer(t, sessie, spel, console), -1);
-  EXPECT_TRUE(spel.played.empty());
-  EXPECT_EQ(spel.slag_tot, 0);
-  EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, 50.0f);
-  EXPECT_EQ(t.line[static_cast<size_t>(t.lnum)], "Kaartspel");
+  ASSERT_EQ(parse(t, session, board, console), -1);
+  EXPECT_TRUE(board.played.empty());
+  EXPECT_EQ(board.trick_lines, 0);
+  EXPECT_FLOAT_EQ(board.score_value, 50.0f);
+  EXPECT_EQ(t.line[static_cast<size_t>(t.current)], "Kaartspel");
 
   // A score line that ends where the score should start hands on to the next non-empty
   // line, and the board ends after that one.
   f.score = "Score: ";
-  t = tabel(f.regels());
-  ASSERT_EQ(parseer(t, sessie, spel, console), -1);
-  EXPECT_EQ(spel.scoreMP_IMP, "");
-  EXPECT_EQ(t.line[static_cast<size_t>(t.lnum)], "*Slagen");
+  t = table(f.lines());
+  ASSERT_EQ(parse(t, session, board, console), -1);
+  EXPECT_EQ(board.owner_score_text, "");
+  EXPECT_EQ(t.line[static_cast<size_t>(t.current)], "*Slagen");
 }
 
 TEST(BoardParser, OwnersScoreOnPairsAndButlerPages) {
-  struct Geval {
-    Session sessie;
-    std::string regel;
-    std::string tekst;
-    float waarde;
-    std::string datum;
+  struct Case {
+    Session session;
+    std::string line;
+    std::string text;
+    float value;
+    std::string date;
   };
-  const Geval gevallen[] = {
-      {paren(), "Score: 56,25%", "56.25%", 56.25f, ""},
-      {paren(), "Score:   100%", "100%", 100.0f, ""},
+  const Case cases[] = {
+      {pairs(), "Score: 56,25%", "56.25%", 56.25f, ""},
+      {pairs(), "Score:   100%", "100%", 100.0f, ""},
       {butler(), "Score: 2,5 IMP   (Datum=NZ 140)", "2,5 IMP", 2.0f, "140"},
       {butler(), "Score: -3 IMP (Datum=OW -90)", "-3 IMP", -3.0f, "-90"},
       {butler(), "Score:  11 IMP    (datum = 220)", "11 IMP", 11.0f, "220"},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    f.score = g.regel;
-    Board spel = geldig(f.regels(), g.sessie);
-    EXPECT_EQ(spel.scoreMP_IMP, g.tekst) << g.regel;
-    EXPECT_FLOAT_EQ(spel.iscoreMP_IMP, g.waarde) << g.regel;
-    EXPECT_EQ(spel.datumscore, g.datum) << g.regel;
-    EXPECT_EQ(spel.aant_kaarten(), 12) << g.regel;
+    f.score = g.line;
+    Board board = valid(f.lines(), g.session);
+    EXPECT_EQ(board.owner_score_text, g.text) << g.line;
+    EXPECT_FLOAT_EQ(board.score_value, g.value) << g.line;
+    EXPECT_EQ(board.datum_score, g.date) << g.line;
+    EXPECT_EQ(board.card_count(), 12) << g.line;
   }
 }
 
 TEST(BoardParser, ResultScoreAndPlayFaultsStop) {
-  struct Geval {
-    const char* wat;
-    std::function<void(Fixture&)> wijzig;
+  struct Case {
+    const char* what;
+    std::function<void(Fixture&)> change;
     int code;
-    Session sessie = paren();
+    Session session = pairs();
   };
-  Regels vol_spel;
-  for (int slag = 1; slag <= 13; ++slag) vol_spel.push_back("xx. SA S2 S3 S4");
-  const Geval gevallen[] = {
-      {"no *Resultaat", [](Fixture& f) { f.resultaat = "Resultaat : 3SA +1 door N 630"; }, 29},
-      {"result line ends at the contract", [](Fixture& f) { f.resultaat = "*Resultaat : 3SA"; },
+  PageLines full_board;
+  for (int trick = 1; trick <= 13; ++trick) full_board.push_back("xx. SA S2 S3 S4");
+  const Case cases[] = {
+      {"no *Resultaat", [](Fixture& f) { f.result = "Resultaat : 3SA +1 door N 630"; }, 29},
+      {"result line ends at the contract", [](Fixture& f) { f.result = "*Resultaat : 3SA"; },
        29},
-      {"result line too short", [](Fixture& f) { f.resultaat = "*Resultaat"; }, 29},
-      {"no score", [](Fixture& f) { f.resultaat = "*Resultaat : 3SA +1 door N"; }, 29},
-      {"declarer no seat", [](Fixture& f) { f.resultaat = "*Resultaat : 3SA +1 door X 630"; }, 2},
+      {"result line too short", [](Fixture& f) { f.result = "*Resultaat"; }, 29},
+      {"no score", [](Fixture& f) { f.result = "*Resultaat : 3SA +1 door N"; }, 29},
+      {"declarer no seat", [](Fixture& f) { f.result = "*Resultaat : 3SA +1 door X 630"; }, 2},
       {"score line without blank", [](Fixture& f) { f.score = "Score:56,25%"; }, 29},
       {"butler without =", [](Fixture& f) { f.score = "Score: 2 IMP (Datum NZ 140)"; }, 29,
        butler()},
       {"butler without )", [](Fixture& f) { f.score = "Score: 2 IMP (Datum=NZ 140"; }, 29,
        butler()},
-      {"no *Slagen", [](Fixture& f) { f.slagen_kop = "Slagen"; }, 30},
-      {"card of three characters", [](Fixture& f) { f.slagen[2] = " 3. RA R5 R2 S10"; }, 1},
-      {"suit no suit", [](Fixture& f) { f.slagen[2] = " 3. RA R5 R2 X8"; }, 1},
-      {"rank no rank", [](Fixture& f) { f.slagen[2] = " 3. RA R5 R2 RX"; }, 1},
-      {"53 cards", [&](Fixture& f) { (f.slagen = vol_spel).push_back("14. SA"); }, 1},
+      {"no *Slagen", [](Fixture& f) { f.tricks_heading = "Slagen"; }, 30},
+      {"card of three characters", [](Fixture& f) { f.tricks[2] = " 3. RA R5 R2 S10"; }, 1},
+      {"suit no suit", [](Fixture& f) { f.tricks[2] = " 3. RA R5 R2 X8"; }, 1},
+      {"rank no rank", [](Fixture& f) { f.tricks[2] = " 3. RA R5 R2 RX"; }, 1},
+      {"53 cards", [&](Fixture& f) { (f.tricks = full_board).push_back("14. SA"); }, 1},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    g.wijzig(f);
-    EXPECT_EQ(stopcode(f.regels(), g.sessie), g.code) << g.wat;
+    g.change(f);
+    EXPECT_EQ(stop_code_of(f.lines(), g.session), g.code) << g.what;
   }
   Fixture f;
-  f.slagen = vol_spel;
-  EXPECT_EQ(geldig(f.regels()).aant_kaarten(), 52);
+  f.tricks = full_board;
+  EXPECT_EQ(valid(f.lines()).card_count(), 52);
 }
 
 TEST(BoardParser, TrickLinesAddNoCardForTrailingWhiteSpace) {
   Fixture f;
-  f.slagen = {" 1. SA S2 S3 S4 ", " 2. HV "};
-  Board spel = geldig(f.regels());
-  EXPECT_EQ(spel.played, (Regels{"SA", "S2", "S3", "S4", "HQ"}));
-  EXPECT_EQ(spel.slag_tot, 2);
+  f.tricks = {" 1. SA S2 S3 S4 ", " 2. HV "};
+  Board board = valid(f.lines());
+  EXPECT_EQ(board.played, (PageLines{"SA", "S2", "S3", "S4", "HQ"}));
+  EXPECT_EQ(board.trick_lines, 2);
 }
 
 TEST(BoardParser, BoardAtTheEndOfThePageLeavesTheLineNumberAtTheEnd) {
   Fixture f;
-  f.na_het_spel = {};
-  LineTable t = tabel(f.regels());
-  Session sessie = paren();
-  Board spel;
+  f.after_the_board = {};
+  LineTable t = table(f.lines());
+  Session session = pairs();
+  Board board;
   std::ostringstream console;
-  ASSERT_EQ(parseer(t, sessie, spel, console), -1);
-  EXPECT_EQ(spel.aant_kaarten(), 12);
-  EXPECT_EQ(t.lnum, t.regelnum());
+  ASSERT_EQ(parse(t, session, board, console), -1);
+  EXPECT_EQ(board.card_count(), 12);
+  EXPECT_EQ(t.current, t.line_count());
 }
 
 TEST(BoardParser, HandsAreCountedAsTheWholeDiagramLeftThem) {
   // The top seat's letter written as the bottom's: the bottom's holdings replace the top's in
   // that seat, and no hand holds more than 13 cards.
-  Fixture zelfde;
-  zelfde.diagram[1] = "O NZ           Z - Anna";
-  const Board spel = geldig(zelfde.regels());
-  EXPECT_EQ(spel.speler_2, Zetel::S);
-  EXPECT_EQ(spel.hand[Zetel::S], (std::array<std::string, 4>{"43", "6532", "42", "JT984"}));
-  EXPECT_EQ(spel.hand[Zetel::N], (std::array<std::string, 4>{}));
+  Fixture same;
+  same.diagram[1] = "O NZ           Z - Anna";
+  const Board board = valid(same.lines());
+  EXPECT_EQ(board.partner, Seat::S);
+  EXPECT_EQ(board.hand[Seat::S], (std::array<std::string, 4>{"43", "6532", "42", "JT984"}));
+  EXPECT_EQ(board.hand[Seat::N], (std::array<std::string, 4>{}));
 
   // Four seats: a hand past 13 cards stops with the code of the line that takes it there, also
   // when a later line has a fault of its own, and says which hand.
-  struct Geval {
-    std::vector<std::pair<std::size_t, std::string>> wijzigingen;
-    int code, regel;
-    std::string reden;
-  } gevallen[] = {
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> changes;
+    int code, line;
+    std::string reason;
+  } cases[] = {
       {{{2, "               S AH5T2 "}},
        13,
        5,
@@ -536,18 +536,18 @@ TEST(BoardParser, HandsAreCountedAsTheWholeDiagramLeftThem) {
        13,
        "de onderste hand telt hiermee meer dan 13 kaarten"},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     Fixture f;
-    for (const auto& [regel, tekst] : g.wijzigingen) f.diagram[regel] = tekst;
-    LineTable t = tabel(f.regels());
-    Session sessie = paren();
-    Board spel;
+    for (const auto& [line, text] : g.changes) f.diagram[line] = text;
+    LineTable t = table(f.lines());
+    Session session = pairs();
+    Board board;
     std::ostringstream console;
-    const auto stop = stop_van([&] { s0410_spel(t, sessie, spel, console); });
-    ASSERT_TRUE(stop) << g.reden;
-    EXPECT_EQ(stop->code(), g.code) << g.reden;
-    EXPECT_EQ(stop->plaats.regel, g.regel) << g.reden;
-    EXPECT_EQ(stop->plaats.spel, 7) << g.reden;
-    EXPECT_EQ(stop->plaats.reden, g.reden);
+    const auto stop = stop_of([&] { parse_board(t, session, board, console); });
+    ASSERT_TRUE(stop) << g.reason;
+    EXPECT_EQ(stop->code(), g.code) << g.reason;
+    EXPECT_EQ(stop->location.line, g.line) << g.reason;
+    EXPECT_EQ(stop->location.board, 7) << g.reason;
+    EXPECT_EQ(stop->location.reason, g.reason);
   }
 }

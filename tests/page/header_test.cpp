@@ -13,33 +13,33 @@
 namespace {
 
 // The run's side of a header: the page name, the run mode and the session file name.
-struct KopRun {
-  std::string file_in = "p.txt";
+struct HeaderRun {
+  std::string page_file = "p.txt";
   int batch = 0;
-  std::string file_out;
+  std::string session_file;
 };
 
-struct Kop {
-  KopRun run;
-  LineTable regels;
-  Session sessie;
-  Board spel;
+struct HeaderCase {
+  HeaderRun run;
+  LineTable lines;
+  Session session;
+  Board board;
   std::ostringstream con;
 
-  explicit Kop(const std::string& pagina, int batch = 0) {
+  explicit HeaderCase(const std::string& page, int batch = 0) {
     run.batch = batch;
-    lees_regels_uit_tekst(regels, pagina);
+    split_into_lines(lines, page);
   }
   // The stop code, or -1 when the header was accepted or passed over.
-  int parseer() {
+  int parse() {
     return stop_code([&] {
-      parseer_header(PaginaBron{con, run.file_in, run.batch != 0}, regels, sessie, spel,
-                     run.file_out);
+      parse_header(PageSource{con, run.page_file, run.batch != 0}, lines, session, board,
+                     run.session_file);
     });
   }
 };
 
-const std::string kToernooi =
+const std::string kTournament =
     "Toernooiresultaat jan.b\n"
     "Club: De Hoge Troef\n"
     "\n"
@@ -52,50 +52,50 @@ const std::string kToernooi =
     "Spel 1 (N/Niemand) up <#begin>\n";
 
 TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
-  Kop k(kToernooi);
-  ASSERT_EQ(k.parseer(), -1);
-  EXPECT_EQ(k.sessie.naam_1, "jan.b");
-  EXPECT_EQ(k.sessie.soort, PageKind::toernooi);
-  EXPECT_FALSE(k.sessie.skip_bestand);
-  EXPECT_EQ(k.sessie.scoring, Scoring::paren);
-  EXPECT_TRUE(k.sessie.totaal_telling);
-  EXPECT_EQ(k.spel.record.dag, "07");
-  EXPECT_EQ(k.spel.record.maand, "02");
-  EXPECT_EQ(k.spel.record.jaar, "2021");
+  HeaderCase k(kTournament);
+  ASSERT_EQ(k.parse(), -1);
+  EXPECT_EQ(k.session.owner_name, "jan.b");
+  EXPECT_EQ(k.session.kind, PageKind::tournament);
+  EXPECT_FALSE(k.session.pass_over);
+  EXPECT_EQ(k.session.scoring, Scoring::pairs);
+  EXPECT_TRUE(k.session.partnership_counting);
+  EXPECT_EQ(k.board.record.day, "07");
+  EXPECT_EQ(k.board.record.month, "02");
+  EXPECT_EQ(k.board.record.year, "2021");
   // Only the first two blanks of the event become "_"; trailing white space goes.
-  EXPECT_EQ(k.spel.record.event, "Zondag_middag_toernooi A");
-  EXPECT_EQ(k.run.file_out, join_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
-  EXPECT_EQ(k.regels.lnum, 8);
+  EXPECT_EQ(k.board.record.event, "Zondag_middag_toernooi A");
+  EXPECT_EQ(k.run.session_file, join_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
+  EXPECT_EQ(k.lines.current, 8);
   EXPECT_EQ(k.con.str(), "");
 }
 
 TEST(Header, CompetitionPageTakesNameAfterSecondBlankAndScoringFromResultLine) {
   struct Case {
-    std::string resultaat;
+    std::string result;
     Scoring scoring;
-  } cases[] = {{"Resultaat 52,1%", Scoring::paren},
+  } cases[] = {{"Resultaat 52,1%", Scoring::pairs},
                {"Resultaat +3 IMP", Scoring::butler},
-               {"Resultaat 2 IMP 55%", Scoring::paren}};
+               {"Resultaat 2 IMP 55%", Scoring::pairs}};
   for (const Case& c : cases) {
-    Kop k("Evaluatie Competitieresultaten Jan de Vries\nDatum van 14/01/2021\n" + c.resultaat);
-    ASSERT_EQ(k.parseer(), -1) << c.resultaat;
-    EXPECT_EQ(k.sessie.naam_1, "Jan de Vries");
-    EXPECT_EQ(k.sessie.soort, PageKind::competitie);
-    EXPECT_EQ(k.sessie.scoring, c.scoring);
-    EXPECT_EQ(k.spel.record.event, "Competitie");
-    EXPECT_EQ(k.run.file_out, join_path("output", "Competitie20210114_Jan_de_Vries.pbn"));
-    EXPECT_EQ(k.regels.lnum, 2);
+    HeaderCase k("Evaluatie Competitieresultaten Jan de Vries\nDatum van 14/01/2021\n" + c.result);
+    ASSERT_EQ(k.parse(), -1) << c.result;
+    EXPECT_EQ(k.session.owner_name, "Jan de Vries");
+    EXPECT_EQ(k.session.kind, PageKind::competition);
+    EXPECT_EQ(k.session.scoring, c.scoring);
+    EXPECT_EQ(k.board.record.event, "Competitie");
+    EXPECT_EQ(k.run.session_file, join_path("output", "Competitie20210114_Jan_de_Vries.pbn"));
+    EXPECT_EQ(k.lines.current, 2);
   }
 }
 
 TEST(Header, ScoringFormLooksAtEightCharactersFromTheSecondWord) {
   struct Case {
-    const char* regel;
+    const char* line;
     int code;
     Scoring scoring;  // a stop leaves the form a new session starts with
   } cases[] = {
-      {"Scorevorm Paren", -1, Scoring::paren},
-      {"Scorevorm   Parenmeesterschap", -1, Scoring::paren},
+      {"Scorevorm Paren", -1, Scoring::pairs},
+      {"Scorevorm   Parenmeesterschap", -1, Scoring::pairs},
       {"Scorevorm Butler", -1, Scoring::butler},
       {"Scorevorm 1 Butler", -1, Scoring::butler},
       {"Scorevorm Viertallen", 37, Session{}.scoring},
@@ -103,17 +103,17 @@ TEST(Header, ScoringFormLooksAtEightCharactersFromTheSecondWord) {
       {"Scorevorm", 37, Session{}.scoring},              // character
   };
   for (const Case& c : cases) {
-    Kop k("Toernooiresultaat jan\nDatum : 07-02-2021\nToernooi X\n" + std::string(c.regel) +
+    HeaderCase k("Toernooiresultaat jan\nDatum : 07-02-2021\nToernooi X\n" + std::string(c.line) +
           "\nResultaat 1\n");
-    EXPECT_EQ(k.parseer(), c.code) << c.regel;
-    EXPECT_EQ(k.sessie.scoring, c.scoring) << c.regel;
+    EXPECT_EQ(k.parse(), c.code) << c.line;
+    EXPECT_EQ(k.session.scoring, c.scoring) << c.line;
   }
 }
 
 TEST(Header, DateIsReadFromTheThirdWord) {
   struct Case {
-    const char* regel;
-    const char *dag, *maand, *jaar;
+    const char* line;
+    const char *day, *month, *year;
   } cases[] = {
       {"Datum : 07-02-2021", "07", "02", "2021"},
       {"Datum : 07/02/2021 (zondag)", "07", "02", "2021"},
@@ -123,105 +123,105 @@ TEST(Header, DateIsReadFromTheThirdWord) {
       {"Datum", "", "", ""},
   };
   for (const Case& c : cases) {
-    Kop k("Evaluatie Competitieresultaten x y\n" + std::string(c.regel) + "\nResultaat 50%\n");
-    ASSERT_EQ(k.parseer(), -1) << c.regel;
-    EXPECT_EQ(k.spel.record.dag, c.dag) << c.regel;
-    EXPECT_EQ(k.spel.record.maand, c.maand) << c.regel;
-    EXPECT_EQ(k.spel.record.jaar, c.jaar) << c.regel;
+    HeaderCase k("Evaluatie Competitieresultaten x y\n" + std::string(c.line) + "\nResultaat 50%\n");
+    ASSERT_EQ(k.parse(), -1) << c.line;
+    EXPECT_EQ(k.board.record.day, c.day) << c.line;
+    EXPECT_EQ(k.board.record.month, c.month) << c.line;
+    EXPECT_EQ(k.board.record.year, c.year) << c.line;
   }
 }
 
 TEST(Header, EachExpectedLineIsCheckedOnceAndAMissingOneStopsWithItsCode) {
-  const std::string eigenaar = "Toernooiresultaat jan\n";
-  const std::string datum = "Datum : 07-02-2021\n";
+  const std::string owner = "Toernooiresultaat jan\n";
+  const std::string date = "Datum : 07-02-2021\n";
   const std::string event = "Toernooi X\n";
-  const std::string vorm = "Scorevorm Paren\n";
+  const std::string form = "Scorevorm Paren\n";
   struct Case {
-    std::string pagina;
+    std::string page;
     int code;
   } cases[] = {
-      {eigenaar + "Dag : 07-02-2021\n" + datum, 34},  // the wrong line is not searched past
-      {eigenaar, 34},                                 // the page ends before the line
+      {owner + "Dag : 07-02-2021\n" + date, 34},  // the wrong line is not searched past
+      {owner, 34},                                 // the page ends before the line
       {"Toernooiresultaat <#top>\n\n", 34},           // no significant line at all
-      {eigenaar + datum + "Wedstrijd\n" + event, 35},
-      {eigenaar + datum, 35},
-      {eigenaar + datum + event + "Spelvorm Paren\n", 36},
-      {eigenaar + datum + event, 36},
-      {eigenaar + datum + event + vorm + "Uitslag\nResultaat\n", 38},
-      {eigenaar + datum + event + vorm + "\n \n", 38},
-      {"Evaluatie Competitieresultaten a b\n" + datum + "Uitslag\n", 38},
-      {"Evaluatie Competitieresultaten a b\n" + datum + "Resultaat 12 punten\n", 39},
-      {"Evaluatie Competitieresultaten a b\n" + datum + "Resultaat 55% IMP\n", -1},
+      {owner + date + "Wedstrijd\n" + event, 35},
+      {owner + date, 35},
+      {owner + date + event + "Spelvorm Paren\n", 36},
+      {owner + date + event, 36},
+      {owner + date + event + form + "Uitslag\nResultaat\n", 38},
+      {owner + date + event + form + "\n \n", 38},
+      {"Evaluatie Competitieresultaten a b\n" + date + "Uitslag\n", 38},
+      {"Evaluatie Competitieresultaten a b\n" + date + "Resultaat 12 punten\n", 39},
+      {"Evaluatie Competitieresultaten a b\n" + date + "Resultaat 55% IMP\n", -1},
   };
   for (const Case& c : cases) {
-    Kop k(c.pagina);
-    EXPECT_EQ(k.parseer(), c.code) << c.pagina;
-    EXPECT_EQ(k.con.str(), "") << c.pagina;
+    HeaderCase k(c.page);
+    EXPECT_EQ(k.parse(), c.code) << c.page;
+    EXPECT_EQ(k.con.str(), "") << c.page;
   }
 }
 
 TEST(Header, KindOfPageComesFromTheFirstLine) {
-  const std::string formaat = "\nBestand p.txt heeft niet het juiste formaat\n";
-  const std::string uitslag =
+  const std::string format = "\nBestand p.txt heeft niet het juiste formaat\n";
+  const std::string results =
       "\nBestand p.txt heeft niet het juiste formaat (mogelijk de pagina met \n"
       "de uitslag i.p.v. het persoonlijk resultaat).\n\nProgramma beeindigd.\n";
   struct Case {
-    std::string pagina;
+    std::string page;
     int batch;
     int code;  // -1: passed over without a stop
-    std::string melding;
+    std::string message;
   } cases[] = {
       {"Cijfermatig overzicht\n", 0, -1, ""},
       {"Cijfermatig overzicht\n", 1, -1, ""},
-      {"Toernooi\nDatum : 07-02-2021\n", 0, 0, uitslag},
-      {"Toernooi\n", 1, 0, uitslag},
-      {"Toernooi jan\n", 0, 0, formaat},
+      {"Toernooi\nDatum : 07-02-2021\n", 0, 0, results},
+      {"Toernooi\n", 1, 0, results},
+      {"Toernooi jan\n", 0, 0, format},
       {"Toernooi jan\n", 1, -1, ""},
-      {"", 0, 0, formaat},
+      {"", 0, 0, format},
       {"", 1, -1, ""},
       {"toernooiresultaat jan\n", 1, -1, ""},  // case-sensitive
   };
   for (const Case& c : cases) {
-    Kop k(c.pagina, c.batch);
-    k.run.file_out = "ongewijzigd";
-    EXPECT_EQ(k.parseer(), c.code) << c.pagina << " batch " << c.batch;
-    EXPECT_EQ(k.con.str(), c.melding) << c.pagina << " batch " << c.batch;
+    HeaderCase k(c.page, c.batch);
+    k.run.session_file = "ongewijzigd";
+    EXPECT_EQ(k.parse(), c.code) << c.page << " batch " << c.batch;
+    EXPECT_EQ(k.con.str(), c.message) << c.page << " batch " << c.batch;
     if (c.code == -1) {
-      EXPECT_EQ(k.sessie.skip_bestand, 1) << c.pagina << " batch " << c.batch;
+      EXPECT_EQ(k.session.pass_over, 1) << c.page << " batch " << c.batch;
     }
-    EXPECT_EQ(k.sessie.totaal_telling, 0);
-    EXPECT_EQ(k.run.file_out, "ongewijzigd");
+    EXPECT_EQ(k.session.partnership_counting, 0);
+    EXPECT_EQ(k.run.session_file, "ongewijzigd");
   }
 }
 
 TEST(Header, FileNameNeverHoldsPathOrReservedCharacters) {
-  const std::string naam = "a.b c/d$e[f]g:h;i<j>k\\l*m?n\"o|p\tq\x7fr\x01s";
-  Kop k("Toernooiresultaat " + naam + "\nDatum : 07-02-2021\nToernooi De 1/2 finale: ronde 3\n" +
+  const std::string name = "a.b c/d$e[f]g:h;i<j>k\\l*m?n\"o|p\tq\x7fr\x01s";
+  HeaderCase k("Toernooiresultaat " + name + "\nDatum : 07-02-2021\nToernooi De 1/2 finale: ronde 3\n" +
         "Scorevorm Butler\nResultaat 0\n");
-  ASSERT_EQ(k.parseer(), -1);
-  EXPECT_EQ(k.sessie.naam_1, naam);  // the name itself keeps every character
-  EXPECT_EQ(k.spel.record.event, "De_1/2_finale: ronde 3");
+  ASSERT_EQ(k.parse(), -1);
+  EXPECT_EQ(k.session.owner_name, name);  // the name itself keeps every character
+  EXPECT_EQ(k.board.record.event, "De_1/2_finale: ronde 3");
   EXPECT_EQ(
-      k.run.file_out,
+      k.run.session_file,
       join_path("output", "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
 }
 
 TEST(Header, LongEventAndOwnerAreKeptWhole) {
   const std::string event(300, 'E');
-  const std::string naam(200, 'n');
-  Kop k("Toernooiresultaat " + naam + "\nDatum : 07-02-2021\nToernooi " + event +
+  const std::string name(200, 'n');
+  HeaderCase k("Toernooiresultaat " + name + "\nDatum : 07-02-2021\nToernooi " + event +
         "\nScorevorm Paren\nResultaat 1\n");
-  ASSERT_EQ(k.parseer(), -1);
-  EXPECT_EQ(k.spel.record.event, event);
-  EXPECT_EQ(k.sessie.naam_1, naam);
-  EXPECT_EQ(k.run.file_out, join_path("output", event + "20210207_" + naam + ".pbn"));
+  ASSERT_EQ(k.parse(), -1);
+  EXPECT_EQ(k.board.record.event, event);
+  EXPECT_EQ(k.session.owner_name, name);
+  EXPECT_EQ(k.run.session_file, join_path("output", event + "20210207_" + name + ".pbn"));
 }
 
 TEST(Header, LowerCaseSpelLineBetweenHeaderLinesIsEchoedAndSkipped) {
-  Kop k(
+  HeaderCase k(
       "Evaluatie Competitieresultaten a b\nspel 4 zonder bod\nspel 5 contract 3SA\n"
       "Datum : 07-02-2021\nResultaat 50%\n");
-  ASSERT_EQ(k.parseer(), -1);
+  ASSERT_EQ(k.parse(), -1);
   EXPECT_EQ(k.con.str(), "stsrtsr \nstsrtsr contract 3SA\n");
 }
 

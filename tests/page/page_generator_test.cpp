@@ -37,7 +37,7 @@ struct Features {
 
 struct Reader {
   std::vector<std::string> lines;
-  Scoring scoring = Scoring::paren;
+  Scoring scoring = Scoring::pairs;
   std::vector<std::string> errors;
   Features seen;
   std::string where;
@@ -133,8 +133,8 @@ struct Reader {
     int dealer = seat_letter(l1[0]);
     if (dealer != (number - 1) % 4) fail("wrong dealer");
     std::size_t p = 2;
-    std::string vul = word(l1, p, true);
-    if (vul != vul_cycle[(number - 1) % 16]) fail("wrong vulnerability " + vul);
+    std::string fill = word(l1, p, true);
+    if (fill != vul_cycle[(number - 1) % 16]) fail("wrong vulnerability " + fill);
     p = skip_ws(l1, p);
     int top = seat_letter(l1[p]);
     std::size_t dash = l1.find('-', 3);
@@ -371,7 +371,7 @@ struct Reader {
   void check_score_line(const std::string& l, bool played, bool not_played, int ours, int bottom) {
     if (!starts(l, "Score: ")) return fail("score line: " + l);
     std::string s = l.substr(7);
-    if (scoring == Scoring::paren) {
+    if (scoring == Scoring::pairs) {
       static const std::regex pct("(100|[1-9]?[0-9]),[0-9][0-9]%");
       if (!(not_played && s == "-") && !std::regex_match(s, pct)) fail("percentage " + s);
       return;
@@ -380,9 +380,9 @@ struct Reader {
     std::smatch m;
     if (!std::regex_match(s, m, imp)) return fail("IMP score " + s);
     if (played) {
-      int datum = std::stoi(m[2].str());
-      int datum_ours = bottom % 2 == 0 ? datum : -datum;
-      if (std::stoi(m[1].str()) != genpage::imps(ours - datum_ours))
+      int date = std::stoi(m[2].str());
+      int date_ours = bottom % 2 == 0 ? date : -date;
+      if (std::stoi(m[1].str()) != genpage::imps(ours - date_ours))
         fail("IMPs do not fit the datum: " + s);
     }
   }
@@ -435,10 +435,10 @@ struct Reader {
     for (std::size_t e; (e = text.find('\n', start)) != std::string::npos; start = e + 1)
       lines.push_back(text.substr(start, e - start));
     std::string first =
-        kind == PageKind::toernooi ? "Toernooiresultaat " : "Evaluatie Competitieresultaten ";
+        kind == PageKind::tournament ? "Toernooiresultaat " : "Evaluatie Competitieresultaten ";
     if (lines[0] != first + owner) fail("first line " + lines[0]);
     std::vector<std::string> expect = {"Datum"};
-    if (kind == PageKind::toernooi) expect.insert(expect.end(), {"Toernooi", "Scorevorm"});
+    if (kind == PageKind::tournament) expect.insert(expect.end(), {"Toernooi", "Scorevorm"});
     expect.push_back("Resultaat");
     std::size_t i = 1;
     for (const std::string& head : expect) {
@@ -449,9 +449,9 @@ struct Reader {
       if (head == "Datum" && !std::regex_match(lines[i], date)) fail("date line " + lines[i]);
       if (head == "Scorevorm")
         scoring = lines[i].substr(11, 8).find("Butler") != std::string::npos ? Scoring::butler
-                                                                             : Scoring::paren;
-      if (head == "Resultaat" && kind == PageKind::competitie)
-        scoring = lines[i].find('%') != std::string::npos ? Scoring::paren : Scoring::butler;
+                                                                             : Scoring::pairs;
+      if (head == "Resultaat" && kind == PageKind::competition)
+        scoring = lines[i].find('%') != std::string::npos ? Scoring::pairs : Scoring::butler;
       ++i;
     }
     for (; i < lines.size();) {
@@ -482,8 +482,8 @@ TEST(PageGenerator, EveryGeneratedPageReadsBackAsARealSession) {
   for (std::uint64_t seed = 1; seed <= 48; ++seed) {
     PageOptions o;
     o.seed = seed;
-    o.kind = seed % 2 ? PageKind::toernooi : PageKind::competitie;
-    o.scoring = seed % 4 < 2 ? Scoring::paren : Scoring::butler;
+    o.kind = seed % 2 ? PageKind::tournament : PageKind::competition;
+    o.scoring = seed % 4 < 2 ? Scoring::pairs : Scoring::butler;
     o.boards = 24 + static_cast<int>(seed % 9);
     o.owner = seed % 3 ? "jan.b" : "pdekker";
     o.partner = "mieke";
@@ -570,7 +570,7 @@ TEST(PageGenerator, BoardLayoutPositionByPosition) {
   b.owner_score = "56,25%";
   b.round = 2;
   b.table = 5;
-  EXPECT_EQ(genpage::board_text(b, Scoring::paren),
+  EXPECT_EQ(genpage::board_text(b, Scoring::pairs),
             "Spel 1 (N/Niemand)  Naar het begin: up <#begin>\n"
             "N/Niemand           N - noord\n"
             "                    S AHVBT98765432 \n"
@@ -608,7 +608,7 @@ TEST(PageGenerator, BoardLayoutPositionByPosition) {
   genpage::settle_contract(b.auction, 1);
   b.shown_play.clear();
   b.owner_score = "-3 IMP";
-  b.datum = "150";
+  b.date = "150";
   std::string text = genpage::board_text(b, Scoring::butler);
   EXPECT_EQ(text.substr(text.find("Bieding")),
             "Bieding\n"
@@ -638,7 +638,7 @@ TEST(PageGenerator, SameSeedSamePage) {
 TEST(PageGenerator, DuplicateScores) {
   struct Case {
     int level, strain, doubled;
-    bool vul;
+    bool fill;
     int tricks, score;
   } cases[] = {
       {1, 4, 0, false, 7, 90},   {3, 4, 0, true, 9, 600},   {4, 2, 0, false, 10, 420},
@@ -651,8 +651,8 @@ TEST(PageGenerator, DuplicateScores) {
       {1, 4, 1, true, 0, -2000},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(genpage::contract_score(c.level, c.strain, c.doubled, c.vul, c.tricks), c.score)
-        << c.level << " " << c.strain << " x" << c.doubled << (c.vul ? " vul " : " ") << c.tricks;
+    EXPECT_EQ(genpage::contract_score(c.level, c.strain, c.doubled, c.fill, c.tricks), c.score)
+        << c.level << " " << c.strain << " x" << c.doubled << (c.fill ? " vul " : " ") << c.tricks;
 }
 
 TEST(PageGenerator, ImpScale) {

@@ -15,8 +15,8 @@ namespace {
 
 TEST(PageReader, SplitsAtFirstCarriageReturnElseLineFeed) {
   struct Case {
-    std::string tekst;
-    std::vector<std::string> regels;
+    std::string text;
+    std::vector<std::string> lines;
   } cases[] = {
       {"", {}},
       {"a\nb", {"a", "b"}},  // the last line needs no line break
@@ -29,89 +29,89 @@ TEST(PageReader, SplitsAtFirstCarriageReturnElseLineFeed) {
   };
   for (const Case& c : cases) {
     LineTable t;
-    t.lnum = 7;
-    lees_regels_uit_tekst(t, c.tekst);
-    EXPECT_EQ(t.line, c.regels) << "[" << c.tekst << "]";
-    EXPECT_EQ(t.regelnum(), static_cast<int>(c.regels.size()));
-    EXPECT_EQ(t.lnum, 0);
+    t.current = 7;
+    split_into_lines(t, c.text);
+    EXPECT_EQ(t.line, c.lines) << "[" << c.text << "]";
+    EXPECT_EQ(t.line_count(), static_cast<int>(c.lines.size()));
+    EXPECT_EQ(t.current, 0);
   }
 }
 
 TEST(PageReader, KeepsLongLinesAndManyLinesWhole) {
-  std::string lang(100000, 'x');
-  std::string tekst;
-  for (int i = 0; i < 40000; ++i) tekst += "r\n";
-  tekst += lang;
+  std::string lengthy(100000, 'x');
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "r\n";
+  text += lengthy;
   LineTable t;
-  lees_regels_uit_tekst(t, tekst);
-  ASSERT_EQ(t.regelnum(), 40001);
-  EXPECT_EQ(t.line.back(), lang);
+  split_into_lines(t, text);
+  ASSERT_EQ(t.line_count(), 40001);
+  EXPECT_EQ(t.line.back(), lengthy);
 }
 
-struct Pagina {
-  std::string file_in;
+struct PageCase {
+  std::string page_file;
   bool batch = false;
-  LineTable regels;
-  Session sessie;
-  Board spel;
+  LineTable lines;
+  Session session;
+  Board board;
   std::ostringstream con;
 
-  void lees() { s0300_sessie_lees_regels(PaginaBron{con, file_in, batch}, regels, sessie, spel); }
+  void read() { read_page_file(PageSource{con, page_file, batch}, lines, session, board); }
 };
 
 TEST(PageReader, ReadsTheFileAndResetsThePageState) {
-  Werkmap map;
-  map.schrijf("p.txt", "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n");
-  Pagina p;
-  p.file_in = map.pad("p.txt").string();
-  p.spel.bod.assign(12, "pas");
-  p.sessie = {"oud", "partner", PageKind::toernooi, Scoring::paren, false, true};
-  p.lees();
+  WorkFolder folder;
+  folder.write("p.txt", "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n");
+  PageCase p;
+  p.page_file = folder.path("p.txt").string();
+  p.board.calls.assign(12, "pas");
+  p.session = {"oud", "partner", PageKind::tournament, Scoring::pairs, false, true};
+  p.read();
 
-  EXPECT_EQ(p.regels.line,
+  EXPECT_EQ(p.lines.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
-  EXPECT_EQ(p.spel.biedingen(), 0);
-  EXPECT_EQ(p.sessie.naam_1, "");
-  EXPECT_EQ(p.sessie.naam_2, "");
-  EXPECT_EQ(p.sessie.totaal_telling, 0);
+  EXPECT_EQ(p.board.call_count(), 0);
+  EXPECT_EQ(p.session.owner_name, "");
+  EXPECT_EQ(p.session.partner_name, "");
+  EXPECT_EQ(p.session.partnership_counting, 0);
   EXPECT_EQ(p.con.str(), "");
 }
 
 TEST(PageReader, FileThatCannotBeReadStopsAtThatFile) {
   // A folder stands where the page should be: opened it cannot be read, on every platform.
-  Werkmap map;
-  map.schrijf("map.txt/");
+  WorkFolder folder;
+  folder.write("map.txt/");
   const struct {
-    std::string naam;
+    std::string name;
     bool batch;
     int code;
-    std::string console, reden;
-  } gevallen[] = {
+    std::string console, reason;
+  } cases[] = {
       {"bestaat_niet.txt", true, 0, "Error bestand niet gevonden\n", ""},
       {"map.txt", true, 0, "Error bestand niet gevonden\n", "is een map"},
       {"map.txt", false, 9, "", "is een map"},
   };
-  for (const auto& g : gevallen) {
-    Pagina p;
-    p.file_in = map.pad(g.naam).string();
+  for (const auto& g : cases) {
+    PageCase p;
+    p.page_file = folder.path(g.name).string();
     p.batch = g.batch;
     try {
-      p.lees();
-      ADD_FAILURE() << g.naam << " was read";
-    } catch (const FatalError& fout) {
-      EXPECT_EQ(fout.code(), g.code) << g.naam;
-      EXPECT_EQ(fout.plaats.bestand, p.file_in);
-      if (!g.reden.empty()) {
-        EXPECT_EQ(fout.plaats.reden, g.reden) << g.naam;
+      p.read();
+      ADD_FAILURE() << g.name << " was read";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code(), g.code) << g.name;
+      EXPECT_EQ(error.location.file, p.page_file);
+      if (!g.reason.empty()) {
+        EXPECT_EQ(error.location.reason, g.reason) << g.name;
       }
-      EXPECT_FALSE(fout.plaats.regel);
+      EXPECT_FALSE(error.location.line);
     }
-    EXPECT_EQ(p.con.str(), g.console) << g.naam;
+    EXPECT_EQ(p.con.str(), g.console) << g.name;
   }
 }
 
 TEST(PageReader, ByteOrderMarksReadAsThePageWithout) {
-  const std::string pagina = "Toernooiresultaat Ren\xc3\xa9\r\nDatum : 07-02-2021\r\n";
+  const std::string page = "Toernooiresultaat Ren\xc3\xa9\r\nDatum : 07-02-2021\r\n";
   std::string le = "\xff\xfe", be = "\xfe\xff";
   for (char c : std::string("Toernooiresultaat Ren\xe9\r\nDatum : 07-02-2021\r\n")) {
     le += c;
@@ -119,20 +119,20 @@ TEST(PageReader, ByteOrderMarksReadAsThePageWithout) {
     be += '\0';
     be += c;
   }
-  for (const std::string& inhoud : {pagina, "\xef\xbb\xbf" + pagina, le, be}) {
-    Pagina p;
-    lees_pagina_uit_tekst(p.regels, p.sessie, p.spel, inhoud);
-    EXPECT_EQ(p.regels.line,
+  for (const std::string& content : {page, "\xef\xbb\xbf" + page, le, be}) {
+    PageCase p;
+    read_page_from_text(p.lines, p.session, p.board, content);
+    EXPECT_EQ(p.lines.line,
               (std::vector<std::string>{"Toernooiresultaat Ren\xc3\xa9", "Datum : 07-02-2021"}));
-    EXPECT_FALSE(p.regels.onleesbaar);
+    EXPECT_FALSE(p.lines.unreadable);
   }
 }
 
 TEST(PageReader, Utf16CharacterThatCannotBeReadMarksItsLine) {
   const struct {
-    std::string inhoud;
-    int regel;
-  } gevallen[] = {
+    std::string content;
+    int line;
+  } cases[] = {
       {std::string("\xff\xfe"
                    "a\0\n\0\x00\xdc\n\0",
                    10),
@@ -141,10 +141,10 @@ TEST(PageReader, Utf16CharacterThatCannotBeReadMarksItsLine) {
       {std::string("\xfe\xff\0a\0\n\0", 7), 0},     // ... after the last line end
       {std::string("\xfe\xff\0", 3), 0},            // nothing else
   };
-  for (const auto& g : gevallen) {
-    Pagina p;
-    lees_pagina_uit_tekst(p.regels, p.sessie, p.spel, g.inhoud);
-    EXPECT_EQ(p.regels.onleesbaar, g.regel) << g.regel;
+  for (const auto& g : cases) {
+    PageCase p;
+    read_page_from_text(p.lines, p.session, p.board, g.content);
+    EXPECT_EQ(p.lines.unreadable, g.line) << g.line;
   }
 }
 

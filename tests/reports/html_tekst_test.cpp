@@ -4,10 +4,10 @@
 
 #include <string>
 
-TEST(HtmlTekst, TextsAreShownAsWrittenAndEscapedForHtmlAndForJsonInAScript) {
-  struct Geval {
+TEST(HtmlText, TextsAreShownAsWrittenAndEscapedForHtmlAndForJsonInAScript) {
+  struct Case {
     std::string bytes, html, json;
-  } gevallen[] = {
+  } cases[] = {
       {"jan.b", "jan.b", "\"jan.b\""},
       {"<b>&amp;", "&lt;b&gt;&amp;amp;", "\"\\u003cb\\u003e\\u0026amp;\""},
       {"\"'", "&quot;&#39;", "\"\\\"'\""},
@@ -34,12 +34,12 @@ TEST(HtmlTekst, TextsAreShownAsWrittenAndEscapedForHtmlAndForJsonInAScript) {
       {"\xE2\x80\xA8\xE2\x80\xA9", "\xE2\x80\xA8\xE2\x80\xA9", "\"\\u2028\\u2029\""},
       {"", "", "\"\""},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     std::string html, json;
-    voeg_html_toe(html, g.bytes);
-    voeg_json_toe(json, g.bytes);
+    append_html(html, g.bytes);
+    append_json(json, g.bytes);
     EXPECT_EQ(html, g.html) << g.bytes;
     EXPECT_EQ(json, g.json) << g.bytes;
   }
-  EXPECT_EQ(weergave_tekst("Jos\xE9\x02"), "Jos\xC3\xA9\xEF\xBF\xBD");
+  EXPECT_EQ(display_text("Jos\xE9\x02"), "Jos\xC3\xA9\xEF\xBF\xBD");
 }

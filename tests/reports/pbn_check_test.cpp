@@ -31,22 +31,22 @@ const std::string kGame =
 }  // namespace
 
 TEST(PbnCheck, AcceptsWellFormedGames) {
-  EXPECT_EQ(pbn_problemen(kGame), std::vector<std::string>{});
+  EXPECT_EQ(pbn_problems(kGame), std::vector<std::string>{});
   // Several games, a deal given from another seat, and line ends of a text-mode file.
-  const std::string van_oost = vervang(
-      vervang(kGame, "N:AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32",
+  const std::string from_east = replace(
+      replace(kGame, "N:AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32",
               "E:T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32 AKQ2.J94.T87.654"),
       "[Board \"7\"]", "[Board \"8\"]");
   std::string crlf;
-  for (char c : kGame + van_oost) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(pbn_problemen(crlf), std::vector<std::string>{});
+  for (char c : kGame + from_east) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(pbn_problems(crlf), std::vector<std::string>{});
 }
 
 TEST(PbnCheck, FindsBadDealsAndPlay) {
   struct Case {
-    const char* fout;
-    std::string oud, nieuw;
-    std::vector<std::string> problemen;
+    const char* error;
+    std::string old, fresh;
+    std::vector<std::string> problems;
   } cases[] = {
       {"card dealt twice",
        "T98.KQ2",
@@ -78,5 +78,5 @@ TEST(PbnCheck, FindsBadDealsAndPlay) {
       {"no card", "S3 SK", "S3 S1", {"Board 7: Play: S1 is no card"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(pbn_problemen(vervang(kGame, c.oud, c.nieuw)), c.problemen) << c.fout;
+    EXPECT_EQ(pbn_problems(replace(kGame, c.old, c.fresh)), c.problems) << c.error;
 }

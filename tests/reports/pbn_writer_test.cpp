@@ -17,159 +17,159 @@
 
 namespace {
 
-std::vector<std::string> woorden(const std::string& tekst) {
-  std::vector<std::string> uit;
-  std::istringstream in(tekst);
-  for (std::string w; in >> w;) uit.push_back(w);
-  return uit;
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
 }
 
 // Deals the hands N, E, S, W given as "spades.hearts.diamonds.clubs" each.
-void deel(Board& b, const std::string& handen) {
+void part(Board& b, const std::string& hands) {
   b.holder.fill(std::nullopt);
-  const std::vector<std::string> h = woorden(handen);
-  for (Zetel seat : kZetels) {
+  const std::vector<std::string> h = words(hands);
+  for (Seat seat : kSeats) {
     std::istringstream in(h[static_cast<size_t>(seat)]);
     for (int suit = 0; suit < 4; ++suit) {
-      std::string kleur;
-      std::getline(in, kleur, '.');
-      b.hand[seat][suit] = kleur;
-      for (char c : kleur) b.holder[static_cast<size_t>(suit * 13 + face2nummer(c))] = seat;
+      std::string holding;
+      std::getline(in, holding, '.');
+      b.hand[seat][suit] = holding;
+      for (char c : holding) b.holder[static_cast<size_t>(suit * 13 + rank_index(c))] = seat;
     }
   }
 }
 
-void bied(Board& b, const std::string& calls) {
-  b.bod_pbn = woorden(calls);
+void bid(Board& b, const std::string& calls) {
+  b.calls_pbn = words(calls);
 }
 
-void speel(Board& b, const std::string& kaarten, int slagen) {
-  b.played = woorden(kaarten);
-  b.slag_tot = slagen;
+void play(Board& b, const std::string& cards, int tricks) {
+  b.played = words(cards);
+  b.trick_lines = tricks;
 }
 
 // Board 1 of a pairs page: 4H by South made, the owner Zuid at South; trick 2 is written on
 // the page in playing order (South led), not in column order.
-Board voorbeeld() {
+Board example() {
   Board b;
   b.number = 1;
-  b.dealer = Zetel::N;
+  b.dealer = Seat::N;
   b.record.event = "Zomerdrive";
-  b.record.jaar = "2020";
-  b.record.maand = "11";
-  b.record.dag = "05";
-  b.record.kwetsbaar = "Niemand";
+  b.record.year = "2020";
+  b.record.month = "11";
+  b.record.day = "05";
+  b.record.vulnerable = "Niemand";
   b.record.contract = "4H";
-  b.record.resultaat = "=";
-  b.naam = {"Noord", "Oost", "Zuid", "West"};
-  testbord::zet_rollen(b, Zetel::S);
-  deel(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
-  bied(b, "1S pass 2H pass 3H pass 4H pass pass pass");
-  b.leider = Zetel::S;
-  b.slagen_geboden = 10;
-  b.slagen_gemaakt = 10;
+  b.record.result = "=";
+  b.name = {"Noord", "Oost", "Zuid", "West"};
+  test_board::set_roles(b, Seat::S);
+  part(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
+  bid(b, "1S pass 2H pass 3H pass 4H pass pass pass");
+  b.declarer = Seat::S;
+  b.tricks_bid = 10;
+  b.tricks_made = 10;
   b.score = "420";
-  b.scoreMP_IMP = "56.25%";
-  b.iscoreMP_IMP = 56.25f;
-  speel(b, "CQ C4 C7 CA HA H3 H4 H2", 2);
+  b.owner_score_text = "56.25%";
+  b.score_value = 56.25f;
+  play(b, "CQ C4 C7 CA HA H3 H4 H2", 2);
   return b;
 }
 
-Session paren_sessie() {
+Session pairs_session() {
   Session s;
-  s.naam_1 = "Zuid";
-  s.naam_2 = "Noord";
-  s.scoring = Scoring::paren;
-  s.soort = PageKind::toernooi;
+  s.owner_name = "Zuid";
+  s.partner_name = "Noord";
+  s.scoring = Scoring::pairs;
+  s.kind = PageKind::tournament;
   return s;
 }
 
-Session butler_sessie() {
-  Session s = paren_sessie();
-  s.naam_1 = "Oost";
-  s.naam_2 = "West";
+Session butler_session() {
+  Session s = pairs_session();
+  s.owner_name = "Oost";
+  s.partner_name = "West";
   s.scoring = Scoring::butler;
   return s;
 }
 
 // Writes one game and checks that it reads back as well-formed PBN.
-std::string schrijf(const Board& b, const Session& s, bool selectie = false, int spelnummer = 1) {
+std::string write(const Board& b, const Session& s, bool selection = false, int board_index = 1) {
   std::ostringstream out;
-  s0430_print_pbn(out, selectie, b, s, spelnummer);
-  EXPECT_EQ(pbn_problemen(out.str()), std::vector<std::string>{}) << out.str();
+  write_pbn_game(out, selection, b, s, board_index);
+  EXPECT_EQ(pbn_problems(out.str()), std::vector<std::string>{}) << out.str();
   return out.str();
 }
 
-// The stop code, and in `uit` what was written before it.
-int stop(const Board& b, const Session& s, std::string& uit) {
+// The stop code, and in `written` what was written before it.
+int stop(const Board& b, const Session& s, std::string& written) {
   std::ostringstream out;
-  const int code = stop_code([&] { s0430_print_pbn(out, false, b, s, 1); });
-  uit = out.str();
+  const int code = stop_code([&] { write_pbn_game(out, false, b, s, 1); });
+  written = out.str();
   return code;
 }
 
-// The text between `van` and `tot` (both excluded), or up to the end when `tot` is "".
-std::string deel_tussen(const std::string& tekst, const std::string& van, const std::string& tot) {
-  const size_t begin = tekst.find(van);
-  if (begin == std::string::npos) return "<" + van + " missing>";
-  const size_t eind = tot.empty() ? std::string::npos : tekst.find(tot, begin + van.size());
-  return tekst.substr(begin + van.size(),
-                      eind == std::string::npos ? std::string::npos : eind - begin - van.size());
+// The text between `of` and `to` (both excluded), or up to the end when `to` is "".
+std::string part_between(const std::string& text, const std::string& of, const std::string& to) {
+  const size_t begin = text.find(of);
+  if (begin == std::string::npos) return "<" + of + " missing>";
+  const size_t end = to.empty() ? std::string::npos : text.find(to, begin + of.size());
+  return text.substr(begin + of.size(),
+                      end == std::string::npos ? std::string::npos : end - begin - of.size());
 }
 
 }  // namespace
 
 TEST(PbnWriter, ExampleGameInEachFileForm) {
   struct Case {
-    bool selectie;
-    int spelnummer;
-    std::string kop;
+    bool selection;
+    int board_index;
+    std::string heading;
   } cases[] = {
-      {false, 1, kKop},
+      {false, 1, kHeader},
       {false, 2, ""},  // later boards of the session file start at the Board tag
       {true, 1, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
       {true, 7, "[Event \"Zomerdrive - 05-11-2020\"]\n"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(schrijf(voorbeeld(), paren_sessie(), c.selectie, c.spelnummer),
-              c.kop + kVoorbeeldRest)
-        << c.selectie << " " << c.spelnummer;
+    EXPECT_EQ(write(example(), pairs_session(), c.selection, c.board_index),
+              c.heading + kExampleRest)
+        << c.selection << " " << c.board_index;
 }
 
 TEST(PbnWriter, SessionFileOfTwoBoards) {
-  Board tweede = voorbeeld();
-  tweede.number = 2;
+  Board second = example();
+  second.number = 2;
   std::ostringstream out;
-  s0430_print_pbn(out, false, voorbeeld(), paren_sessie(), 1);
-  s0430_print_pbn(out, false, tweede, paren_sessie(), 2);
+  write_pbn_game(out, false, example(), pairs_session(), 1);
+  write_pbn_game(out, false, second, pairs_session(), 2);
   EXPECT_EQ(out.str(),
-            kKop + kVoorbeeldRest + vervang(kVoorbeeldRest, "[Board \"1\"]", "[Board \"2\"]"));
-  EXPECT_EQ(pbn_problemen(out.str()), std::vector<std::string>{});
+            kHeader + kExampleRest + replace(kExampleRest, "[Board \"1\"]", "[Board \"2\"]"));
+  EXPECT_EQ(pbn_problems(out.str()), std::vector<std::string>{});
 }
 
 TEST(PbnWriter, ButlerGameWithOwnerAtEast) {
-  Board b = voorbeeld();
-  testbord::zet_rollen(b, Zetel::E);
-  b.scoreMP_IMP = "-3 IMP";
-  b.datumscore = "1.50";
-  EXPECT_EQ(schrijf(b, butler_sessie()), kKop + voorbeeld_rest_butler());
+  Board b = example();
+  test_board::set_roles(b, Seat::E);
+  b.owner_score_text = "-3 IMP";
+  b.datum_score = "1.50";
+  EXPECT_EQ(write(b, butler_session()), kHeader + example_rest_butler());
 }
 
 TEST(PbnWriter, PassedOutBoardDealerEast) {
-  Board b = voorbeeld();
+  Board b = example();
   b.number = 2;
-  b.dealer = Zetel::E;
-  b.record.kwetsbaar = "NZ";
+  b.dealer = Seat::E;
+  b.record.vulnerable = "NZ";
   b.record.contract = "";
-  b.record.resultaat = "";
-  b.afloop = Afloop::rondpas;
-  b.leider.reset();
-  b.slagen_geboden = b.slagen_gemaakt = 0;
+  b.record.result = "";
+  b.outcome = Outcome::passed_out;
+  b.declarer.reset();
+  b.tricks_bid = b.tricks_made = 0;
   b.score = "";
-  b.scoreMP_IMP = "50.00%";
-  bied(b, "pass pass pass pass");
-  speel(b, "", 7);  // the trick count of an earlier board is not read
-  EXPECT_EQ(schrijf(b, paren_sessie(), 0, 2),
+  b.owner_score_text = "50.00%";
+  bid(b, "pass pass pass pass");
+  play(b, "", 7);  // the trick count of an earlier board is not read
+  EXPECT_EQ(write(b, pairs_session(), 0, 2),
             "[Board \"2\"]\n"
             "[North \"Noord\"]\n"
             "[East \"Oost\"]\n"
@@ -192,18 +192,18 @@ TEST(PbnWriter, PassedOutBoardDealerEast) {
 TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
   // Not played and artificial score: Result 0, and the tricks read from the page are not
   // written; without calls the Auction tag is followed by two empty lines.
-  for (Afloop afloop : {Afloop::stilzit, Afloop::arbitrage}) {
-    Board b = voorbeeld();
-    b.afloop = afloop;
-    b.record.kwetsbaar = "Allen";
+  for (Outcome outcome : {Outcome::not_played, Outcome::artificial}) {
+    Board b = example();
+    b.outcome = outcome;
+    b.record.vulnerable = "Allen";
     b.record.contract = "";
-    b.leider.reset();
-    b.slagen_gemaakt = 0;
+    b.declarer.reset();
+    b.tricks_made = 0;
     b.score = "";
-    b.scoreMP_IMP = "60.00%";
-    bied(b, "");
-    EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Vulnerable ", "[Deal"), "\"All\"]\n");
-    EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Declarer ", ""),
+    b.owner_score_text = "60.00%";
+    bid(b, "");
+    EXPECT_EQ(part_between(write(b, pairs_session()), "[Vulnerable ", "[Deal"), "\"All\"]\n");
+    EXPECT_EQ(part_between(write(b, pairs_session()), "[Declarer ", ""),
               "\" \"]\n"
               "[Contract \"\"]\n"
               "[Result \"0\"]\n"
@@ -217,7 +217,7 @@ TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
 
 TEST(PbnWriter, AuctionLineBreaksAfterThirdSeventhEleventhCall) {
   struct Case {
-    std::string calls, regels;
+    std::string calls, lines;
   } cases[] = {
       {"pass", "pass \n"},
       {"1C pass pass", "1C pass pass \n"},
@@ -227,9 +227,9 @@ TEST(PbnWriter, AuctionLineBreaksAfterThirdSeventhEleventhCall) {
       {"1C 1D 1H 1S 1NT 2C 2D 2H 2S 2NT 3C", "1C 1D 1H\n1S 1NT 2C 2D\n2H 2S 2NT 3C \n"},
   };
   for (const Case& c : cases) {
-    Board b = voorbeeld();
-    bied(b, c.calls);
-    EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Auction \"N\"]\n", "[Play"), c.regels)
+    Board b = example();
+    bid(b, c.calls);
+    EXPECT_EQ(part_between(write(b, pairs_session()), "[Auction \"N\"]\n", "[Play"), c.lines)
         << c.calls;
   }
 }
@@ -237,23 +237,23 @@ TEST(PbnWriter, AuctionLineBreaksAfterThirdSeventhEleventhCall) {
 TEST(PbnWriter, ScoreCommentFollowsTheOwnersSeat) {
   // The owner's name from the page header need not stand in the diagram (blanks, case).
   struct Case {
-    Zetel speler_1;
-    std::string naam_1, regel;
+    Seat owner;
+    std::string owner_name, line;
   } cases[] = {
-      {Zetel::N, "Noord", "{Score NZ = 56.25%}\n"},
-      {Zetel::S, "Zuid", "{Score NZ = 56.25%}\n"},
-      {Zetel::E, "Oost", "{Score OW = 56.25%}\n"},
-      {Zetel::W, "West", "{Score OW = 56.25%}\n"},
-      {Zetel::S, "Jan de Zuid", "{Score NZ = 56.25%}\n"},
-      {Zetel::W, "west", "{Score OW = 56.25%}\n"},
-      {Zetel::E, "Zuid", "{Score OW = 56.25%}\n"},
+      {Seat::N, "Noord", "{Score NZ = 56.25%}\n"},
+      {Seat::S, "Zuid", "{Score NZ = 56.25%}\n"},
+      {Seat::E, "Oost", "{Score OW = 56.25%}\n"},
+      {Seat::W, "West", "{Score OW = 56.25%}\n"},
+      {Seat::S, "Jan de Zuid", "{Score NZ = 56.25%}\n"},
+      {Seat::W, "west", "{Score OW = 56.25%}\n"},
+      {Seat::E, "Zuid", "{Score OW = 56.25%}\n"},
   };
   for (const Case& c : cases) {
-    Board b = voorbeeld();
-    b.speler_1 = c.speler_1;
-    Session s = paren_sessie();
-    s.naam_1 = c.naam_1;
-    EXPECT_EQ(deel_tussen(schrijf(b, s), "[Result \"10\"]\n", "[Score "), c.regel) << c.naam_1;
+    Board b = example();
+    b.owner = c.owner;
+    Session s = pairs_session();
+    s.owner_name = c.owner_name;
+    EXPECT_EQ(part_between(write(b, s), "[Result \"10\"]\n", "[Score "), c.line) << c.owner_name;
   }
 }
 
@@ -267,39 +267,39 @@ TEST(PbnWriter, ContractWritesDoublingMarksInUpperCase) {
       {"1NT", "[Contract \"1NT\"]\n"},
   };
   for (const Case& c : cases) {
-    Board b = voorbeeld();
+    Board b = example();
     b.record.contract = c.contract;
-    EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Declarer \"S\"]\n", "[Result"), c.tag);
+    EXPECT_EQ(part_between(write(b, pairs_session()), "[Declarer \"S\"]\n", "[Result"), c.tag);
   }
 }
 
 TEST(PbnWriter, PlayColumnsStartWithTheOpeningLeader) {
   // The same two tricks, on the page in playing order, for each declarer.
   struct Case {
-    Zetel leider;
+    Seat declarer;
     std::string play;
   } cases[] = {
-      {Zetel::S, "[Play \"W\"]\nCQ C4 C7 CA  \nH3 H4 H2 HA  \n"},
-      {Zetel::W, "[Play \"N\"]\nC4 C7 CA CQ  \nH4 H2 HA H3  \n"},
-      {Zetel::N, "[Play \"E\"]\nC7 CA CQ C4  \nH2 HA H3 H4  \n"},
-      {Zetel::E, "[Play \"S\"]\nCA CQ C4 C7  \nHA H3 H4 H2  \n"},
+      {Seat::S, "[Play \"W\"]\nCQ C4 C7 CA  \nH3 H4 H2 HA  \n"},
+      {Seat::W, "[Play \"N\"]\nC4 C7 CA CQ  \nH4 H2 HA H3  \n"},
+      {Seat::N, "[Play \"E\"]\nC7 CA CQ C4  \nH2 HA H3 H4  \n"},
+      {Seat::E, "[Play \"S\"]\nCA CQ C4 C7  \nHA H3 H4 H2  \n"},
   };
   for (const Case& c : cases) {
-    Board b = voorbeeld();
-    b.leider = c.leider;
-    EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()),
+    Board b = example();
+    b.declarer = c.declarer;
+    EXPECT_EQ(part_between(write(b, pairs_session()),
                           "[Auction \"N\"]\n1S pass 2H\n"
                           "pass 3H pass 4H\npass pass pass \n",
                           ""),
               c.play + "\n\n")
-        << letter(c.leider);
+        << letter(c.declarer);
   }
 }
 
 TEST(PbnWriter, ClaimedLastTrickLeavesMissingCardsAsHyphens) {
-  Board b = voorbeeld();
-  speel(b, "CQ C4 C7 CA HA H3 H4 H2 S3 SK", 3);
-  EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Play \"W\"]\n", ""),
+  Board b = example();
+  play(b, "CQ C4 C7 CA HA H3 H4 H2 S3 SK", 3);
+  EXPECT_EQ(part_between(write(b, pairs_session()), "[Play \"W\"]\n", ""),
             "CQ C4 C7 CA  \n"
             "H3 H4 H2 HA  \n"
             "S3 SK  -  -  \n"
@@ -307,42 +307,42 @@ TEST(PbnWriter, ClaimedLastTrickLeavesMissingCardsAsHyphens) {
 }
 
 TEST(PbnWriter, VoidLeavesNothingBetweenTheDots) {
-  Board b = voorbeeld();
-  deel(b, ".J94.T87.T987654 AKQT982.KQ2.AKQ. J76.A8765.432.AK 543.T3.J965.QJ32");
-  speel(b, "CQ C4 S2 CA", 1);
-  const std::string uit = schrijf(b, paren_sessie());
-  EXPECT_EQ(deel_tussen(uit, "[Deal \"", "\"]"),
+  Board b = example();
+  part(b, ".J94.T87.T987654 AKQT982.KQ2.AKQ. J76.A8765.432.AK 543.T3.J965.QJ32");
+  play(b, "CQ C4 S2 CA", 1);
+  const std::string out = write(b, pairs_session());
+  EXPECT_EQ(part_between(out, "[Deal \"", "\"]"),
             "N:.J94.T87.T987654 AKQT982.KQ2.AKQ. J76.A8765.432.AK 543.T3.J965.QJ32");
-  EXPECT_EQ(deel_tussen(uit, "[Play \"W\"]\n", ""), "CQ C4 S2 CA  \n\n\n");
+  EXPECT_EQ(part_between(out, "[Play \"W\"]\n", ""), "CQ C4 S2 CA  \n\n\n");
 }
 
 TEST(PbnWriter, StopsLeaveThePartialTagLine) {
-  const std::string tot_vulnerable = kVoorbeeldRest.substr(0, kVoorbeeldRest.find("-\"]\n[Deal"));
-  const std::string tot_play = kVoorbeeldRest.substr(0, kVoorbeeldRest.find("W\"]\nCQ"));
+  const std::string tot_vulnerable = kExampleRest.substr(0, kExampleRest.find("-\"]\n[Deal"));
+  const std::string tot_play = kExampleRest.substr(0, kExampleRest.find("W\"]\nCQ"));
   struct Case {
-    const char* naam;
-    void (*breek)(Board&);
+    const char* name;
+    void (*damage)(Board&);
     int code;
-    std::string uit;
+    std::string out;
   } cases[] = {
-      {"vulnerability", [](Board& b) { b.record.kwetsbaar = "niemand"; }, 31, kKop + tot_vulnerable},
-      {"declarer", [](Board& b) { b.leider.reset(); }, 32,
-       kKop + vervang(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
+      {"vulnerability", [](Board& b) { b.record.vulnerable = "niemand"; }, 31, kHeader + tot_vulnerable},
+      {"declarer", [](Board& b) { b.declarer.reset(); }, 32,
+       kHeader + replace(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
       {"suit of a played card", [](Board& b) { b.played[2] = "R7"; }, 1,
-       kKop + tot_play + "W\"]\nCQ C4 "},
+       kHeader + tot_play + "W\"]\nCQ C4 "},
   };
   for (const Case& c : cases) {
-    Board b = voorbeeld();
-    c.breek(b);
-    std::string uit;
-    EXPECT_EQ(stop(b, paren_sessie(), uit), c.code) << c.naam;
-    EXPECT_EQ(uit, c.uit) << c.naam;
+    Board b = example();
+    c.damage(b);
+    std::string out;
+    EXPECT_EQ(stop(b, pairs_session(), out), c.code) << c.name;
+    EXPECT_EQ(out, c.out) << c.name;
   }
 }
 
 TEST(PbnWriter, CardOfNoRankIsHeldByNoSeat) {
   // A ten written "10" on the page gives the card "1"; it must not index past the deal.
-  Board b = voorbeeld();
-  speel(b, "CQ C1 C7 CA", 1);
-  EXPECT_EQ(deel_tussen(schrijf(b, paren_sessie()), "[Play \"W\"]\n", ""), "CQ  - C7 CA  \n\n\n");
+  Board b = example();
+  play(b, "CQ C1 C7 CA", 1);
+  EXPECT_EQ(part_between(write(b, pairs_session()), "[Play \"W\"]\n", ""), "CQ  - C7 CA  \n\n\n");
 }

@@ -20,55 +20,55 @@ namespace {
 
 // Owner South, partner North, West dealer; we play 4H after a five-call auction.
 struct TraceBoard {
-  std::string file_out;
-  Session sessie;
-  Board spel;
+  std::string session_file;
+  Session session;
+  Board board;
   Facts f;
 
   TraceBoard() {
-    file_out = "output/Zomerdrive20240611_Jan.pbn";
-    sessie.naam_1 = "Jan";
-    sessie.naam_2 = "Piet";
-    sessie.scoring = Scoring::paren;
-    spel.number = 7;
-    testbord::zet_rollen(spel, Zetel::S);
-    spel.dealer = Zetel::W;
-    spel.bod = {"pas", "1H", "pas", "4H", "pas"};
-    spel.leider = Zetel::S;
-    spel.record.contract = "4H";
-    spel.slagen_geboden = 10;
-    spel.slagen_gemaakt = 11;
-    spel.record.resultaat = "+1";
-    spel.score = "450";
-    spel.iscoreMP_IMP = 62.5f;
-    spel.played = {"CA", "SK", "S2", "S5"};
+    session_file = "output/Zomerdrive20240611_Jan.pbn";
+    session.owner_name = "Jan";
+    session.partner_name = "Piet";
+    session.scoring = Scoring::pairs;
+    board.number = 7;
+    test_board::set_roles(board, Seat::S);
+    board.dealer = Seat::W;
+    board.calls = {"pas", "1H", "pas", "4H", "pas"};
+    board.declarer = Seat::S;
+    board.record.contract = "4H";
+    board.tricks_bid = 10;
+    board.tricks_made = 11;
+    board.record.result = "+1";
+    board.score = "450";
+    board.score_value = 62.5f;
+    board.played = {"CA", "SK", "S2", "S5"};
     f.hcp = {11, 6, 14, 9};
-    f.kwetsbaarheid = Kwetsbaarheid::wij;
-    f.openaar = Zetel::S;
+    f.vulnerability = Vulnerability::we;
+    f.opener = Seat::S;
     f.opening = "1H";
-    f.speelsoort = 'H';
+    f.strain = 'H';
   }
 
   std::string trace() const {
     std::ostringstream con;
-    s0010_TestPrint(con, file_out, sessie, spel, f);
+    trace_board(con, session_file, session, board, f);
     return con.str();
   }
 };
 
-std::vector<std::string> regels(const std::string& tekst) {
+std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> r;
-  std::istringstream in(tekst);
-  for (std::string regel; std::getline(in, regel);) r.push_back(regel);
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) r.push_back(line);
   return r;
 }
 
-std::string opgevuld(std::string s) {
+std::string padded(std::string s) {
   s.resize(41, ' ');
   return s;
 }
 
-const std::string kKoppen =
+const std::string kHeadings =
     "                                                    aantal\n"
     "   nr omschrijving                              sessie     totaal\n";
 
@@ -90,36 +90,36 @@ TEST(TraceBoard, PlayedBoardWithFiveCalls) {
             "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK\n"
             "Resultaat '+1' (11 slagen) =450, score=62.50%\n"
             "\n" +
-                kKoppen);
+                kHeadings);
 }
 
 TEST(TraceBoard, RolesOfDealerOpenerAndDeclarer) {
-  struct Geval {
-    Zetel zit;
-    const char *dealer, *openaar, *leider, *speelt;
+  struct Case {
+    Seat sits;
+    const char *dealer, *opener, *declarer, *plays;
   };
-  const Geval gevallen[] = {
-      {Zetel::S, "dealer=S (speler_1), kwetsbaarheid=w ",
+  const Case cases[] = {
+      {Seat::S, "dealer=S (speler_1), kwetsbaarheid=w ",
        "openaar=S (speler_1 - Jan), opening=1H (14 p)", "leider=S (speler_1 - Jan) ",
        "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
-      {Zetel::W, "dealer=W (lho), kwetsbaarheid=w ", "openaar=W (lho), opening=1H (9 p)",
+      {Seat::W, "dealer=W (lho), kwetsbaarheid=w ", "openaar=W (lho), opening=1H (9 p)",
        "leider=W (lho) ", "Zij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
-      {Zetel::E, "dealer=E (rho), kwetsbaarheid=w ", "openaar=E (rho), opening=1H (6 p)",
+      {Seat::E, "dealer=E (rho), kwetsbaarheid=w ", "openaar=E (rho), opening=1H (6 p)",
        "leider=E (rho) ", "Zij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
-      {Zetel::N, "dealer=N (speler_2), kwetsbaarheid=w ",
+      {Seat::N, "dealer=N (speler_2), kwetsbaarheid=w ",
        "openaar=N (speler_2 - Piet), opening=1H (11 p)", "leider=N (speler_2 - Piet) ",
        "Wij spelen 4H (10 slagen), speelsoort=H, uitkomst=SK"},
   };
-  for (const Geval& g : gevallen) {
+  for (const Case& g : cases) {
     TraceBoard b;
-    b.spel.dealer = b.f.openaar = g.zit;
-    b.spel.leider = g.zit;
-    const std::vector<std::string> r = regels(b.trace());
+    b.board.dealer = b.f.opener = g.sits;
+    b.board.declarer = g.sits;
+    const std::vector<std::string> r = lines(b.trace());
     ASSERT_EQ(r.size(), 15u);
     EXPECT_EQ(r[4], g.dealer);
-    EXPECT_EQ(r[5], g.openaar);
-    EXPECT_EQ(r[9], g.leider);
-    EXPECT_EQ(r[10], g.speelt);
+    EXPECT_EQ(r[5], g.opener);
+    EXPECT_EQ(r[9], g.declarer);
+    EXPECT_EQ(r[10], g.plays);
   }
 }
 
@@ -128,20 +128,20 @@ TEST(TraceBoard, RolesOfDealerOpenerAndDeclarer) {
 // the analysis leaves (North).
 TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   TraceBoard b;
-  b.sessie.scoring = Scoring::butler;
-  b.spel.bod = {"pas", "pas", "pas", "pas"};
-  b.spel.afloop = Afloop::rondpas;
-  b.spel.leider.reset();
-  b.spel.record.contract.clear();
-  b.spel.record.resultaat.clear();
-  b.spel.slagen_geboden = 0;
-  b.spel.slagen_gemaakt = 0;
-  b.spel.score = "0";
-  b.spel.iscoreMP_IMP = -0.4f;
-  b.spel.played.clear();
-  b.f.openaar = Zetel::N;
+  b.session.scoring = Scoring::butler;
+  b.board.calls = {"pas", "pas", "pas", "pas"};
+  b.board.outcome = Outcome::passed_out;
+  b.board.declarer.reset();
+  b.board.record.contract.clear();
+  b.board.record.result.clear();
+  b.board.tricks_bid = 0;
+  b.board.tricks_made = 0;
+  b.board.score = "0";
+  b.board.score_value = -0.4f;
+  b.board.played.clear();
+  b.f.opener = Seat::N;
   b.f.opening.clear();
-  b.f.speelsoort = 0;
+  b.f.strain = 0;
   EXPECT_EQ(b.trace(),
             "\n"
             "file_out=output/Zomerdrive20240611_Jan.pbn, board=7, Jan - Piet - butler\n"
@@ -155,13 +155,13 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
             "Zij spelen  (0 slagen), speelsoort=-, uitkomst=\n"
             "Resultaat '' (0 slagen) =0, score=-0.40\n"
             "\n"s +
-                kKoppen);
+                kHeadings);
 }
 
 TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
   TraceBoard b;
-  b.spel.bod.clear();
-  const std::vector<std::string> r = regels(b.trace());
+  b.board.calls.clear();
+  const std::vector<std::string> r = lines(b.trace());
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r[6], "Aantal biedingen=0");
   EXPECT_EQ(r[7], "bod[1]=  ");
@@ -170,40 +170,40 @@ TEST(TraceBoard, EmptyAuctionStillShowsItsFirstEntry) {
 
 TEST(TraceBoard, UnknownVulnerabilityShowsADash) {
   TraceBoard b;
-  b.f.kwetsbaarheid.reset();
-  EXPECT_EQ(regels(b.trace())[4], "dealer=W (lho), kwetsbaarheid=- ");
+  b.f.vulnerability.reset();
+  EXPECT_EQ(lines(b.trace())[4], "dealer=W (lho), kwetsbaarheid=- ");
 }
 
 TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
-  Tallies tal;
-  tal.pagina.lijst.emplace_back();
-  tal.session[33].count = 2;
-  tal.stat_tot()[33].count = 15;
-  tal.session[0].count = 1;
-  tal.stat_tot()[0].count = 123456;
+  Tallies tallies;
+  tallies.page.list.emplace_back();
+  tallies.session[33].count = 2;
+  tallies.partnership_tallies()[33].count = 15;
+  tallies.session[0].count = 1;
+  tallies.partnership_tallies()[0].count = 123456;
   std::ostringstream con;
   for (int n : {0, 33}) {
-    trace_situatie_begin(con, n);
-    trace_situatie_eind(con, tal, n);
+    trace_situation_begin(con, n);
+    trace_situation_end(con, tallies, n);
   }
-  const std::string verwacht = "   0 " + opgevuld("Totaal") + "     1     123456\n" + "  33 " +
-                               opgevuld("Muiderberg (0-11)") + "     2         15\n";
-  EXPECT_EQ(con.str(), verwacht);
-  EXPECT_EQ(verwacht.find('\n'), 63u);
+  const std::string expect = "   0 " + padded("Totaal") + "     1     123456\n" + "  33 " +
+                               padded("Muiderberg (0-11)") + "     2         15\n";
+  EXPECT_EQ(con.str(), expect);
+  EXPECT_EQ(expect.find('\n'), 63u);
 }
 
 TEST(TracePause, PromptsAndReadsOneCharacter) {
   Console run;
   std::ostringstream con;
-  std::istringstream toetsen("\n\n");
+  std::istringstream keys("\n\n");
   run.out = &con;
-  run.in = &toetsen;
-  trace_pauze(run);
+  run.in = &keys;
+  trace_pause(run);
   EXPECT_EQ(con.str(), "\nEnter om door te gaan....");
-  EXPECT_EQ(toetsen.tellg(), 1);
+  EXPECT_EQ(keys.tellg(), 1);
 
-  std::istringstream leeg;
-  run.in = &leeg;
-  trace_pauze(run);  // returns at end of input
+  std::istringstream empty;
+  run.in = &empty;
+  trace_pause(run);  // returns at end of input
   EXPECT_EQ(con.str(), "\nEnter om door te gaan....\nEnter om door te gaan....");
 }

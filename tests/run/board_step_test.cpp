@@ -16,33 +16,33 @@
 #include "support/werkmap.h"
 
 TEST(BoardCounting, CountsIntoThePagesPartnershipAndWritesNoFile) {
-  Werkmap map;
-  map.maak_huidig();
+  WorkFolder folder;
+  folder.make_current();
   std::filesystem::create_directory("data");
   RunState run;
   run.print_pbn = true;  // left over from the previous board
-  run.spelnummer = 1;
-  Session sessie;
-  sessie.naam_1 = "Jansen";
-  sessie.naam_2 = "Vorige";  // the partner of the previous page
-  sessie.scoring = Scoring::paren;
-  sessie.totaal_telling = true;
-  Board spel;
-  spel.afloop = Afloop::rondpas;
-  testbord::zet_rollen(spel, Zetel::W);
-  spel.naam[Zetel::E] = "Pietersen";
+  run.board_index = 1;
+  Session session;
+  session.owner_name = "Jansen";
+  session.partner_name = "Vorige";  // the partner of the previous page
+  session.scoring = Scoring::pairs;
+  session.partnership_counting = true;
+  Board board;
+  board.outcome = Outcome::passed_out;
+  test_board::set_roles(board, Seat::W);
+  board.name[Seat::E] = "Pietersen";
   Facts f;
   Catalogue cat;
-  Tallies tal;
+  Tallies tallies;
 
-  s0420_spel_tellingen(run, sessie, spel, f, cat, tal);
+  count_board(run, session, board, f, cat, tallies);
 
   EXPECT_EQ(run.print_pbn, 0);
   // The first board of a page lands in the tallies of the page's own partner, and in the
   // page's digest; its file is written only when the page is done.
-  ASSERT_EQ(tal.pagina.lijst.size(), 1u);
-  EXPECT_EQ(tal.pagina.lijst[0].pad, join_path("data", "Jansen_Pietersen_p.dat"));
-  EXPECT_EQ(tal.stat_tot()[3].count, 1.0f) << "the board is passed out";
-  EXPECT_NE(tal.pagina.digest, kDigestBegin);
+  ASSERT_EQ(tallies.page.list.size(), 1u);
+  EXPECT_EQ(tallies.page.list[0].path, join_path("data", "Jansen_Pietersen_p.dat"));
+  EXPECT_EQ(tallies.partnership_tallies()[3].count, 1.0f) << "the board is passed out";
+  EXPECT_NE(tallies.page.digest, kDigestBegin);
   EXPECT_TRUE(std::filesystem::is_empty("data"));
 }

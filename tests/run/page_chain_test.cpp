@@ -18,90 +18,90 @@
 
 namespace {
 
-std::unique_ptr<Programma> nieuw_programma(std::ostream& console) {
-  auto prog = std::make_unique<Programma>();
-  std::ostringstream standaard;
-  s0150_print_lijst('p', standaard);
-  lees_instellingen(standaard.str(), prog->cat, console);
+std::unique_ptr<Program> new_program(std::ostream& console) {
+  auto prog = std::make_unique<Program>();
+  std::ostringstream defaults;
+  write_situation_list('p', defaults);
+  read_settings(defaults.str(), prog->cat, console);
   prog->run.con.out = &console;
   return prog;
 }
 
 // The fixture with one line replaced.
-std::string fixture_met(const std::string& oud, const std::string& nieuw) {
-  std::string pagina = fixture("toernooi_paren.txt");
-  const std::size_t pos = pagina.find(oud);
-  EXPECT_NE(pos, std::string::npos) << oud;
-  if (pos != std::string::npos) pagina.replace(pos, oud.size(), nieuw);
-  return pagina;
+std::string fixture_with(const std::string& old, const std::string& fresh) {
+  std::string page = fixture("toernooi_paren.txt");
+  const std::size_t pos = page.find(old);
+  EXPECT_NE(pos, std::string::npos) << old;
+  if (pos != std::string::npos) page.replace(pos, old.size(), fresh);
+  return page;
 }
 
 TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
-  Werkmap map;
-  map.schrijf({{"output/", ""}, {"data/", ""}, {"p.txt", fixture("toernooi_paren.txt")}});
-  map.maak_huidig();
+  WorkFolder folder;
+  folder.write({{"output/", ""}, {"data/", ""}, {"p.txt", fixture("toernooi_paren.txt")}});
+  folder.make_current();
 
-  std::ostringstream console_bestand;
-  auto bestand = nieuw_programma(console_bestand);
-  bestand->run.file_in = "p.txt";
-  s0200_sessie(*bestand);
-  bestand->grootboek.bestand.close();  // open for the whole run; Windows removes no open file
+  std::ostringstream console_file;
+  auto file = new_program(console_file);
+  file->run.page_file = "p.txt";
+  process_page_file(*file);
+  file->ledger.file.close();  // open for the whole run; Windows removes no open file
   std::filesystem::remove_all("data");
   std::filesystem::create_directories("data");
 
-  std::ostringstream console_geheugen, pbn, overzicht;
-  auto geheugen = nieuw_programma(console_geheugen);
-  geheugen->run.file_in = "p.txt";
-  verwerk_pagina_tekst(*geheugen, fixture("toernooi_paren.txt"), pbn, overzicht);
+  std::ostringstream console_memory, pbn, overview;
+  auto memory = new_program(console_memory);
+  memory->run.page_file = "p.txt";
+  process_page_text(*memory, fixture("toernooi_paren.txt"), pbn, overview);
 
-  const std::string naam = "output/Zondag_middag_toernooi_A20210207_jan_b";
-  EXPECT_EQ(pbn.str(), lees_tekst(naam + ".pbn"));
-  EXPECT_EQ(overzicht.str(), lees_tekst(naam + ".txt"));
-  EXPECT_EQ(geheugen->run.file_out, bestand->run.file_out);
-  EXPECT_EQ(console_geheugen.str(), console_bestand.str());
-  EXPECT_EQ(geheugen->run.totaal_spel, 2);
+  const std::string name = "output/Zondag_middag_toernooi_A20210207_jan_b";
+  EXPECT_EQ(pbn.str(), read_text(name + ".pbn"));
+  EXPECT_EQ(overview.str(), read_text(name + ".txt"));
+  EXPECT_EQ(memory->run.session_file, file->run.session_file);
+  EXPECT_EQ(console_memory.str(), console_file.str());
+  EXPECT_EQ(memory->run.total_boards, 2);
 }
 
 TEST(PageChain, PageCountersStartAgainOnEveryPage) {
-  Werkmap map;
-  map.schrijf({{"data/", ""}});
-  map.maak_huidig();
-  std::ostringstream console, pbn, overzicht;
-  auto prog = nieuw_programma(console);
-  prog->run.spelnummer = prog->run.aant_spellen = 5;
+  WorkFolder folder;
+  folder.write({{"data/", ""}});
+  folder.make_current();
+  std::ostringstream console, pbn, overview;
+  auto prog = new_program(console);
+  prog->run.board_index = prog->run.boards_on_page = 5;
   // A header without boards: nothing raises the counters again.
-  const std::string pagina = fixture("toernooi_paren.txt");
-  verwerk_pagina_tekst(*prog, pagina.substr(0, pagina.find("Spel ")), pbn, overzicht);
-  EXPECT_EQ(prog->run.spelnummer, 0);
-  EXPECT_EQ(prog->run.aant_spellen, 0);
+  const std::string page = fixture("toernooi_paren.txt");
+  process_page_text(*prog, page.substr(0, page.find("Spel ")), pbn, overview);
+  EXPECT_EQ(prog->run.board_index, 0);
+  EXPECT_EQ(prog->run.boards_on_page, 0);
 }
 
 TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
-  struct Geval {
-    const char* wat;
-    std::string pagina;
+  struct Case {
+    const char* what;
+    std::string page;
     int code;  // -1: the page completes
-  } gevallen[] = {
+  } cases[] = {
       // The contract's level plus six would pass the range of int: the trick count stays
       // absurd and the analysis rejects it.
       {"contract level beyond int",
-       fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : 2147483647SA = door O -400"),
+       fixture_with("*Resultaat : 3SA = door O -400", "*Resultaat : 2147483647SA = door O -400"),
        56},
       {"result beyond int",
-       fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : 3SA +2147483647 door O -400"),
+       fixture_with("*Resultaat : 3SA = door O -400", "*Resultaat : 3SA +2147483647 door O -400"),
        -1},
       {"result below int",
-       fixture_met("*Resultaat : 3SA = door O -400", "*Resultaat : -2147483648SA -9 door O -400"),
+       fixture_with("*Resultaat : 3SA = door O -400", "*Resultaat : -2147483648SA -9 door O -400"),
        -1},
   };
-  for (const Geval& g : gevallen) {
-    Werkmap map;
-    map.schrijf("data/");
-    map.maak_huidig();
-    std::ostringstream console, pbn, overzicht;
-    auto prog = nieuw_programma(console);
-    EXPECT_EQ(stop_code([&] { verwerk_pagina_tekst(*prog, g.pagina, pbn, overzicht); }), g.code)
-        << g.wat;
+  for (const Case& g : cases) {
+    WorkFolder folder;
+    folder.write("data/");
+    folder.make_current();
+    std::ostringstream console, pbn, overview;
+    auto prog = new_program(console);
+    EXPECT_EQ(stop_code([&] { process_page_text(*prog, g.page, pbn, overview); }), g.code)
+        << g.what;
   }
 }
 

@@ -13,20 +13,20 @@
 #include "support/werkmap.h"
 
 TEST(Program, AnyOtherExceptionEndsThroughTheErrorReportWithCode99) {
-  Werkmap map;
-  map.maak_huidig();
-  auto prog = std::make_unique<Programma>();
-  std::ostringstream uit;
+  WorkFolder folder;
+  folder.make_current();
+  auto prog = std::make_unique<Program>();
+  std::ostringstream out;
   std::istringstream in;  // empty, and a failed read throws std::ios_base::failure
   in.exceptions(std::ios::failbit);
-  prog->run.con = Console{&uit, &in};
+  prog->run.con = Console{&out, &in};
 
   testing::internal::CaptureStderr();
   const int status = kaartlens_main(*prog);
   const std::string err = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(uit.str(), menu_scherm() + "\nError(99)\n\nEnter om programma af te sluiten.");
+  EXPECT_EQ(out.str(), menu_screen() + "\nError(99)\n\nEnter om programma af te sluiten.");
   EXPECT_EQ(err,
             " - Interne fout in het programma.\n"
             " - dit is een fout in het programma zelf, niet in de pagina's of de instellingen\n");

@@ -9,24 +9,24 @@
 namespace fs = std::filesystem;
 
 // Opened by path, not by its narrow text: on Windows that text need not name the file.
-std::string lees_bestand(const fs::path& pad) {
-  std::ifstream f(pad, std::ios::binary);
-  if (!f) throw std::runtime_error("kan niet lezen: " + pad.string());
+std::string read_file(const fs::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw std::runtime_error("kan niet lezen: " + path.string());
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-std::string lees_tekst(const fs::path& pad) {
-  return van_schijf(lees_bestand(pad));
+std::string read_text(const fs::path& path) {
+  return from_disk(read_file(path));
 }
 
-void schrijf_bestand(const fs::path& pad, std::string_view bytes) {
-  if (pad.has_parent_path()) fs::create_directories(pad.parent_path());
-  std::ofstream f(pad, std::ios::binary);
+void write_file(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  std::ofstream f(path, std::ios::binary);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!f) throw std::runtime_error("kan niet schrijven: " + pad.string());
+  if (!f) throw std::runtime_error("kan niet schrijven: " + path.string());
 }
 
-std::string bron_pad(const std::string& rel) {
+std::string source_path(const std::string& rel) {
 #ifdef KAARTLENS_SOURCE_DIR
   return std::string(KAARTLENS_SOURCE_DIR) + "/" + rel;
 #else
@@ -34,10 +34,10 @@ std::string bron_pad(const std::string& rel) {
 #endif
 }
 
-std::string fixture(const std::string& naam) {
-  return lees_bestand(bron_pad("tests/e2e/fixtures/" + naam));
+std::string fixture(const std::string& name) {
+  return read_file(source_path("tests/e2e/fixtures/" + name));
 }
 
-std::string voorbeeld(const std::string& naam) {
-  return lees_bestand(bron_pad("examples/" + naam));
+std::string example(const std::string& name) {
+  return read_file(source_path("examples/" + name));
 }

@@ -7,21 +7,21 @@
 #include <string_view>
 
 // The whole file, its bytes. Throws std::runtime_error when it cannot be read.
-std::string lees_bestand(const std::filesystem::path& pad);
+std::string read_file(const std::filesystem::path& path);
 
-// The text that the program wrote to a text file, given its bytes on disk (van_schijf in
+// The text that the program wrote to a text file, given its bytes on disk (from_disk in
 // support/platform.h: on Windows CR LF becomes LF and a bare LF shows as a visible mark).
-std::string lees_tekst(const std::filesystem::path& pad);
+std::string read_text(const std::filesystem::path& path);
 
-// Writes `bytes` to `pad` unchanged, its folders made as needed. Throws std::runtime_error
+// Writes `bytes` to `path` unchanged, its folders made as needed. Throws std::runtime_error
 // when the file cannot be written.
-void schrijf_bestand(const std::filesystem::path& pad, std::string_view bytes);
+void write_file(const std::filesystem::path& path, std::string_view bytes);
 
 // KAARTLENS_SOURCE_DIR + "/" + rel.
-std::string bron_pad(const std::string& rel);
+std::string source_path(const std::string& rel);
 
 // A page from tests/e2e/fixtures.
-std::string fixture(const std::string& naam);
+std::string fixture(const std::string& name);
 
 // A page from the example folder.
-std::string voorbeeld(const std::string& naam);
+std::string example(const std::string& name);

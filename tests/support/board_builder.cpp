@@ -3,67 +3,67 @@
 #include <cstdlib>
 #include "page/notation.h"
 
-namespace testbord {
+namespace test_board {
 
 namespace {
 
-std::array<std::string, 4> kleuren(const std::string& hand) {
-  std::array<std::string, 4> uit;
-  size_t kleur = 0;
+std::array<std::string, 4> suits(const std::string& hand) {
+  std::array<std::string, 4> out;
+  size_t suit = 0;
   for (char c : hand) {
     if (c == '.') {
-      ++kleur;
-    } else if (c != '-' && kleur < 4) {
-      uit[kleur] += c;
+      ++suit;
+    } else if (c != '-' && suit < 4) {
+      out[suit] += c;
     }
   }
-  return uit;
+  return out;
 }
 
 }  // namespace
 
-void zet_rollen(Board& b, Zetel speler_1) {
-  b.speler_1 = speler_1;
-  b.lho = na(speler_1, 1);
-  b.speler_2 = na(speler_1, 2);
-  b.rho = na(speler_1, 3);
+void set_roles(Board& b, Seat owner) {
+  b.owner = owner;
+  b.lho = after(owner, 1);
+  b.partner = after(owner, 2);
+  b.rho = after(owner, 3);
 }
 
-Board spel(Zetel speler_1, const std::array<std::string, 4>& handen) {
+Board board(Seat owner, const std::array<std::string, 4>& hands) {
   Board b;
-  zet_rollen(b, speler_1);
-  b.naam = {"N", "E", "S", "W"};
-  b.record.kwetsbaar = "Niemand";
-  for (Zetel zetel : kZetels) {
-    b.hand[zetel] = kleuren(handen[static_cast<size_t>(zetel)]);
-    for (size_t kleur = 0; kleur < 4; ++kleur) {
-      for (char c : b.hand[zetel][kleur]) {
-        b.holder[kleur * 13 + static_cast<size_t>(face2nummer(c))] = zetel;
+  set_roles(b, owner);
+  b.name = {"N", "E", "S", "W"};
+  b.record.vulnerable = "Niemand";
+  for (Seat seat : kSeats) {
+    b.hand[seat] = suits(hands[static_cast<size_t>(seat)]);
+    for (size_t suit = 0; suit < 4; ++suit) {
+      for (char c : b.hand[seat][suit]) {
+        b.holder[suit * 13 + static_cast<size_t>(rank_index(c))] = seat;
       }
     }
   }
   return b;
 }
 
-void bieding(Board& b, Zetel dealer, const std::vector<std::string>& calls) {
+void auction(Board& b, Seat dealer, const std::vector<std::string>& calls) {
   b.dealer = dealer;
-  b.bod = calls;
-  b.bod_pbn = calls;
+  b.calls = calls;
+  b.calls_pbn = calls;
 }
 
-void contract(Board& b, const std::string& contract, std::optional<Zetel> leider,
-              const std::string& resultaat) {
+void contract(Board& b, const std::string& contract, std::optional<Seat> declarer,
+              const std::string& result) {
   b.record.contract = contract;
-  b.record.resultaat = resultaat;
-  b.leider = leider;
-  b.slagen_geboden = (contract[0] - '0') + 6;
-  const int verschil = resultaat == "=" ? 0 : std::atoi(resultaat.c_str());
-  b.slagen_gemaakt = b.slagen_geboden + verschil;
+  b.record.result = result;
+  b.declarer = declarer;
+  b.tricks_bid = (contract[0] - '0') + 6;
+  const int difference = result == "=" ? 0 : std::atoi(result.c_str());
+  b.tricks_made = b.tricks_bid + difference;
 }
 
-void kaarten(Board& b, const std::vector<std::string>& kaarten) {
-  b.played = kaarten;
-  b.slag_tot = (b.aant_kaarten() + 3) / 4;
+void cards(Board& b, const std::vector<std::string>& cards) {
+  b.played = cards;
+  b.trick_lines = (b.card_count() + 3) / 4;
 }
 
-}  // namespace testbord
+}  // namespace test_board

@@ -6,26 +6,26 @@
 
 #include "counting/details_log.h"
 
-// One line, appended by `voeg_toe` to an empty text from this board's parts.
-inline std::string details_regel(void (*voeg_toe)(std::string&, const DetailsDelen&,
+// One line, appended by `append` to an empty text from this board's parts.
+inline std::string details_line(void (*append)(std::string&, const DetailsParts&,
                                                   std::string_view, int),
-                                 const Session& sessie, const Board& spel,
-                                 std::string_view beschrijving, int index) {
-  DetailsDelen delen;
-  maak_details_delen(delen, sessie, spel);
-  std::string regel;
-  voeg_toe(regel, delen, beschrijving, index);
-  return regel;
+                                 const Session& session, const Board& board,
+                                 std::string_view description, int index) {
+  DetailsParts parts;
+  make_details_parts(parts, session, board);
+  std::string line;
+  append(line, parts, description, index);
+  return line;
 }
 
 // "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
-inline std::string details_regel_txt(const Session& sessie, const Board& spel,
-                                     std::string_view beschrijving, int index) {
-  return details_regel(voeg_details_regel_txt_toe, sessie, spel, beschrijving, index);
+inline std::string details_line_txt(const Session& session, const Board& board,
+                                     std::string_view description, int index) {
+  return details_line(append_details_line_txt, session, board, description, index);
 }
 
 // "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
-inline std::string details_regel_csv(const Session& sessie, const Board& spel,
-                                     std::string_view beschrijving, int index) {
-  return details_regel(voeg_details_regel_csv_toe, sessie, spel, beschrijving, index);
+inline std::string details_line_csv(const Session& session, const Board& board,
+                                     std::string_view description, int index) {
+  return details_line(append_details_line_csv, session, board, description, index);
 }

@@ -15,32 +15,32 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef KAARTLENS_BIN
-constexpr const char* kStandaardBin = KAARTLENS_BIN;
+constexpr const char* kDefaultBin = KAARTLENS_BIN;
 #else
-constexpr const char* kStandaardBin = "";
+constexpr const char* kDefaultBin = "";
 #endif
 
-std::string aanhalen(const fs::path& p) {
+std::string quote(const fs::path& p) {
   return "\"" + fs::path(p).make_preferred().string() + "\"";
 }
 
-// The exit status of the program run in `werkmap` with the standard streams redirected
+// The exit status of the program run in `work_folder` with the standard streams redirected
 // (`in` empty: standard input closed).
-int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out, const fs::path& err,
-             int seconden) {
+int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out, const fs::path& err,
+             int seconds) {
 #ifdef _WIN32
   // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
   // last command is the program's own.
-  static_cast<void>(seconden);
-  std::string cmd = "\"cd /d " + aanhalen(werkmap) + " && " + aanhalen(kaartlens_programma()) +
-                    " < " + aanhalen(in) + " > " + aanhalen(out) + " 2> " + aanhalen(err) + "\"";
+  static_cast<void>(seconds);
+  std::string cmd = "\"cd /d " + quote(work_folder) + " && " + quote(kaartlens_program()) +
+                    " < " + quote(in) + " > " + quote(out) + " 2> " + quote(err) + "\"";
   return std::system(cmd.c_str());
 #else
-  const std::string invoer = in.empty() ? "<&-" : "< " + aanhalen(in);
-  std::string cmd = "cd " + aanhalen(werkmap) + " && exec timeout " + std::to_string(seconden) +
-                    " " + aanhalen(kaartlens_programma()) + " " + invoer + " > " + aanhalen(out) +
-                    " 2> " + aanhalen(err);
+  const std::string input = in.empty() ? "<&-" : "< " + quote(in);
+  std::string cmd = "cd " + quote(work_folder) + " && exec timeout " + std::to_string(seconds) +
+                    " " + quote(kaartlens_program()) + " " + input + " > " + quote(out) +
+                    " 2> " + quote(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -51,49 +51,49 @@ int voer_uit(const fs::path& werkmap, const fs::path& in, const fs::path& out, c
 
 // Absolute, since the program runs in another folder (on Windows maybe on another drive:
 // "/build/kaartlens.exe" is taken on the drive current now).
-fs::path kaartlens_programma() {
-  const char* eigen = std::getenv("KAARTLENS_E2E_BIN");
-  return fs::absolute(fs::path((eigen && *eigen) ? eigen : kStandaardBin)).make_preferred();
+fs::path kaartlens_program() {
+  const char* own = std::getenv("KAARTLENS_E2E_BIN");
+  return fs::absolute(fs::path((own && *own) ? own : kDefaultBin)).make_preferred();
 }
 
-E2eResult start_zonder_bestanden(const Werkmap& map, const std::optional<std::string>& input,
-                                 int seconden) {
+E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
+                                 int seconds) {
   // The streams live beside the working folder and are gone again after the run.
-  const fs::path in = map.root() / "stdin", out = map.root() / "stdout",
-                 err = map.root() / "stderr";
+  const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
+                 err = folder.root() / "stderr";
   // Typed lines end as the console delivers them: CR LF on Windows.
-  if (input || kOpWindows) schrijf_bestand(in, op_schijf(input.value_or("")));
+  if (input || kOnWindows) write_file(in, on_disk(input.value_or("")));
 
   E2eResult r;
-  r.status = voer_uit(map.map(), input || kOpWindows ? in : fs::path(), out, err, seconden);
-  r.out = van_schijf(lees_bestand(out));
-  r.err = van_schijf(lees_bestand(err));
+  r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds);
+  r.out = from_disk(read_file(out));
+  r.err = from_disk(read_file(err));
   std::error_code ec;
   for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
   return r;
 }
 
-E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
-                          int seconden) {
-  E2eResult r = start_zonder_bestanden(map, input, seconden);
-  for (auto& [naam, bytes] : map.bestanden()) {
-    r.files[naam] = is_binair_bestand(naam) ? bytes : van_schijf(bytes);
-    r.bytes[naam] = std::move(bytes);
+E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
+                          int seconds) {
+  E2eResult r = start_without_files(folder, input, seconds);
+  for (auto& [name, bytes] : folder.files()) {
+    r.files[name] = is_binary_file(name) ? bytes : from_disk(bytes);
+    r.bytes[name] = std::move(bytes);
   }
   return r;
 }
 
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input) {
-  Werkmap map;
-  map.schrijf(files);
-  return start_programma(map, input);
+  WorkFolder folder;
+  folder.write(files);
+  return start_program(folder, input);
 }
 
-std::string fout_einde(int code) {
-  return "\nError(" + std::to_string(code) + ")" + kFoutEinde;
+std::string error_tail(int code) {
+  return "\nError(" + std::to_string(code) + ")" + kErrorEnd;
 }
 
-std::string menu_scherm() {
+std::string menu_screen() {
   return "Kaartlens - versie 1.01 - d.d. 10 februari 2021\n"
          "----------------------------------------------\n"
          "\n"
@@ -116,11 +116,11 @@ std::string menu_scherm() {
          "Invoer : ";
 }
 
-std::string batch_samenvatting(int bestanden, int spellen) {
-  std::string kop = "\n\n" + std::to_string(bestanden) +
-                    (bestanden == 1 ? " bestand" : " bestanden") + " succesvol geconverteerd - " +
-                    std::to_string(spellen) + " spellen.\n";
-  return kop +
+std::string batch_summary(int files, int boards) {
+  std::string heading = "\n\n" + std::to_string(files) +
+                    (files == 1 ? " bestand" : " bestanden") + " succesvol geconverteerd - " +
+                    std::to_string(boards) + " spellen.\n";
+  return heading +
          "\n"
          "In de folder output: \n"
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"

@@ -10,13 +10,13 @@
 #include "support/werkmap.h"
 
 // What a run left behind. Texts are as the program wrote them, so the same on every platform:
-// console output and text files are decoded from the platform's text mode (see van_schijf in
+// console output and text files are decoded from the platform's text mode (see from_disk in
 // support/platform.h: on Windows an LF written without CR shows up as a visible mark).
 struct E2eResult {
   std::string out, err;  // standard output and standard error, decoded
   int status = -1;       // exit status; 124 when the time limit ended the run
   // Every file left in the working folder (links not followed), relative path with '/'
-  // (pad_als_naam in support/platform.h) -> its text (decoded), or its bytes for the binary
+  // (path_as_name in support/platform.h) -> its text (decoded), or its bytes for the binary
   // partnership files data/*.dat.
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> bytes;  // the same files, their bytes on disk
@@ -24,39 +24,39 @@ struct E2eResult {
 
 // The built program: KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when set;
 // absolute.
-std::filesystem::path kaartlens_programma();
+std::filesystem::path kaartlens_program();
 
 // Runs the built program (KAARTLENS_BIN, or the environment variable KAARTLENS_E2E_BIN when
-// set) in the working folder of `map` with `input` as standard input (typed lines: every LF
+// set) in the working folder of `folder` with `input` as standard input (typed lines: every LF
 // reaches the program as the platform's line end), and returns what the run left behind
 // (above), the files written before the run included. Without `input` standard input is
-// closed (on Windows: empty). On POSIX systems the run is ended after `seconden`.
-E2eResult start_programma(const Werkmap& map, const std::optional<std::string>& input,
-                          int seconden = 60);
+// closed (on Windows: empty). On POSIX systems the run is ended after `seconds`.
+E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
+                          int seconds = 60);
 
-// start_programma without reading back the files: the console, standard error and the exit
+// start_program without reading back the files: the console, standard error and the exit
 // status only, for a run while a file of the folder cannot be read (on Windows, the lock
 // file of a folder locked by another program).
-E2eResult start_zonder_bestanden(const Werkmap& map, const std::optional<std::string>& input,
-                                 int seconden = 60);
+E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
+                                 int seconds = 60);
 
-// start_programma in a fresh working folder that holds `files` (relative path -> bytes; may
-// include subfolders; a path ending in '/' makes an empty folder; names read by naam_als_pad
+// start_program in a fresh working folder that holds `files` (relative path -> bytes; may
+// include subfolders; a path ending in '/' makes an empty folder; names read by name_as_path
 // in support/platform.h). The folder is removed
 // afterwards.
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input);
 
 // What the program writes for the menu screen, up to and including the prompt.
-std::string menu_scherm();
+std::string menu_screen();
 
 // The closing wait of a completed run.
-inline constexpr const char* kAfsluiten = "Enter om programma af te sluiten .... ";
+inline constexpr const char* kClose = "Enter om programma af te sluiten .... ";
 
 // The closing wait after an error stop.
-inline const std::string kFoutEinde = "\n\nEnter om programma af te sluiten.";
+inline const std::string kErrorEnd = "\n\nEnter om programma af te sluiten.";
 
 // The end of the console output of an error stop with `code`: its line and the closing wait.
-std::string fout_einde(int code);
+std::string error_tail(int code);
 
 // The summary of a batch run, the closing wait excluded.
-std::string batch_samenvatting(int bestanden, int spellen);
+std::string batch_summary(int files, int boards);

@@ -15,85 +15,85 @@
 #include "support/expected_files.h"
 #include "support/tekst.h"
 
-// The lines of `tekst`, each without its line end.
-inline std::vector<std::string> regels_van(const std::string& tekst) {
-  std::vector<std::string> uit;
+// The lines of `text`, each without its line end.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
   size_t begin = 0;
-  while (begin < tekst.size()) {
-    size_t eind = tekst.find('\n', begin);
-    if (eind == std::string::npos) eind = tekst.size();
-    uit.push_back(tekst.substr(begin, eind - begin));
-    begin = eind + 1;
+  while (begin < text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
   }
-  return uit;
+  return out;
 }
 
 // The board number of a board marker line ("Spel 7 (Z/Allen)  ... up <#begin>"), or 0 for
 // any other line.
-inline int spel_van_markering(const std::string& regel) {
-  if (regel.rfind("Spel ", 0) != 0 || regel.find("up <#begin>") == std::string::npos) return 0;
-  return std::atoi(regel.c_str() + 5);
+inline int board_of_marker(const std::string& line) {
+  if (line.rfind("Spel ", 0) != 0 || line.find("up <#begin>") == std::string::npos) return 0;
+  return std::atoi(line.c_str() + 5);
 }
 
-// The page `pagina` with only the boards numbered in `spellen`, in that order: every line
+// The page `page` with only the boards numbered in `boards`, in that order: every line
 // before the first board marker, then each board from its marker line up to the next marker.
-inline std::string pagina_met_spellen(const std::string& pagina, const std::vector<int>& spellen) {
-  const std::vector<std::string> regels = regels_van(pagina);
-  std::string kop;
-  std::map<int, std::string> spel_tekst;
-  int huidig = 0;
-  for (const std::string& regel : regels) {
-    if (int nr = spel_van_markering(regel)) huidig = nr;
-    (huidig == 0 ? kop : spel_tekst[huidig]) += regel + "\n";
+inline std::string page_with_boards(const std::string& page, const std::vector<int>& boards) {
+  const std::vector<std::string> lines = lines_of(page);
+  std::string heading;
+  std::map<int, std::string> board_text;
+  int current_index = 0;
+  for (const std::string& line : lines) {
+    if (int nr = board_of_marker(line)) current_index = nr;
+    (current_index == 0 ? heading : board_text[current_index]) += line + "\n";
   }
-  std::string uit = kop;
-  for (int nr : spellen) uit += spel_tekst.at(nr);
-  return uit;
+  std::string out = heading;
+  for (int nr : boards) out += board_text.at(nr);
+  return out;
 }
 
-// Every board of `pagina`, from its first board marker on (no header).
-inline std::string spellen_van(const std::string& pagina) {
+// Every board of `page`, from its first board marker on (no header).
+inline std::string boards_of(const std::string& page) {
   size_t pos = 0;
-  for (const std::string& regel : regels_van(pagina)) {
-    if (spel_van_markering(regel)) return pagina.substr(pos);
-    pos += regel.size() + 1;
+  for (const std::string& line : lines_of(page)) {
+    if (board_of_marker(line)) return page.substr(pos);
+    pos += line.size() + 1;
   }
   return "";
 }
 
 // A default settings file with `minimum` boards for a partnership to be reported.
-inline std::string instellingen_met_minimum(int minimum) {
-  return vervang(kVerwachteInstellingen, "parameter 1;24;",
+inline std::string settings_with_minimum(int minimum) {
+  return replace(kExpectedSettings, "parameter 1;24;",
                  "parameter 1;" + std::to_string(minimum) + ";");
 }
 
 // The session overview file without its two title lines: the overview block alone.
-inline std::string zonder_titels(const std::string& overzicht) {
-  size_t tweede = overzicht.find('\n', overzicht.find('\n') + 1);
-  return overzicht.substr(tweede + 1);
+inline std::string without_titles(const std::string& overview) {
+  size_t second = overview.find('\n', overview.find('\n') + 1);
+  return overview.substr(second + 1);
 }
 
-// How often `stuk` occurs in `tekst` (overlaps not counted).
-inline size_t aantal(const std::string& tekst, const std::string& stuk) {
+// How often `piece` occurs in `text` (overlaps not counted).
+inline size_t count(const std::string& text, const std::string& piece) {
   size_t n = 0;
-  for (size_t pos = tekst.find(stuk); pos != std::string::npos;
-       pos = tekst.find(stuk, pos + stuk.size()))
+  for (size_t pos = text.find(piece); pos != std::string::npos;
+       pos = text.find(piece, pos + piece.size()))
     ++n;
   return n;
 }
 
-// The text file `pad` left by a run ("" when there is none).
-inline std::string tekst_bestand(const E2eResult& r, const std::string& pad) {
-  auto it = r.files.find(pad);
+// The text file `path` left by a run ("" when there is none).
+inline std::string text_file(const E2eResult& r, const std::string& path) {
+  auto it = r.files.find(path);
   return it == r.files.end() ? std::string() : it->second;
 }
 
-// A default settings file in which the selection switch of every situation in `aan` is on.
-inline std::string instellingen_met_selectie(std::initializer_list<int> aan) {
-  std::string tekst = kVerwachteInstellingen;
-  for (int n : aan) {
+// A default settings file in which the selection switch of every situation in `on` is on.
+inline std::string settings_with_selection(std::initializer_list<int> on) {
+  std::string text = kExpectedSettings;
+  for (int n : on) {
     const std::string nr = std::to_string(n);
-    tekst = vervang(tekst, "\n" + nr + ";x; ;", "\n" + nr + ";x;x;");
+    text = replace(text, "\n" + nr + ";x; ;", "\n" + nr + ";x;x;");
   }
-  return tekst;
+  return text;
 }

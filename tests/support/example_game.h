@@ -1,14 +1,14 @@
 // The example game of a session PBN file: 4H by South made exactly on a pairs page, the owner
-// Zuid at South, a play record of two tricks. kKop is what only the first game of a page has.
+// Zuid at South, a play record of two tricks. kHeader is what only the first game of a page has.
 #pragma once
 
 #include <string>
 
 #include "tekst.h"
 
-inline const std::string kKop = "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n";
+inline const std::string kHeader = "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n";
 
-inline const std::string kVoorbeeldRest =
+inline const std::string kExampleRest =
     "[Board \"1\"]\n"
     "[North \"Noord\"]\n"
     "[East \"Oost\"]\n"
@@ -34,8 +34,8 @@ inline const std::string kVoorbeeldRest =
     "\n";
 
 // The same game on a butler page whose owner sits East-West: IMP scoring and the score
-// comment with the datum line.
-inline std::string voorbeeld_rest_butler() {
-  return vervang(vervang(kVoorbeeldRest, "[Scoring \"MP\"]", "[Scoring \"IMP\"]"),
+// comment with the date line.
+inline std::string example_rest_butler() {
+  return replace(replace(kExampleRest, "[Scoring \"MP\"]", "[Scoring \"IMP\"]"),
                  "{Score NZ = 56.25%}\n[Score", "{Score OW = -3 IMP}{ (datumscore 1.50)\n}[Score");
 }

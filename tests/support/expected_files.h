@@ -1,14 +1,14 @@
 // Expected bytes of the situation list and of a fresh settings file, written out in full,
 // and of the message that a rebuilt settings file gives. A '|' marks the end of every
 // padded description or title, so the trailing spaces stay visible and survive editors;
-// zonder_markering() removes the marks.
+// without_marker() removes the marks.
 #pragma once
 
 #include <string>
 
 // What the program says when it rebuilds a settings file it cannot read, ending in the
 // prompt to press Enter.
-inline const std::string kHerbouwMelding =
+inline const std::string kRebuildMessage =
     "\nLet op.\n"
     "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
     "Instellingen voor de type spellen waarvoor frequenties en score moeten worden geteld en de "
@@ -18,16 +18,16 @@ inline const std::string kHerbouwMelding =
     "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
     "\n<Enter> om door te gaan ... \n";
 
-inline std::string zonder_markering(std::string tekst) {
-  std::string uit;
-  for (char c : tekst)
-    if (c != '|') uit += c;
-  return uit;
+inline std::string without_marker(std::string text) {
+  std::string out;
+  for (char c : text)
+    if (c != '|') out += c;
+  return out;
 }
 
 // The expected files stand exactly as on disk, so formatting leaves them alone.
 // clang-format off
-inline const std::string kVerwachteLijst = zonder_markering(R"(0 Totaal                                   |
+inline const std::string kExpectedList = without_marker(R"(0 Totaal                                   |
 1 Afspel                                   |
 2 Tegenspel                                |
 3 Rondpas                                  |
@@ -170,7 +170,7 @@ Overig:                                  |
 122 Troefstart (door tegenpartij)            |
 )");
 
-inline const std::string kVerwachteInstellingen = zonder_markering(R"(parameter 1;24;;Minimum aantal spellen dat een partnership gespeeld moet hebben om een totaaltelling te maken.
+inline const std::string kExpectedSettings = without_marker(R"(parameter 1;24;;Minimum aantal spellen dat een partnership gespeeld moet hebben om een totaaltelling te maken.
 parameter 2;1;;Minimum aantal spellen om frequenties en scores van een situatie te printen.
 nr;in overzicht;in geselecteerde pbn;omschrijving
 0;x; ;Totaal                                   |

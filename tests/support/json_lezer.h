@@ -13,99 +13,99 @@
 
 #include "base/unicode.h"
 
-struct JsonWaarde {
-  enum class Soort { null, boolean, getal, tekst, lijst, object } soort = Soort::null;
-  bool waar = false;
-  double getal = 0;
-  std::string tekst;
-  std::vector<JsonWaarde> lijst;
-  std::map<std::string, JsonWaarde> object;
+struct JsonValue {
+  enum class Kind { null, boolean, number, text, list, object } kind = Kind::null;
+  bool where = false;
+  double number = 0;
+  std::string text;
+  std::vector<JsonValue> list;
+  std::map<std::string, JsonValue> object;
 
-  const JsonWaarde& operator[](std::size_t i) const { return lijst.at(i); }
-  int geheel() const { return static_cast<int>(getal); }
+  const JsonValue& operator[](std::size_t i) const { return list.at(i); }
+  int whole() const { return static_cast<int>(number); }
 };
 
 namespace json_detail {
 
-class Lezer {
+class Reader {
  public:
-  explicit Lezer(std::string_view t) : t_(t) {}
+  explicit Reader(std::string_view t) : t_(t) {}
 
-  JsonWaarde alles() {
-    JsonWaarde w = waarde();
-    wit();
-    if (p_ != t_.size()) fout("tekst na de waarde");
+  JsonValue everything() {
+    JsonValue w = value();
+    white();
+    if (p_ != t_.size()) error("tekst na de waarde");
     return w;
   }
 
  private:
-  [[noreturn]] void fout(const std::string& wat) {
-    throw std::runtime_error("JSON: " + wat + " op positie " + std::to_string(p_));
+  [[noreturn]] void error(const std::string& what) {
+    throw std::runtime_error("JSON: " + what + " op positie " + std::to_string(p_));
   }
-  void wit() {
+  void white() {
     while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\n' || t_[p_] == '\r' || t_[p_] == '\t'))
       ++p_;
   }
-  char volgend() {
-    wit();
-    if (p_ >= t_.size()) fout("einde");
+  char next() {
+    white();
+    if (p_ >= t_.size()) error("einde");
     return t_[p_];
   }
-  void verwacht(char c) {
-    if (volgend() != c) fout(std::string("verwacht ") + c);
+  void expect(char c) {
+    if (next() != c) error(std::string("verwacht ") + c);
     ++p_;
   }
-  void woord(std::string_view w) {
-    if (t_.substr(p_, w.size()) != w) fout("onbekend woord");
+  void word(std::string_view w) {
+    if (t_.substr(p_, w.size()) != w) error("onbekend woord");
     p_ += w.size();
   }
   unsigned long hex4() {
-    if (p_ + 4 > t_.size()) fout("korte \\u");
+    if (p_ + 4 > t_.size()) error("korte \\u");
     const std::string h(t_.substr(p_, 4));
     p_ += 4;
-    char* eind = nullptr;
-    const unsigned long c = std::strtoul(h.c_str(), &eind, 16);
-    if (eind != h.c_str() + 4) fout("foute \\u");
+    char* end = nullptr;
+    const unsigned long c = std::strtoul(h.c_str(), &end, 16);
+    if (end != h.c_str() + 4) error("foute \\u");
     return c;
   }
-  std::string tekst() {
-    verwacht('"');
-    std::string uit;
+  std::string text() {
+    expect('"');
+    std::string out;
     for (;;) {
-      if (p_ >= t_.size()) fout("tekst zonder einde");
+      if (p_ >= t_.size()) error("tekst zonder einde");
       const char c = t_[p_++];
-      if (c == '"') return uit;
-      if (static_cast<unsigned char>(c) < 0x20) fout("besturingsteken in tekst");
+      if (c == '"') return out;
+      if (static_cast<unsigned char>(c) < 0x20) error("besturingsteken in tekst");
       if (c != '\\') {
-        uit += c;
+        out += c;
         continue;
       }
-      if (p_ >= t_.size()) fout("escape zonder einde");
+      if (p_ >= t_.size()) error("escape zonder einde");
       const char e = t_[p_++];
       switch (e) {
         case '"':
-          uit += '"';
+          out += '"';
           break;
         case '\\':
-          uit += '\\';
+          out += '\\';
           break;
         case '/':
-          uit += '/';
+          out += '/';
           break;
         case 'b':
-          uit += '\b';
+          out += '\b';
           break;
         case 'f':
-          uit += '\f';
+          out += '\f';
           break;
         case 'n':
-          uit += '\n';
+          out += '\n';
           break;
         case 'r':
-          uit += '\r';
+          out += '\r';
           break;
         case 't':
-          uit += '\t';
+          out += '\t';
           break;
         case 'u': {
           unsigned long c1 = hex4();
@@ -114,74 +114,74 @@ class Lezer {
             const unsigned long c2 = hex4();
             c1 = 0x10000 + ((c1 - 0xD800) << 10) + (c2 - 0xDC00);
           }
-          voeg_utf8_toe(uit, static_cast<char32_t>(c1));
+          append_utf8(out, static_cast<char32_t>(c1));
           break;
         }
         default:
-          fout("onbekende escape");
+          error("onbekende escape");
       }
     }
   }
-  JsonWaarde waarde() {
-    JsonWaarde w;
-    const char c = volgend();
+  JsonValue value() {
+    JsonValue w;
+    const char c = next();
     if (c == '{') {
-      w.soort = JsonWaarde::Soort::object;
+      w.kind = JsonValue::Kind::object;
       ++p_;
-      if (volgend() == '}') {
+      if (next() == '}') {
         ++p_;
         return w;
       }
       for (;;) {
-        std::string sleutel = tekst();
-        verwacht(':');
-        w.object[sleutel] = waarde();
-        if (volgend() == ',') {
+        std::string key = text();
+        expect(':');
+        w.object[key] = value();
+        if (next() == ',') {
           ++p_;
           continue;
         }
-        verwacht('}');
+        expect('}');
         return w;
       }
     }
     if (c == '[') {
-      w.soort = JsonWaarde::Soort::lijst;
+      w.kind = JsonValue::Kind::list;
       ++p_;
-      if (volgend() == ']') {
+      if (next() == ']') {
         ++p_;
         return w;
       }
       for (;;) {
-        w.lijst.push_back(waarde());
-        if (volgend() == ',') {
+        w.list.push_back(value());
+        if (next() == ',') {
           ++p_;
           continue;
         }
-        verwacht(']');
+        expect(']');
         return w;
       }
     }
     if (c == '"') {
-      w.soort = JsonWaarde::Soort::tekst;
-      w.tekst = tekst();
+      w.kind = JsonValue::Kind::text;
+      w.text = text();
       return w;
     }
     if (c == 't' || c == 'f') {
-      w.soort = JsonWaarde::Soort::boolean;
-      w.waar = c == 't';
-      woord(w.waar ? "true" : "false");
+      w.kind = JsonValue::Kind::boolean;
+      w.where = c == 't';
+      word(w.where ? "true" : "false");
       return w;
     }
     if (c == 'n') {
-      woord("null");
+      word("null");
       return w;
     }
     const std::string rest(t_.substr(p_, 32));
-    char* eind = nullptr;
-    w.getal = std::strtod(rest.c_str(), &eind);
-    if (eind == rest.c_str()) fout("geen waarde");
-    w.soort = JsonWaarde::Soort::getal;
-    p_ += static_cast<std::size_t>(eind - rest.c_str());
+    char* end = nullptr;
+    w.number = std::strtod(rest.c_str(), &end);
+    if (end == rest.c_str()) error("geen waarde");
+    w.kind = JsonValue::Kind::number;
+    p_ += static_cast<std::size_t>(end - rest.c_str());
     return w;
   }
 
@@ -191,6 +191,6 @@ class Lezer {
 
 }  // namespace json_detail
 
-inline JsonWaarde lees_json(std::string_view tekst) {
-  return json_detail::Lezer(tekst).alles();
+inline JsonValue read_json(std::string_view text) {
+  return json_detail::Reader(text).everything();
 }

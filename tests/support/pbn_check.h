@@ -13,4 +13,4 @@
 // - the Play tag names the seat after the Declarer;
 // - every line of the Play section holds four entries, each "-" or a card that the seat of
 //   its column (the leader's first, then clockwise) held in the deal, no card twice.
-std::vector<std::string> pbn_problemen(std::string_view pbn);
+std::vector<std::string> pbn_problems(std::string_view pbn);

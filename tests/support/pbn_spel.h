@@ -6,9 +6,9 @@
 
 #include "reports/pbn_writer.h"
 
-// Appends one game to `file` as s0430_print_pbn does with a caller's buffer.
-inline void s0430_print_pbn(std::ostream& file, int selectie, const Board& spel,
-                            const Session& sessie, int spelnummer) {
+// Appends one game to `file` as write_pbn_game does with a caller's buffer.
+inline void write_pbn_game(std::ostream& file, int selection, const Board& board,
+                            const Session& session, int board_index) {
   std::string buffer;
-  s0430_print_pbn(buffer, file, selectie, spel, sessie, spelnummer);
+  write_pbn_game(buffer, file, selection, board, session, board_index);
 }

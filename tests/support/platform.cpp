@@ -2,61 +2,61 @@
 
 #include <cstdlib>
 
-std::string op_schijf(std::string_view tekst) {
-  if (!kOpWindows) return std::string(tekst);
+std::string on_disk(std::string_view text) {
+  if (!kOnWindows) return std::string(text);
   std::string bytes;
-  bytes.reserve(tekst.size() + tekst.size() / 16);
-  for (char c : tekst) {
+  bytes.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
     if (c == '\n') bytes += '\r';
     bytes += c;
   }
   return bytes;
 }
 
-std::string van_schijf(std::string_view bytes) {
-  if (!kOpWindows) return std::string(bytes);
-  std::string tekst;
-  tekst.reserve(bytes.size());
+std::string from_disk(std::string_view bytes) {
+  if (!kOnWindows) return std::string(bytes);
+  std::string text;
+  text.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    if (c == '\n' && (i == 0 || bytes[i - 1] != '\r')) tekst += "<LF zonder CR>";
-    tekst += c;
+    if (c == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += "<LF zonder CR>";
+    text += c;
   }
-  return tekst;
+  return text;
 }
 
-bool is_binair_bestand(std::string_view pad_met_slash) {
-  return pad_met_slash.starts_with("data/") && pad_met_slash.ends_with(".dat");
+bool is_binary_file(std::string_view path_with_slash) {
+  return path_with_slash.starts_with("data/") && path_with_slash.ends_with(".dat");
 }
 
-std::string gevonden_paginanaam(std::string_view getypt_klein, std::string_view op_schijf_als) {
-  return std::string(kOpWindows ? getypt_klein : op_schijf_als);
+std::string found_page_name(std::string_view typed_lower, std::string_view on_disk_as) {
+  return std::string(kOnWindows ? typed_lower : on_disk_as);
 }
 
-std::string gedrukt_pad(std::string_view map, std::string_view naam) {
-  return std::string(map) + (kOpWindows ? "\\" : "/") + std::string(naam);
+std::string printed_path(std::string_view folder, std::string_view name) {
+  return std::string(folder) + (kOnWindows ? "\\" : "/") + std::string(name);
 }
 
-std::filesystem::path naam_als_pad(const std::string& naam) {
-  if (!kOpWindows) return std::filesystem::path(naam);
-  return std::filesystem::path(std::u8string(naam.begin(), naam.end()));
+std::filesystem::path name_as_path(const std::string& name) {
+  if (!kOnWindows) return std::filesystem::path(name);
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
-std::string pad_als_naam(const std::filesystem::path& pad) {
-  if (!kOpWindows) return pad.generic_string();
-  const std::u8string utf8 = pad.generic_u8string();
+std::string path_as_name(const std::filesystem::path& path) {
+  if (!kOnWindows) return path.generic_string();
+  const std::u8string utf8 = path.generic_u8string();
   return std::string(utf8.begin(), utf8.end());
 }
 
-void zet_omgeving(const char* naam, const char* waarde) {
+void set_environment(const char* name, const char* value) {
 #ifdef _WIN32
-  _putenv_s(naam, waarde ? waarde : "");
+  _putenv_s(name, value ? value : "");
 #else
-  if (waarde) {
-    setenv(naam, waarde, 1);
+  if (value) {
+    setenv(name, value, 1);
   } else {
-    unsetenv(naam);
+    unsetenv(name);
   }
 #endif
 }

@@ -6,23 +6,23 @@
 
 #include "base/fatal.h"
 
-// Runs `doe` and returns the code of the error stop it ends in, or -1 when it returns
+// Runs `action` and returns the code of the error stop it ends in, or -1 when it returns
 // without one.
-template <class Doe>
-int stop_code(Doe&& doe) {
+template <class Action>
+int stop_code(Action&& action) {
   try {
-    std::forward<Doe>(doe)();
+    std::forward<Action>(action)();
   } catch (const FatalError& e) {
     return e.code();
   }
   return -1;
 }
 
-// Runs `doe` and returns the error stop it ends in, or nothing when it returns without one.
-template <class Doe>
-std::optional<FatalError> stop_van(Doe&& doe) {
+// Runs `action` and returns the error stop it ends in, or nothing when it returns without one.
+template <class Action>
+std::optional<FatalError> stop_of(Action&& action) {
   try {
-    std::forward<Doe>(doe)();
+    std::forward<Action>(action)();
   } catch (const FatalError& e) {
     return e;
   }

@@ -8,46 +8,46 @@
 
 // One rule group's situations in a list of their own; the product appends every group of a
 // board to one list.
-inline Tellingen los(void (*groep)(const Board&, const Facts&, Tellingen&), const Board& spel,
+inline CountedList loose(void (*group)(const Board&, const Facts&, CountedList&), const Board& board,
                      const Facts& f) {
-  Tellingen uit;
-  groep(spel, f, uit);
-  return uit;
+  CountedList out;
+  group(board, f, out);
+  return out;
 }
-inline Tellingen tel_soort_spel(const Board& spel, const Facts& f) {
-  return los(tel_soort_spel, spel, f);
+inline CountedList count_board_kinds(const Board& board, const Facts& f) {
+  return loose(count_board_kinds, board, f);
 }
-inline Tellingen tel_wij_openen(const Board& spel, const Facts& f) {
-  return los(tel_wij_openen, spel, f);
+inline CountedList count_our_openings(const Board& board, const Facts& f) {
+  return loose(count_our_openings, board, f);
 }
-inline Tellingen tel_zij_bieden(const Board& spel, const Facts& f) {
-  return los(tel_zij_bieden, spel, f);
+inline CountedList count_their_overcalls(const Board& board, const Facts& f) {
+  return loose(count_their_overcalls, board, f);
 }
-inline Tellingen tel_zij_openen(const Board& spel, const Facts& f) {
-  return los(tel_zij_openen, spel, f);
+inline CountedList count_their_openings(const Board& board, const Facts& f) {
+  return loose(count_their_openings, board, f);
 }
-inline Tellingen tel_wij_bieden(const Board& spel, const Facts& f) {
-  return los(tel_wij_bieden, spel, f);
+inline CountedList count_our_overcalls(const Board& board, const Facts& f) {
+  return loose(count_our_overcalls, board, f);
 }
-inline Tellingen tel_contracten(const Board& spel, const Facts& f) {
-  return los(tel_contracten, spel, f);
+inline CountedList count_contracts(const Board& board, const Facts& f) {
+  return loose(count_contracts, board, f);
 }
 
 // The situations with type 1, or type 2, in the order given.
-inline Tellingen type1(std::initializer_list<int> indices) {
-  Tellingen t;
+inline CountedList type1(std::initializer_list<int> indices) {
+  CountedList t;
   for (int i : indices) t.push_back({i, 1});
   return t;
 }
-inline Tellingen type2(std::initializer_list<int> indices) {
-  Tellingen t;
+inline CountedList type2(std::initializer_list<int> indices) {
+  CountedList t;
   for (int i : indices) t.push_back({i, 2});
   return t;
 }
 
 // "index/type index/type ..." for failure messages.
-inline std::string tekst(const Tellingen& t) {
+inline std::string text(const CountedList& t) {
   std::string s;
-  for (const Telling& x : t) s += std::to_string(x.index) + "/" + std::to_string(x.type) + " ";
+  for (const Counted& x : t) s += std::to_string(x.index) + "/" + std::to_string(x.type) + " ";
   return s;
 }

@@ -17,92 +17,92 @@ namespace fs = std::filesystem;
 namespace {
 
 // A folder name that no other test process or thread picks at the same time.
-fs::path nieuwe_root() {
-  static std::atomic<unsigned> teller{0};
+fs::path new_root() {
+  static std::atomic<unsigned> counter{0};
   std::random_device rd;
 #ifdef _WIN32
-  const unsigned long proces = 0;
+  const unsigned long process = 0;
 #else
-  const unsigned long proces = static_cast<unsigned long>(getpid());
+  const unsigned long process = static_cast<unsigned long>(getpid());
 #endif
-  const auto tijd = std::chrono::steady_clock::now().time_since_epoch().count();
+  const auto time = std::chrono::steady_clock::now().time_since_epoch().count();
   for (;;) {
     fs::path p = fs::temp_directory_path() /
-                 ("kaartlens_test_" + std::to_string(proces) + "_" + std::to_string(teller++) +
-                  "_" + std::to_string(tijd) + "_" + std::to_string(rd()));
+                 ("kaartlens_test_" + std::to_string(process) + "_" + std::to_string(counter++) +
+                  "_" + std::to_string(time) + "_" + std::to_string(rd()));
     if (fs::create_directory(p)) return p;
   }
 }
 
 }  // namespace
 
-Werkmap::Werkmap() : root_(nieuwe_root()), werk_(root_ / "a" / "b" / "werk") {
-  fs::create_directories(werk_);
+WorkFolder::WorkFolder() : root_(new_root()), work_(root_ / "a" / "b" / "werk") {
+  fs::create_directories(work_);
 }
 
-Werkmap::~Werkmap() {
+WorkFolder::~WorkFolder() {
   std::error_code ec;
-  if (!vorige_huidige_map_.empty()) fs::current_path(vorige_huidige_map_, ec);
+  if (!previous_current_folder_.empty()) fs::current_path(previous_current_folder_, ec);
 #ifndef _WIN32
   for (auto it = mounts_.rbegin(); it != mounts_.rend(); ++it) umount2(it->c_str(), MNT_DETACH);
 #endif
   fs::remove_all(root_, ec);
 }
 
-void Werkmap::maak_huidig() {
-  if (vorige_huidige_map_.empty()) vorige_huidige_map_ = fs::current_path();
-  fs::current_path(werk_);
+void WorkFolder::make_current() {
+  if (previous_current_folder_.empty()) previous_current_folder_ = fs::current_path();
+  fs::current_path(work_);
 }
 
-void Werkmap::schrijf(const std::string& rel, std::string_view bytes) {
+void WorkFolder::write(const std::string& rel, std::string_view bytes) {
   if (!rel.empty() && rel.back() == '/') {
-    fs::create_directories(pad(rel.substr(0, rel.size() - 1)));
+    fs::create_directories(path(rel.substr(0, rel.size() - 1)));
     return;
   }
-  schrijf_bestand(pad(rel), bytes);
+  write_file(path(rel), bytes);
 }
 
-void Werkmap::schrijf(const std::map<std::string, std::string>& bestanden) {
-  for (const auto& [rel, bytes] : bestanden) schrijf(rel, bytes);
+void WorkFolder::write(const std::map<std::string, std::string>& files) {
+  for (const auto& [rel, bytes] : files) write(rel, bytes);
 }
 
-std::map<std::string, std::string> Werkmap::bestanden() const {
-  std::map<std::string, std::string> uit;
-  for (const auto& e : fs::recursive_directory_iterator(werk_)) {
+std::map<std::string, std::string> WorkFolder::files() const {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(work_)) {
     if (e.is_symlink() || !e.is_regular_file()) continue;
-    uit[pad_als_naam(fs::relative(e.path(), werk_))] = lees_bestand(e.path());
+    out[path_as_name(fs::relative(e.path(), work_))] = read_file(e.path());
   }
-  return uit;
+  return out;
 }
 
-std::vector<std::string> Werkmap::bestanden_buiten_werkmap() const {
-  std::vector<std::string> uit;
+std::vector<std::string> WorkFolder::files_outside_work_folder() const {
+  std::vector<std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(root_)) {
     const std::string rel = fs::relative(e.path(), root_).generic_string();
     if (rel == "a" || rel == "a/b" || rel.rfind("a/b/werk", 0) == 0) continue;
-    uit.push_back(rel);
+    out.push_back(rel);
   }
-  return uit;
+  return out;
 }
 
 #ifndef _WIN32
 
-void Werkmap::koppel(const std::string& rel, const fs::path& doel) {
-  fs::create_directories(pad(rel).parent_path());
-  fs::create_symlink(doel, pad(rel));
+void WorkFolder::link(const std::string& rel, const fs::path& target) {
+  fs::create_directories(path(rel).parent_path());
+  fs::create_symlink(target, path(rel));
 }
 
-bool Werkmap::mount_tmpfs(const std::string& rel, const std::string& opties) {
-  fs::create_directories(pad(rel));
-  const std::string doel = pad(rel).string();
-  unsigned long vlaggen = 0;
-  std::string data = opties;
-  if (opties == "ro") {
-    vlaggen = MS_RDONLY;
+bool WorkFolder::mount_tmpfs(const std::string& rel, const std::string& options) {
+  fs::create_directories(path(rel));
+  const std::string target = path(rel).string();
+  unsigned long flags = 0;
+  std::string data = options;
+  if (options == "ro") {
+    flags = MS_RDONLY;
     data.clear();
   }
-  if (mount("tmpfs", doel.c_str(), "tmpfs", vlaggen, data.c_str()) != 0) return false;
-  mounts_.push_back(doel);
+  if (mount("tmpfs", target.c_str(), "tmpfs", flags, data.c_str()) != 0) return false;
+  mounts_.push_back(target);
   return true;
 }
 

@@ -66,10 +66,10 @@ struct Bidder {
 
   std::optional<Step> opening(int seat) {
     int p = hcp(seat);
-    bool bal = balanced(deal, seat);
+    bool is_balanced = balanced(deal, seat);
     if (p >= 22) return Step{0, 2, true};
-    if (bal && p >= 20 && p <= 21) return Step{kNoTrump, 2};
-    if (bal && p >= 15 && p <= 17) return Step{kNoTrump, 1};
+    if (is_balanced && p >= 20 && p <= 21) return Step{kNoTrump, 2};
+    if (is_balanced && p >= 15 && p <= 17) return Step{kNoTrump, 1};
     int l = longest(seat);
     if (p >= 12 || (p >= 11 && len(seat, l) >= 6)) {
       if (len(seat, 3) >= 5 || len(seat, 2) >= 5)

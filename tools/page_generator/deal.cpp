@@ -46,18 +46,18 @@ int dealer_of_board(int board) {
   return (board - 1) % 4;
 }
 
-Vul vul_of_board(int board) {
+Fill vul_of_board(int board) {
   // Each group of four boards shifts the cycle none, NS, EW, all by one.
   int v = (board - 1) % 16;
-  static const Vul order[] = {Vul::niemand, Vul::nz, Vul::ow, Vul::allen};
+  static const Fill order[] = {Fill::nobody, Fill::nz, Fill::ow, Fill::all};
   return order[(v + v / 4) % 4];
 }
 
-bool side_vulnerable(Vul vul, int seat) {
-  if (vul == Vul::allen) return true;
-  if (vul == Vul::niemand) return false;
+bool side_vulnerable(Fill fill, int seat) {
+  if (fill == Fill::all) return true;
+  if (fill == Fill::nobody) return false;
   bool ns = seat % 2 == 0;
-  return (vul == Vul::nz) == ns;
+  return (fill == Fill::nz) == ns;
 }
 
 }  // namespace genpage

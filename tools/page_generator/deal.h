@@ -40,8 +40,8 @@ bool balanced(const Deal& deal, int seat);
 
 // Dealer and vulnerability of a board number as in duplicate bridge (16-board cycle).
 int dealer_of_board(int board);
-enum class Vul { niemand, nz, ow, allen };
-Vul vul_of_board(int board);
-bool side_vulnerable(Vul vul, int seat);
+enum class Fill { nobody, nz, ow, all };
+Fill vul_of_board(int board);
+bool side_vulnerable(Fill fill, int seat);
 
 }  // namespace genpage

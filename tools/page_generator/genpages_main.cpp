@@ -2,7 +2,7 @@
 //
 //   kaartlens_genpages [--seed N] [--pages N] [--boards N] FOLDER
 //       writes N pages of a club (recurring partnerships) into FOLDER
-//   kaartlens_genpages --page FILE [--seed N] [--boards N] [--kind toernooi|competitie]
+//   kaartlens_genpages --page FILE [--seed N] [--boards N] [--kind tournament|competition]
 //       [--scoring paren|butler] [--owner NAME] [--partner NAME] [--owner-seat N|O|Z|W]
 //       [--event TEXT] [--club TEXT] [--club-number N] [--date DD-MM-YYYY] [--tables N] [--round N]
 //       [--opponents NAME,NAME,...]
@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
     o.boards = boards;
     if (opt.count("kind"))
       o.kind =
-          opt["kind"] == "competitie" ? genpage::PageKind::competitie : genpage::PageKind::toernooi;
+          opt["kind"] == "competitie" ? genpage::PageKind::competition : genpage::PageKind::tournament;
     if (opt.count("scoring"))
-      o.scoring = opt["scoring"] == "butler" ? genpage::Scoring::butler : genpage::Scoring::paren;
+      o.scoring = opt["scoring"] == "butler" ? genpage::Scoring::butler : genpage::Scoring::pairs;
     if (opt.count("owner")) o.owner = opt["owner"];
     if (opt.count("partner")) o.partner = opt["partner"];
     if (opt.count("owner-seat")) {

@@ -11,8 +11,8 @@ namespace {
 const char kSeatLetter[] = "NOZW";           // Dutch compass letters: oost, zuid
 const char kRankLetter[] = "AHVBT98765432";  // heer, vrouw, boer
 const char kDiagramSuit[] = "SHDC";
-const char kPlaySuit[] = "SHRK";  // ruiten, klaveren
-const char* const kVulWord[] = {"Niemand", "NZ", "OW", "Allen"};
+const char kPlaySuit[] = "SHRK";  // ruiten, clubs
+const char* const kFillWord[] = {"Niemand", "NZ", "OW", "Allen"};
 
 std::string fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
 std::string fmt(const char* f, ...) {
@@ -86,7 +86,7 @@ BoardData make_board(const PageOptions& o, Rng& rng, int index, int owner_seat,
   b.table = 1 + (round * 3 + owner_seat) % (o.tables > 0 ? o.tables : 1);
 
   int dealer = dealer_of_board(b.number);
-  Vul vul = vul_of_board(b.number);
+  Fill fill = vul_of_board(b.number);
   int r = rng.below(100);
   if (r < o.not_played_percent)
     b.outcome = Outcome::not_played;
@@ -101,7 +101,7 @@ BoardData make_board(const PageOptions& o, Rng& rng, int index, int owner_seat,
     const Auction& a = b.auction;
     Play play = play_board(b.deal, a.declarer, suit_of_strain(a.strain), rng);
     b.tricks_made = play.declarer_tricks;
-    b.score = contract_score(a.level, a.strain, a.doubled, side_vulnerable(vul, a.declarer),
+    b.score = contract_score(a.level, a.strain, a.doubled, side_vulnerable(fill, a.declarer),
                              b.tricks_made);
     ours = a.declarer % 2 == owner_seat % 2 ? b.score : -b.score;
     b.shown_play = play.tricks;
@@ -118,13 +118,13 @@ BoardData make_board(const PageOptions& o, Rng& rng, int index, int owner_seat,
 
   bool owner_ns = owner_seat % 2 == 0;
   if (b.outcome == Outcome::not_played) {
-    b.owner_score = o.scoring == Scoring::paren ? std::string("-") : signed_imps(0);
-    b.datum = "0";
+    b.owner_score = o.scoring == Scoring::pairs ? std::string("-") : signed_imps(0);
+    b.date = "0";
     return b;
   }
   if (b.outcome == Outcome::artificial) {
     int kind = rng.below(3);  // average plus, average, average minus
-    if (o.scoring == Scoring::paren) {
+    if (o.scoring == Scoring::pairs) {
       int centi = 6000 - 1000 * kind;
       b.owner_score = percent(centi);
       totals.centi_sum += centi;
@@ -133,13 +133,13 @@ BoardData make_board(const PageOptions& o, Rng& rng, int index, int owner_seat,
       b.owner_score = signed_imps(n);
       totals.imps += n;
     }
-    b.datum = "0";
+    b.date = "0";
     ++totals.scored;
     return b;
   }
   int diff = field_difference(rng, b.outcome == Outcome::passed_out);
-  int datum_ours = ours - diff;
-  b.datum = fmt("%d", owner_ns ? datum_ours : -datum_ours);
+  int date_ours = ours - diff;
+  b.date = fmt("%d", owner_ns ? date_ours : -date_ours);
   if (o.scoring == Scoring::butler) {
     int n = imps(diff);
     b.owner_score = signed_imps(n);
@@ -222,10 +222,10 @@ std::string board_text(const BoardData& b, Scoring scoring) {
   int left = next_seat(bottom), right = (bottom + 3) % 4;
   auto name = [&b](int seat) { return b.names[static_cast<std::size_t>(seat)]; };
   int dealer = dealer_of_board(b.number);
-  const char* vul = kVulWord[static_cast<int>(vul_of_board(b.number))];
+  const char* fill = kFillWord[static_cast<int>(vul_of_board(b.number))];
 
-  line(fmt("Spel %d (%c/%s)  Naar het begin: up <#begin>", b.number, kSeatLetter[dealer], vul));
-  std::string s = fmt("%c/%s ", kSeatLetter[dealer], vul);
+  line(fmt("Spel %d (%c/%s)  Naar het begin: up <#begin>", b.number, kSeatLetter[dealer], fill));
+  std::string s = fmt("%c/%s ", kSeatLetter[dealer], fill);
   pad_to(s, 20);
   line(s + kSeatLetter[top] + " - " + name(top));
   for (int suit = 0; suit < 3; ++suit)
@@ -286,7 +286,7 @@ std::string board_text(const BoardData& b, Scoring scoring) {
       break;
   }
   if (scoring == Scoring::butler)
-    line("Score: " + b.owner_score + " (datum=NZ " + b.datum + ")");
+    line("Score: " + b.owner_score + " (datum=NZ " + b.date + ")");
   else
     line("Score: " + b.owner_score);
   if (b.outcome != Outcome::passed_out) {
@@ -334,7 +334,7 @@ std::string generate_page(const PageOptions& o) {
                         : 0);
   int pairs = 2 * (o.tables > 0 ? o.tables : 1);
   int place = 1 + rng.below(pairs);
-  bool tournament = o.kind == PageKind::toernooi;
+  bool tournament = o.kind == PageKind::tournament;
   std::string date = fmt("%02d-%02d-%04d", o.day, o.month, o.year);
   std::string link =
       fmt("https://kwintaal.nl/club/%d/%s/%04d%02d%02d/persoonlijk?speler=%s", o.club_number,
@@ -354,7 +354,7 @@ std::string generate_page(const PageOptions& o) {
   line("Datum : " + date);
   if (tournament) {
     line("Toernooi: " + o.event);
-    line(o.scoring == Scoring::paren ? "Scorevorm: Paren (matchpunten)"
+    line(o.scoring == Scoring::pairs ? "Scorevorm: Paren (matchpunten)"
                                      : "Scorevorm: Butler (imps)");
   }
   line(fmt("Spellen: %d", o.boards));

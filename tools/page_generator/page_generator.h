@@ -13,13 +13,13 @@
 
 namespace genpage {
 
-enum class PageKind { toernooi, competitie };
-enum class Scoring { paren, butler };
+enum class PageKind { tournament, competition };
+enum class Scoring { pairs, butler };
 
 struct PageOptions {
   std::uint64_t seed = 1;
-  PageKind kind = PageKind::toernooi;
-  Scoring scoring = Scoring::paren;
+  PageKind kind = PageKind::tournament;
+  Scoring scoring = Scoring::pairs;
   int boards = 24;
   int first_board = 1;
   // Names are written as given; the pages use one word of at most 8 characters.
@@ -52,7 +52,7 @@ struct BoardData {
   int score = 0;                             // declarer's score, played boards
   std::vector<std::vector<int>> shown_play;  // tricks as the page lists them (last may be short)
   std::string owner_score;                   // "56,25%" or "+3 IMP"
-  std::string datum;                         // butler pages: the datum score, North-South view
+  std::string date;                         // butler pages: the date score, North-South view
   int round = 1, table = 1;
 };
 

@@ -42,12 +42,12 @@ std::vector<PlannedPage> plan_pages(std::uint64_t seed, int pages, int boards) {
     const auto& pair = partnerships[static_cast<std::size_t>(i) % partnerships.size()];
     o.owner = pair.first;
     o.partner = pair.second;
-    o.kind = rng.chance(70) ? PageKind::toernooi : PageKind::competitie;
-    o.scoring = rng.chance(65) ? Scoring::paren : Scoring::butler;
+    o.kind = rng.chance(70) ? PageKind::tournament : PageKind::competition;
+    o.scoring = rng.chance(65) ? Scoring::pairs : Scoring::butler;
     o.boards = boards;
     o.owner_seat = rng.below(4);
     o.event =
-        o.scoring == Scoring::paren ? kPairsEvents[rng.below(4)] : kButlerEvents[rng.below(3)];
+        o.scoring == Scoring::pairs ? kPairsEvents[rng.below(4)] : kButlerEvents[rng.below(3)];
     o.tables = rng.between(5, 12);
     o.boards_per_round = rng.between(2, 4);
     for (const std::string& m : members)
@@ -56,7 +56,7 @@ std::vector<PlannedPage> plan_pages(std::uint64_t seed, int pages, int boards) {
     o.day = day, o.month = month, o.year = year;
     char name[64];
     std::snprintf(name, sizeof name, "%04d_%s_%04d%02d%02d.txt", i + 1,
-                  o.kind == PageKind::toernooi ? "toernooi" : "competitie", year, month, day);
+                  o.kind == PageKind::tournament ? "toernooi" : "competitie", year, month, day);
     p.file_name = name;
     plan.push_back(p);
 
