@@ -210,7 +210,7 @@ struct FatalError {
   int code() const { return stop_number(stop); }
 };
 
-// Throws FatalError{naam}. Callers that owe the user a message of their own write it first.
+// Throws FatalError{name}. Callers that owe the user a message of their own write it first.
 [[noreturn]] void fatal(Stop name);
 // The same with what is known of where the fault was found.
 [[noreturn]] void fatal(Stop name, Location location);

@@ -8,7 +8,7 @@
 
 #include "base/fatal.h"
 
-// Why the file named by the text `path` could not be opened, read or written, in Dutch: "is one
+// Why the file named by the text `path` could not be opened, read or written, in Dutch: "is een
 // map" when a folder stands at that path, "schijf vol", "geen toegang" (no permission, a
 // read-only folder or disk), and otherwise the system's own text of `error`. `error` is the
 // errno value read right after the call that failed (the C runtime on Windows sets errno from

@@ -26,8 +26,8 @@ inline std::string_view to_nul(std::string_view s) {
 // printf-style formatting into a std::string (C locale conversions).
 std::string strprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// `value` with `decimals` digits after the point, the bytes of printf's "%.<decimalen>f"
-// (or "%+.<decimalen>f" with `character`), through std::to_chars, which the standard defines to
+// `value` with `decimals` digits after the point, the bytes of printf's "%.<decimals>f"
+// (or "%+.<decimals>f" with `character`), through std::to_chars, which the standard defines to
 // give them. The overview cells and overzicht.html format thousands of numbers a page.
 std::string fixed_number(double value, int decimals, bool character = false);
 

@@ -15,7 +15,7 @@
 #include "counting/rules.h"
 #include "page/seats.h"
 
-// Rows that all count with one type: tel(index, condition) counts the situation when its
+// Rows that all count with one type: count(index, condition) counts the situation when its
 // condition holds.
 class AllRows {
  public:

@@ -115,7 +115,7 @@ void count_their_overcalls(const Board& board, const Facts& f, CountedList& out)
 }
 
 void count_our_overcalls(const Board& board, const Facts& f, CountedList& out) {
-  // owner calls after rho's opening (type 1), speler_2 after lho's (type 2).
+  // owner calls after rho's opening (type 1), partner after lho's (type 2).
   const std::optional<int> type = type_of(who_opened(f), board.rho, board.lho);
   if (!type) return;
   const Overcall v = overcall_of(board, f);

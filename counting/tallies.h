@@ -70,7 +70,7 @@ struct CountContext {
   Tallies& tallies;
   DetailsOutput& details;
   bool& print_pbn;  // set when a counted situation goes to the selection PBN file
-  // Whether details.delen holds this board's line parts, built at the first details line of
+  // Whether details.parts holds this board's line parts, built at the first details line of
   // the board: the board and session must not change while the context is in use.
   bool details_ready = false;
 };

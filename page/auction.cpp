@@ -10,7 +10,7 @@
 
 namespace {
 
-// Adds the calls of one auction line to spel.bod.
+// Adds the calls of one auction line to board.calls.
 void read_auction_line(std::string_view r, Board& board) {
   std::size_t pos = 0;
   while (pos != kNo) {

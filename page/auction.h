@@ -8,11 +8,11 @@ struct Board;
 // Reads the auction that follows the diagram ending on line `last_diagram_line`: one
 // line not examined, empty lines, two heading lines, then the calls as words over as many
 // lines as needed up to an empty line. Words that begin with "-" are passed over; trailing
-// white space adds no call. Fills spel.bod and returns the index of the empty line that ends
+// white space adds no call. Fills board.calls and returns the index of the empty line that ends
 // the auction. Stops with 29 when the page ends first.
 int read_auction(const LineTable& lines, int last_diagram_line, Board& board);
 
-// Fills spel.bod_pbn and spel.notes from spel.bod: pas, dbl, rdbl become pass, X, XX; the
-// first "SA" becomes "NT" (in bod too); an alert mark "*" becomes the note reference
-// "=n=" with the whole note number and ends the call; bod keeps the call without it.
+// Fills board.calls_pbn and board.notes from board.calls: pas, dbl, rdbl become pass, X, XX; the
+// first "SA" becomes "NT" (in calls too); an alert mark "*" becomes the note reference
+// "=n=" with the whole note number and ends the call; calls keeps the call without it.
 void make_pbn_calls(Board& board);

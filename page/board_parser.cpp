@@ -48,7 +48,7 @@ void sa_becomes_nt(std::string& text) {
   if (sa != std::string::npos) text.replace(sa, 2, "NT");
 }
 
-// The whole board from its marker line regels.lnum on.
+// The whole board from its marker line lines.current on.
 void read_board(LineTable& lines, Session& session, Board& board, std::ostream& console) {
   const int marker = lines.current;
   board.vulnerability_line = marker + 1;

@@ -8,8 +8,8 @@
 struct Session;
 struct Board;
 
-// Parses the board whose marker line is regels.lnum into `board` (every board field is
-// rewritten; the event and date fields of spel.record are kept) and updates sessie.naam_2
-// when the owner's name stands in the diagram. Leaves regels.lnum on the first significant
+// Parses the board whose marker line is lines.current into `board` (every board field is
+// rewritten; the event and date fields of board.record are kept) and updates session.partner_name
+// when the owner's name stands in the diagram. Leaves lines.current on the first significant
 // line after the board. Stops through fatal with the layout codes.
 void parse_board(LineTable& lines, Session& session, Board& board, std::ostream& console);

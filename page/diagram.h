@@ -17,5 +17,5 @@ inline constexpr int kDiagramLines = 14;
 void read_diagram(const LineTable& lines, int marker, Board& board);
 
 // When a seat's name equals the owner's name exactly, the partner's name becomes the name
-// of the opposite seat (later seats win); otherwise sessie.naam_2 is left as it was.
+// of the opposite seat (later seats win); otherwise session.partner_name is left as it was.
 void find_partner(const Board& board, Session& session);

@@ -142,7 +142,7 @@ void read_scoring_form(string_view r, Session& session) {
   }
 }
 
-// The header lines after the owner's line (regels.lnum): date, event, scoring form.
+// The header lines after the owner's line (lines.current): date, event, scoring form.
 void read_header_lines(std::ostream& con, LineTable& lines, Session& session, Board& board) {
   session.owner_name = owner(lines.line[static_cast<std::size_t>(lines.current)],
                            session.kind == PageKind::competition ? 2 : 1);

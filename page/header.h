@@ -11,8 +11,8 @@ struct Board;
 struct Session;
 
 // Parses the header without touching the file system: kind of page, owner, date, event,
-// scoring form; sets `session_file` to the session PBN file name. Sets sessie.skip_bestand (and
+// scoring form; sets `session_file` to the session PBN file name. Sets session.pass_over (and
 // leaves `session_file` alone) for a page to pass over. Stops with 0 or 34 to 39. Leaves
-// regels.lnum on the "Resultaat" line.
+// lines.current on the "Resultaat" line.
 void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
                     std::string& session_file);

@@ -23,7 +23,7 @@ void split_into_lines(LineTable& lines, std::string_view text);
 
 // Resets the per-page session and board fields and reads the page into the line table:
 // `content` is the page file's bytes, read as text by text_of_file (base/unicode.h), so that
-// a page with a byte order mark reads as the same page without one. regels.onleesbaar is set
+// a page with a byte order mark reads as the same page without one. lines.unreadable is set
 // when a UTF-16 page holds a character that cannot be read; the line table then holds the text
 // with such a character as U+FFFD (an odd last byte dropped), so that a batch can still tell
 // whether the file looks like a page.
@@ -34,7 +34,7 @@ void read_page_from_text(LineTable& lines, Session& session, Board& board, std::
 // meant as a page.
 bool looks_like_page(const LineTable& lines);
 
-// Reads the page file bron.file_in as read_page_from_text does. A page that cannot be opened
+// Reads the page file source.page_file as read_page_from_text does. A page that cannot be opened
 // or read stops at that file, with the reason: in a single-file run with 9; in a batch, which
 // has just found the page in the folder, with 0 after "Error bestand niet gevonden" on the
 // console.

@@ -26,7 +26,7 @@ TextPosition read_result_and_score(const LineTable& lines, int from, const Sessi
                              std::ostream& console);
 
 // Finds the first "*Slagen" from `start` on (30 when the page has none) and reads the
-// trick lines after it up to an empty line into spel.played and spel.slag_tot, turning the
+// trick lines after it up to an empty line into board.played and board.trick_lines, turning the
 // Dutch suit and rank letters into English ones. Returns the index of that empty line, or
 // line_count when the page ends first. Stops with 1 for
 // a card that is not a suit letter and a rank, or for more than 52 cards.

@@ -18,7 +18,7 @@ std::vector<std::string> write_page_list();
 // output/selectie.pbn and the page output/overzicht.html.
 void open_batch_outputs(Program& prog);
 
-// From the first page of run.paginalijst to the summary (the closing wait excluded). The
+// From the first page of run.page_list to the summary (the closing wait excluded). The
 // batch-wide reports that it writes again at its end, output/overzicht.txt and
 // output/overzicht.html, are removed before the first page, so that a batch that stops
 // leaves none of an earlier run.

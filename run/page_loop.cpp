@@ -112,7 +112,7 @@ void finish_page(Program& prog) {
   write_page_partnerships(prog.tallies.page, prog.ledger, prog.run.page_file, prog.run.batch);
 }
 
-// The page run.file_in from its file to its session files and its partnership files.
+// The page run.page_file from its file to its session files and its partnership files.
 void read_and_process_page(Program& prog) {
   RunState& run = prog.run;
   new_page(run);
@@ -129,7 +129,7 @@ void read_and_process_page(Program& prog) {
   finish_page(prog);
 }
 
-// Runs `action` for the page run.file_in: a stop that leaves it without a file of its own was
+// Runs `action` for the page run.page_file: a stop that leaves it without a file of its own was
 // found in that page.
 template <class Action>
 void on_page(RunState& run, Action&& action) {

@@ -11,7 +11,7 @@ struct Program;
 // the name has no '.').
 void set_extension(std::string& name, std::string_view extension);
 
-// Processes the page named in run.file_in from start to end; its partnership files are
+// Processes the page named in run.page_file from start to end; its partnership files are
 // written once its session files are complete.
 void process_page_file(Program& prog);
 

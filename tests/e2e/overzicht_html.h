@@ -52,7 +52,7 @@ struct HtmlCell {
   std::string count, sum, average;  // the data attributes; "" where absent
 };
 
-// A group heading (kop set) or a row of a partnership's table.
+// A group heading (heading set) or a row of a partnership's table.
 struct HtmlLine {
   bool is_header = false;
   std::string text;  // the heading, or the row's description

@@ -1,6 +1,6 @@
 // Output that does not reach the disk completely is never reported as success: every output
 // file that cannot be created, written or closed stops the run with code 40, naming the file
-// and the reason (is one map, schijf vol, geen toegang), after which the program waits for
+// and the reason (is een map, schijf vol, geen toegang), after which the program waits for
 // Enter and ends with status 255. Runs as root too, where permissions stop
 // nothing: a folder standing at a file's path makes its creation fail, a link to /dev/full
 // makes its writing fail, and tmpfs mounts give a read-only and a full output folder.

@@ -2,7 +2,7 @@
 //
 //   kaartlens_genpages [--seed N] [--pages N] [--boards N] FOLDER
 //       writes N pages of a club (recurring partnerships) into FOLDER
-//   kaartlens_genpages --page FILE [--seed N] [--boards N] [--kind tournament|competition]
+//   kaartlens_genpages --page FILE [--seed N] [--boards N] [--kind toernooi|competitie]
 //       [--scoring paren|butler] [--owner NAME] [--partner NAME] [--owner-seat N|O|Z|W]
 //       [--event TEXT] [--club TEXT] [--club-number N] [--date DD-MM-YYYY] [--tables N] [--round N]
 //       [--opponents NAME,NAME,...]
