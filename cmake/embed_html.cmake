@@ -5,8 +5,8 @@
 # Run as: cmake -DBRON=<reports/html folder> -DUIT=<header to write> -P embed_html.cmake
 set(inhoud "// Made at build time by cmake/embed_html.cmake from reports/html/. Do not edit.\n")
 string(APPEND inhoud "#pragma once\n\n#include <string_view>\n")
-foreach(paar "overzicht.html;kOverviewHtml" "overzicht.css;kOverviewCss"
-             "overzicht.js;kOverviewJs")
+foreach(paar "overview.html;kOverviewHtml" "overview.css;kOverviewCss"
+             "overview.js;kOverviewJs")
   list(GET paar 0 bestand)
   list(GET paar 1 naam)
   file(READ "${BRON}/${bestand}" hex HEX)

@@ -16,13 +16,13 @@
 #include "counting/catalogue.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "reports/html_bronnen.h"
-#include "reports/html_tekst.h"
+#include "reports/html_sources.h"
+#include "reports/html_text.h"
 #include "reports/overview.h"
 
 namespace {
 
-// The page skeleton (reports/html/overzicht.html) in the parts between its markers, in the
+// The page skeleton (reports/html/overview.html) in the parts between its markers, in the
 // order in which the page is written.
 enum class Part { heading, after_header, after_boards, after_partnerships, after_sessions, closing };
 
@@ -79,7 +79,7 @@ std::vector<int> in_date_order(const std::vector<HtmlReport::SessionRow>& sessio
 
 // ---- The board record as JSON ----------------------------------------------------------
 
-// One board as a JSON array, the field order the script reads (reports/html/overzicht.js,
+// One board as a JSON array, the field order the script reads (reports/html/overview.js,
 // SPEL): number, dealer's seat, vulnerability, the names by seat (N E S W), the owner's
 // seat, the hands ("S.H.D.C" per seat, N E S W, blank-separated), the calls from the dealer
 // on (blank-separated, "*" after an alerted call), the kind of result (0 played, 1 passed
@@ -454,7 +454,7 @@ void HtmlReport::close() {
   out += "</tbody>\n</table>\n</section>\n";
 
   // The sessions and partnerships for the script, in the order the board data numbers them
-  // (their fields: reports/html/overzicht.js).
+  // (their fields: reports/html/overview.js).
   out += "<script type=\"application/json\" id=\"sessie-gegevens\">[";
   for (std::size_t i = 0; i < sessions_.size(); ++i) {
     const SessionRow& s = sessions_[i];

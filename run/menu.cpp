@@ -15,12 +15,12 @@
 #include "run/batch_run.h"
 #include "run/programma.h"
 #include "run/screen.h"
-#include "run/versie.h"
+#include "run/version.h"
 
 namespace {
 
 constexpr const char* kMenuText =
-    "Kaartlens - versie " KAARTLENS_VERSIE " - d.d. " KAARTLENS_VERSIE_DATUM
+    "Kaartlens - versie " KAARTLENS_VERSION " - d.d. " KAARTLENS_VERSION_DATE
     "\n"
     "----------------------------------------------\n"
     "\n"

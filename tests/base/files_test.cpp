@@ -9,7 +9,7 @@
 
 #include "base/paths.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 TEST(Files, ReasonsAreToldInDutch) {
   WorkFolder folder;

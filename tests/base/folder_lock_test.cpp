@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 // A lock is held per FolderLock, so two of them in one process meet as two programs would.
 TEST(FolderLock, OneHolderAtATimeAndTheFileGoesWithIt) {

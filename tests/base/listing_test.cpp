@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 TEST(Listing, SortsByUpperCaseThenBytesAndFiltersTheEnding) {
   WorkFolder folder;

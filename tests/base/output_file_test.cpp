@@ -11,10 +11,10 @@
 #include <string>
 
 #include "base/fatal.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 #ifdef __linux__
 #include <sys/stat.h>

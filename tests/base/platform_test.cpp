@@ -15,10 +15,10 @@
 
 #include "base/listing.h"
 #include "base/paths.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 namespace {
 

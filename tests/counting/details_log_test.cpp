@@ -9,7 +9,7 @@
 #include "base/strings.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "support/details_regels.h"
+#include "support/details_lines.h"
 
 namespace {
 

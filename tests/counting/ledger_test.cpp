@@ -11,10 +11,10 @@
 #include "counting/settings_file.h"
 #include "run/page_loop.h"
 #include "run/programma.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/platform.h"
-#include "support/tekst.h"
-#include "support/werkmap.h"
+#include "support/text.h"
+#include "support/work_folder.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "counting/ledger.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 namespace {
 

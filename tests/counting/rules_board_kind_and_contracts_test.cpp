@@ -9,7 +9,7 @@
 #include "counting/rules.h"
 #include "page/session.h"
 #include "support/board_builder.h"
-#include "support/tellingen.h"
+#include "support/counted.h"
 
 using namespace test_board::roles;
 

@@ -7,7 +7,7 @@
 #include "counting/rules.h"
 #include "page/board.h"
 #include "support/board_builder.h"
-#include "support/tellingen.h"
+#include "support/counted.h"
 
 using namespace test_board::roles;
 

@@ -9,10 +9,10 @@
 
 #include "base/console.h"
 #include "counting/catalogue.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/expected_files.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 namespace {
 

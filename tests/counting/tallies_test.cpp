@@ -8,7 +8,7 @@
 #include "counting/details_log.h"
 #include "page/board.h"
 #include "page/session.h"
-#include "support/details_regels.h"
+#include "support/details_lines.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "support/e2e_harness.h"
-#include "support/tekst.h"
+#include "support/text.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 #include "support/platform.h"
-#include "support/tekst.h"
+#include "support/text.h"
 
 namespace {
 

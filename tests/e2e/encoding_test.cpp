@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 #include "support/expected_files.h"
-#include "support/tekst.h"
+#include "support/text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "base/folder_lock.h"
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 #include "support/platform.h"
 
 #ifndef _WIN32

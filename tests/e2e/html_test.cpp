@@ -16,11 +16,11 @@
 #include "base/strings.h"
 #include "base/unicode.h"
 #include "counting/catalogue.h"
-#include "e2e/overzicht_html.h"
+#include "e2e/overview_html.h"
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 #include "support/platform.h"
-#include "support/tekst.h"
+#include "support/text.h"
 #include "tools/page_generator/page_plan.h"
 
 namespace {

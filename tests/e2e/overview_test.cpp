@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "counting/partnership_file.h"
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 
 namespace {
 

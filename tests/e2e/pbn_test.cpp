@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 #include "support/example_game.h"
 #include "support/pbn_check.h"
 

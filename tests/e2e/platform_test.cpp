@@ -10,7 +10,7 @@
 
 #include "counting/partnership_file.h"
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 #include "support/platform.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "support/e2e_harness.h"
 #include "support/expected_files.h"
 #include "support/platform.h"
-#include "support/tekst.h"
+#include "support/text.h"
 
 namespace {
 

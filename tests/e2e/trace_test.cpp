@@ -7,7 +7,7 @@
 
 #include "base/paths.h"
 #include "support/e2e_harness.h"
-#include "support/e2e_hulp.h"
+#include "support/e2e_helpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "page/board.h"
 #include "page/session.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 namespace {
 

@@ -34,7 +34,7 @@ if [ -z "${PAGINAS:-}" ] && ! compgen -G "$paginas/*.txt" >/dev/null; then
 fi
 echo "pages: $paginas" >&2
 
-source "$(dirname "$0")/../support/script_hulp.sh"
+source "$(dirname "$0")/../support/script_helpers.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
 
 crlf_naar_lf() { perl -pe 's/\r\n/\n/g' "$1"; }

@@ -20,7 +20,7 @@ shift 2
 emulator=("$@")
 export WINEDEBUG=${WINEDEBUG:--all}
 
-source "$(dirname "$0")/../support/script_hulp.sh"
+source "$(dirname "$0")/../support/script_helpers.sh"
 
 naam=${zip##*/}
 versie=${naam#kaartlens-}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/tekst.h"
+#include "support/text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "support/board_builder.h"
 #include "support/example_game.h"
 #include "support/pbn_check.h"
-#include "support/pbn_spel.h"
+#include "support/pbn_game.h"
 #include "support/stop.h"
 
 namespace {

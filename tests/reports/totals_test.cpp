@@ -14,10 +14,10 @@
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/overview.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include "page/session.h"
 #include "run/run_state.h"
 #include "support/board_builder.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 TEST(BoardCounting, CountsIntoThePagesPartnershipAndWritesNoFile) {
   WorkFolder folder;

@@ -12,9 +12,9 @@
 #include "counting/settings_file.h"
 #include "run/page_loop.h"
 #include "run/programma.h"
-#include "support/bestanden.h"
+#include "support/files.h"
 #include "support/stop.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 namespace {
 

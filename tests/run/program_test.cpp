@@ -10,7 +10,7 @@
 
 #include "run/programma.h"
 #include "support/e2e_harness.h"
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 TEST(Program, AnyOtherExceptionEndsThroughTheErrorReportWithCode99) {
   WorkFolder folder;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "support/bestanden.h"
-#include "support/werkmap.h"
+#include "support/files.h"
+#include "support/work_folder.h"
 
 // What a run left behind. Texts are as the program wrote them, so the same on every platform:
 // console output and text files are decoded from the platform's text mode (see from_disk in

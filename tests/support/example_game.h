@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tekst.h"
+#include "text.h"
 
 inline const std::string kHeader = "[Event \"Zomerdrive\"]\n[Date \"2020.11.05\"]\n";
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/json_lezer.h"
+#include "support/json_reader.h"
 
 // The value of attribute `name` in the start tag `tag` ("" when absent).
 inline std::string attribute(std::string_view tag, std::string_view name) {

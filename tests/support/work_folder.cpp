@@ -1,11 +1,11 @@
-#include "support/werkmap.h"
+#include "support/work_folder.h"
 
 #include <atomic>
 #include <chrono>
 #include <random>
 #include <system_error>
 
-#include "support/bestanden.h"
+#include "support/files.h"
 
 #ifndef _WIN32
 #include <sys/mount.h>

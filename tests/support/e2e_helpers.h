@@ -13,7 +13,7 @@
 
 #include "support/e2e_harness.h"
 #include "support/expected_files.h"
-#include "support/tekst.h"
+#include "support/text.h"
 
 // The lines of `text`, each without its line end.
 inline std::vector<std::string> lines_of(const std::string& text) {

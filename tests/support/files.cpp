@@ -1,4 +1,4 @@
-#include "support/bestanden.h"
+#include "support/files.h"
 
 #include <fstream>
 #include <iterator>

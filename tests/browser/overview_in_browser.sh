@@ -11,7 +11,7 @@
 #   no error from tidy on either page.
 # Exit status 77 (a skipped test) when chromium or tidy is missing, except under CI.
 #
-# Usage: overzicht_in_browser.sh PROGRAM PAGE_GENERATOR SOURCE_DIR BUILD_DIR
+# Usage: overview_in_browser.sh PROGRAM PAGE_GENERATOR SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
 if (($# != 4)); then
@@ -31,7 +31,7 @@ for nodig in chromium tidy perl; do
   fi
 done
 
-source "$(dirname "$0")/../support/script_hulp.sh"
+source "$(dirname "$0")/../support/script_helpers.sh"
 
 # A batch in a fresh folder: the pages of $2, settings with partnership minimum $3 (or the
 # default file when empty).

@@ -1,4 +1,4 @@
-#include "reports/html_tekst.h"
+#include "reports/html_text.h"
 
 #include <gtest/gtest.h>
 
