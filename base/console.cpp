@@ -7,8 +7,7 @@ void wait_for_enter(Console& con) {
   con.in->get();
 }
 
-Utf16Buffer::Utf16Buffer(AnsiReader ansi, Writer write)
-    : ansi_(ansi), write_(std::move(write)) {}
+Utf16Buffer::Utf16Buffer(AnsiReader ansi, Writer write) : ansi_(ansi), write_(std::move(write)) {}
 
 Utf16Buffer::~Utf16Buffer() {
   pass_on(true);

@@ -8,9 +8,9 @@
 class FolderLock {
  public:
   enum class Result {
-    taken,       // this program holds the lock
-    held_elsewhere,         // another program holds it
-    not_possible  // the lock file cannot be made here (no folder, no write permission)
+    taken,           // this program holds the lock
+    held_elsewhere,  // another program holds it
+    not_possible     // the lock file cannot be made here (no folder, no write permission)
   };
 
   FolderLock() = default;

@@ -27,7 +27,7 @@ void remove_plain_file(const std::string& path) {
 // cannot be made, nothing was made and the run stops; when it cannot be written completely,
 // it is removed and the run stops.
 void write(const std::string& path, std::string_view content, std::ios::openmode mode,
-             bool in_place) {
+           bool in_place) {
   std::ofstream f;
   if (in_place) f.open(fs_path(path), mode | std::ios::out | std::ios::in);
   if (!f.is_open()) open_output(f, path, mode | std::ios::trunc);
@@ -46,7 +46,7 @@ void open_output(std::ofstream& f, const std::string& path, std::ios::openmode m
 }
 
 void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
-                  std::size_t size) {
+                 std::size_t size) {
   if (buffer.size() < size) buffer.resize(size);
   f.close();
   f.clear();

@@ -18,13 +18,13 @@
 // Opens `f` on the file named by the text `path` for writing, in `mode` (text mode unless
 // told otherwise), emptying it. Stops with 40 when it cannot be created.
 void open_output(std::ofstream& f, const std::string& path,
-                  std::ios::openmode mode = std::ios::out | std::ios::trunc);
+                 std::ios::openmode mode = std::ios::out | std::ios::trunc);
 
 // The same in text mode with `buffer` as the stream's write buffer, first made `size`
 // bytes long when it is shorter, so that the whole file, when it fits, reaches the disk in one
 // write. `buffer` must outlive the stream's use of it.
 void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
-                  std::size_t size);
+                 std::size_t size);
 
 // Closes `f`, opened on the file `path`, when it is open. Stops with 40 when a write to it had
 // failed or the close could not flush everything. A stream that is not open is left alone.

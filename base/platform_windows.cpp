@@ -37,8 +37,8 @@ std::string as_ansi(const std::wstring& wide, bool& complete) {
                                     nullptr, &replace);
   std::string text(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
   if (n > 0)
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, text.data(), n,
-                        nullptr, &replace);
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, text.data(), n, nullptr,
+                        &replace);
   complete = n > 0 && !replace;
   return text;
 }
@@ -79,8 +79,7 @@ bool move(const std::filesystem::path& temporary, const std::filesystem::path& t
   // The second way in, for a target the move refuses; it keeps the target's attributes and
   // access rights (errors merging them, as on network shares, are ignored) and needs the
   // target to exist.
-  if (ReplaceFileW(to, of, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-    return true;
+  if (ReplaceFileW(to, of, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) return true;
   // Without a backup name, this failure means the target is gone and the new file still has
   // its own name: move it into the empty place.
   if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
@@ -123,7 +122,7 @@ namespace {
 
 // Points `stream` at the console behind the standard handle `which`, when there is one.
 void to_console(std::ostream& stream, DWORD which, std::unique_ptr<std::streambuf>& buffer,
-                  std::streambuf*& previous) {
+                std::streambuf*& previous) {
   HANDLE console = GetStdHandle(which);
   DWORD mode = 0;
   if (console == nullptr || console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
@@ -135,7 +134,7 @@ void to_console(std::ostream& stream, DWORD which, std::unique_ptr<std::streambu
 }
 
 void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
-           std::streambuf* previous) {
+          std::streambuf* previous) {
   if (!buffer) return;
   stream.flush();
   stream.rdbuf(previous);

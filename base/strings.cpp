@@ -43,8 +43,8 @@ std::string fixed_number(double value, int decimals, bool character) {
   char digits[400];
   char* begin = digits;
   if (character && !std::signbit(value)) *begin++ = '+';
-  const auto [end, error] = std::to_chars(begin, digits + sizeof digits, value,
-                                           std::chars_format::fixed, decimals);
+  const auto [end, error] =
+      std::to_chars(begin, digits + sizeof digits, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) return strprintf(character ? "%+.*f" : "%.*f", decimals, value);
   return std::string(digits, end);
 }

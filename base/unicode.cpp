@@ -13,7 +13,7 @@ constexpr char16_t kWindows1252High[32] = {
 
 struct LeadByte {
   std::size_t length;  // bytes of the whole sequence, 0 for a byte that starts none
-  int low, high;      // the range of the second byte
+  int low, high;       // the range of the second byte
 };
 
 // What a first byte promises: Unicode's table of well-formed UTF-8 byte sequences, whose
@@ -102,7 +102,8 @@ std::string to_utf8(std::string_view bytes) {
 std::size_t utf8_sequence(std::string_view s) {
   if (s.empty()) return 0;
   const LeadByte l = declarer(static_cast<unsigned char>(s[0]));
-  if (l.length == 0 || s.size() < l.length || !continuation_fits(s.substr(0, l.length), l)) return 0;
+  if (l.length == 0 || s.size() < l.length || !continuation_fits(s.substr(0, l.length), l))
+    return 0;
   return l.length;
 }
 

@@ -57,8 +57,8 @@ struct Workbench {
     for (const genpage::PlannedPage& p : genpage::plan_pages(7, 8, 30)) {
       PageCase page;
       split_into_lines(page.lines, genpage::generate_page(p.options));
-      parse_header(PageSource{console, run.page_file, true}, page.lines, page.session,
-                     page.board, run.session_file);
+      parse_header(PageSource{console, run.page_file, true}, page.lines, page.session, page.board,
+                   run.session_file);
       for (int i = page.lines.current; i < page.lines.line_count(); ++i) {
         const std::string& r = page.lines.line[static_cast<std::size_t>(i)];
         if (r.find("Spel ") != std::string::npos && r.find("up <#begin>") != std::string::npos)

@@ -81,7 +81,8 @@ void kind_contract(const Board& board, Facts& f) {
 bool is_muiderberg(const Facts& f) {
   const std::string heading = f.opening.substr(0, 2);
   const Seat o = f.opener;
-  const bool five_in_high = (heading == "2H" && f.hearts[o] == 5) || (heading == "2S" && f.spades[o] == 5);
+  const bool five_in_high =
+      (heading == "2H" && f.hearts[o] == 5) || (heading == "2S" && f.spades[o] == 5);
   const bool low_four_card = f.clubs[o] >= 4 || f.diamonds[o] >= 4;
   return five_in_high && low_four_card && f.hcp[o] <= 11;
 }

@@ -28,10 +28,10 @@ struct Catalogue {
   // The number of the last situation (not the count of situations).
   static constexpr int last_situation = static_cast<int>(kSituations.size()) - 1;
 
-  std::array<bool, kTallyRecords> shown{};  // shown in the overview reports
-  std::array<bool, kTallyRecords> to_selection{};    // boards go to the selection PBN file
-  int minimum_partnership = 0;                  // parameter 1
-  int minimum_situation = 0;                     // parameter 2
+  std::array<bool, kTallyRecords> shown{};         // shown in the overview reports
+  std::array<bool, kTallyRecords> to_selection{};  // boards go to the selection PBN file
+  int minimum_partnership = 0;                     // parameter 1
+  int minimum_situation = 0;                       // parameter 2
 };
 
 // Start-up: creates the folders output and data, removes the temporary files a killed run

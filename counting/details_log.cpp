@@ -86,7 +86,7 @@ void make_details_parts(DetailsParts& parts, const Session& session, const Board
 }
 
 void append_details_line_txt(std::string& line, const DetailsParts& parts,
-                                std::string_view description, int index) {
+                             std::string_view description, int index) {
   line += parts.txt_head;
   number(line, index, 4);
   line += " =";
@@ -95,7 +95,7 @@ void append_details_line_txt(std::string& line, const DetailsParts& parts,
 }
 
 void append_details_line_csv(std::string& line, const DetailsParts& parts,
-                                std::string_view description, int index) {
+                             std::string_view description, int index) {
   number(line, index);
   line += ';';
   text(line, description);

@@ -12,7 +12,7 @@ struct Board;
 // The parts of a board's two details lines that are the same for every situation counted
 // on it, built once per board so that each line is only its situation plus these.
 struct DetailsParts {
-  std::string txt_head;     // "dd-mm-jjjj spel=   b  i="
+  std::string txt_head;  // "dd-mm-jjjj spel=   b  i="
   std::string txt_tail;  // " - <event> - <naam_1> & <naam_2> - paren" and the line end
   std::string csv_tail;  // ";dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;" and the line end
 };
@@ -34,7 +34,7 @@ void make_details_parts(DetailsParts& parts, const Session& session, const Board
 // reuse one buffer for all of them.
 // "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
 void append_details_line_txt(std::string& line, const DetailsParts& parts,
-                                std::string_view description, int index);
+                             std::string_view description, int index);
 // "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
 void append_details_line_csv(std::string& line, const DetailsParts& parts,
-                                std::string_view description, int index);
+                             std::string_view description, int index);

@@ -17,13 +17,13 @@ constexpr char letter(Vulnerability vulnerability) {
 }
 
 struct Facts {
-  PerSeat<int> spades{}, hearts{}, diamonds{}, clubs{};    // suit lengths per seat
-  PerSeat<float> hcp{};                       // high-card points per seat
+  PerSeat<int> spades{}, hearts{}, diamonds{}, clubs{};  // suit lengths per seat
+  PerSeat<float> hcp{};                                  // high-card points per seat
   std::string opening;                         // e.g. "1C", "1NT"; empty when nobody opened
   int opening_nr = 0;                          // position of the opening in the auction
-  Seat opener = Seat::N;                    // seat of the opener
+  Seat opener = Seat::N;                       // seat of the opener
   std::optional<Vulnerability> vulnerability;  // none before a board with a known word
-  char strain = 0;                         // strain: 'C', 'D', 'H', 'S', 'N'
+  char strain = 0;                             // strain: 'C', 'D', 'H', 'S', 'N'
   bool play = false;                           // one of us declares
   bool defense = false;                        // one of them declares
   bool lead_1 = false;                         // declarer rho: owner leads

@@ -82,8 +82,7 @@ std::string ledger_line(const LedgerLine& r) {
   return r.partnership + '\t' + page + '\t' + r.digest + '\n';
 }
 
-bool in_ledger(std::string_view content, std::string_view partnership,
-                        std::string_view digest) {
+bool in_ledger(std::string_view content, std::string_view partnership, std::string_view digest) {
   // The partnership name holds no tab (control characters in names become '-') and the
   // digest none: the page name between them may hold anything.
   while (!content.empty()) {

@@ -28,7 +28,7 @@ std::string ledger_path();
 
 struct LedgerLine {
   std::string partnership;  // the partnership file's name, without its folder
-  std::string page;       // the page file's name as the run used it
+  std::string page;         // the page file's name as the run used it
   std::string digest;       // digest_text of its boards
 };
 
@@ -37,8 +37,7 @@ std::string ledger_line(const LedgerLine& r);
 
 // Whether `content` (the ledger's text) has a line for this partnership file and digest.
 // Lines that are not in the ledger's form (one cut short by a kill) are passed over.
-bool in_ledger(std::string_view content, std::string_view partnership,
-                        std::string_view digest);
+bool in_ledger(std::string_view content, std::string_view partnership, std::string_view digest);
 
 // The ledger of a run: open for appending from the first page recorded on, so that each
 // page costs one write.

@@ -53,7 +53,8 @@ float read_float(const char* p) {
 
 std::string partnership_name(const Session& session) {
   const char* letter = session.scoring == Scoring::pairs ? "p" : "b";
-  return safe_name(session.owner_name) + "_" + safe_name(session.partner_name) + "_" + letter + ".dat";
+  return safe_name(session.owner_name) + "_" + safe_name(session.partner_name) + "_" + letter +
+         ".dat";
 }
 
 std::string partnership_file_name(const Session& session) {
@@ -85,8 +86,8 @@ void load_partnership(const Session& session, Tallies& tallies, bool& print_pbn)
   page.list.push_back(std::move(fresh));
 }
 
-void write_page_partnerships(PagePartnerships& page, Ledger& ledger,
-                                 const std::string& page_name, bool batch) {
+void write_page_partnerships(PagePartnerships& page, Ledger& ledger, const std::string& page_name,
+                             bool batch) {
   const std::string digest = digest_text(page.digest);
   std::string lines;
   for (PartnershipTallies& p : page.list) {

@@ -9,8 +9,8 @@
 
 inline constexpr std::size_t kPartnershipFileSize = kTallyRecords * 6 * 4;
 
-// The file's bare name: <owner_name>_<partner_name>_<p|b>.dat. Characters that are path separators or
-// not allowed in a Windows file name are written as '-'.
+// The file's bare name: <owner_name>_<partner_name>_<p|b>.dat. Characters that are path separators
+// or not allowed in a Windows file name are written as '-'.
 std::string partnership_name(const Session& session);
 
 // The file's path: data/ and its bare name.
@@ -33,8 +33,8 @@ void load_partnership(const Session& session, Tallies& tallies, bool& print_pbn)
 // holds a page with this page's digest is left as it is and marked already_counted. A batch, which
 // begins its partnership files afresh, counts every page, and replaces the files by the
 // swap of replace_file_repeatedly (the batch removes the kept temporaries when it is done).
-void write_page_partnerships(PagePartnerships& page, Ledger& ledger,
-                                 const std::string& page_name, bool batch);
+void write_page_partnerships(PagePartnerships& page, Ledger& ledger, const std::string& page_name,
+                             bool batch);
 
 // The byte image of a table, and back (records the bytes do not hold whole read as zero).
 std::string tallies_to_bytes(const TallyTable& t);

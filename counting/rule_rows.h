@@ -86,7 +86,7 @@ inline bool one_level_suit(const std::string& opening) {
 // the vulnerability.
 struct Opener {
   const std::string& opening;
-  float h;                 // the opener's high-card points
+  float h;                              // the opener's high-card points
   int spades, hearts, diamonds, clubs;  // the opener's suit lengths
   std::optional<Vulnerability> vul;
   bool muiderberg;
@@ -109,13 +109,15 @@ struct Opener {
   // A 2D opening with a five-card or longer major.
   bool multi() const { return starts("2D") && (spades >= 5 || hearts >= 5); }
   // A two-level major opening with exactly n cards in that major.
-  bool major_of(int n) const { return (starts("2S") && spades == n) || (starts("2H") && hearts == n); }
+  bool major_of(int n) const {
+    return (starts("2S") && spades == n) || (starts("2H") && hearts == n);
+  }
   bool muiderberg_vulnerable() const { return muiderberg && between(8, 11) && we_vulnerable(); }
 };
 
 // The opener of the board's opening as the opening situations see it.
 inline Opener opener_of(const Facts& f) {
   const Seat o = f.opener;
-  return {f.opening, f.hcp[o], f.spades[o],        f.hearts[o],
-          f.diamonds[o],  f.clubs[o], f.vulnerability, f.muiderberg};
+  return {f.opening,     f.hcp[o],   f.spades[o],     f.hearts[o],
+          f.diamonds[o], f.clubs[o], f.vulnerability, f.muiderberg};
 }

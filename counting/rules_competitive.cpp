@@ -35,9 +35,9 @@ Seat left_of(const Board& board, Seat seat) {
 // The calls after the opening that the conditions read.
 struct Overcall {
   char opening_suit;
-  const std::string& calls;       // the call directly after the opening
+  const std::string& calls;   // the call directly after the opening
   const std::string& answer;  // the call after that, by the opener's partner
-  int spades, hearts;                 // the major lengths of the player making `calls`
+  int spades, hearts;         // the major lengths of the player making `calls`
 
   // Whether the call is at level `n`.
   bool on(char n) const { return level(calls) == n; }
@@ -55,8 +55,8 @@ struct Overcall {
 
 Overcall overcall_of(const Board& board, const Facts& f) {
   const Seat bidder = left_of(board, f.opener);
-  return {suit(f.opening), board.call(f.opening_nr + 1), board.call(f.opening_nr + 2), f.spades[bidder],
-          f.hearts[bidder]};
+  return {suit(f.opening), board.call(f.opening_nr + 1), board.call(f.opening_nr + 2),
+          f.spades[bidder], f.hearts[bidder]};
 }
 
 // Their call over our one-level suit opening.

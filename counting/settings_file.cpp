@@ -12,7 +12,7 @@ namespace {
 
 struct SettingsLine {
   std::string_view text;  // without its line end
-  bool closed;         // a line end follows
+  bool closed;            // a line end follows
 };
 
 // Cuts the text into lines at CR LF, CR or LF.
@@ -73,11 +73,11 @@ std::vector<std::string> fields(std::string_view line) {
 }
 
 [[noreturn]] void error_in_file(std::ostream& con, Stop error, std::size_t line,
-                                  std::string reason = "") {
+                                std::string reason = "") {
   con << "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
-  fatal(error, Location{.file = kSettingsFile,
-                     .line = static_cast<int>(line),
-                     .reason = std::move(reason)});
+  fatal(
+      error,
+      Location{.file = kSettingsFile, .line = static_cast<int>(line), .reason = std::move(reason)});
 }
 
 // A switch is on exactly when its field is a single lower-case x.
@@ -134,13 +134,13 @@ void read_settings(std::string_view content, Catalogue& cat, std::ostream& con) 
       if (v.size() < 3) error_in_file(con, Stop::settings_fields, i);
       if (situations > cat.last_situation)
         error_in_file(con, Stop::settings_number, i,
-                        "na situatie " + std::to_string(cat.last_situation) +
-                            " hoort geen situatie meer te staan");
+                      "na situatie " + std::to_string(cat.last_situation) +
+                          " hoort geen situatie meer te staan");
       if (text_to_int(first) != situations)
         error_in_file(con, Stop::settings_number, i,
-                        "hier hoort situatie " + std::to_string(situations) +
-                            " (de situaties staan op volgorde, van 0 tot en met " +
-                            std::to_string(cat.last_situation) + ")");
+                      "hier hoort situatie " + std::to_string(situations) +
+                          " (de situaties staan op volgorde, van 0 tot en met " +
+                          std::to_string(cat.last_situation) + ")");
       cat.shown[static_cast<size_t>(situations)] = switch_on(v[1]);
       cat.to_selection[static_cast<size_t>(situations)] = switch_on(v[2]);
       ++situations;

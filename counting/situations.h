@@ -30,7 +30,7 @@ enum class RowKind {
   players,      // number and description, the total cell and a cell per player
   partnership,  // number and description and the total cell: no player is credited
   partnership_without_percentage,  // as partnership, and at pairs the cell shows no percentage
-  total,                         // the description without a number, and the total cell
+  total,                           // the description without a number, and the total cell
 };
 
 struct Situation {

@@ -30,7 +30,8 @@ void clear_session_tallies(Tallies& tallies) {
 
 void add_situation(CountContext& ctx, int index, int type) {
   const auto n = static_cast<size_t>(index);
-  const std::string_view description = Catalogue::padded_description.at(n);  // also rejects a bad index
+  const std::string_view description =
+      Catalogue::padded_description.at(n);  // also rejects a bad index
 
   if (index != 0) {
     DetailsOutput& d = ctx.details;
@@ -51,5 +52,6 @@ void add_situation(CountContext& ctx, int index, int type) {
   }
   if (ctx.cat.to_selection[n]) ctx.print_pbn = true;
   add_to(ctx.tallies.session[n], ctx.board.score_value, type);
-  if (ctx.session.partnership_counting) add_to(ctx.tallies.partnership_tallies()[n], ctx.board.score_value, type);
+  if (ctx.session.partnership_counting)
+    add_to(ctx.tallies.partnership_tallies()[n], ctx.board.score_value, type);
 }

@@ -28,7 +28,7 @@ using TallyTable = std::array<Tally, kTallyRecords>;
 
 // One partnership of the page being counted: its file's tallies plus the page's boards so far.
 struct PartnershipTallies {
-  std::string path;             // its partnership file, data/<owner_name>_<partner_name>_<p|b>.dat
+  std::string path;  // its partnership file, data/<owner_name>_<partner_name>_<p|b>.dat
   std::string owner_name, partner_name;  // the two players, as the page names them
   TallyTable tallies{};
   bool already_counted = false;  // single-file run: the ledger already held this page for it
@@ -40,8 +40,8 @@ struct PartnershipTallies {
 // stops halfway adds nothing.
 struct PagePartnerships {
   std::vector<PartnershipTallies> list;  // in the order of their first board
-  std::size_t current_index = 0;                 // the current board's entry
-  std::uint64_t digest = kDigestBegin;    // of the page's boards so far
+  std::size_t current_index = 0;         // the current board's entry
+  std::uint64_t digest = kDigestBegin;   // of the page's boards so far
 };
 
 struct Tallies {

@@ -60,7 +60,7 @@ void clean_work_folder() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::random_device rd;
   work_folder = fs::temp_directory_path() /
-            ("kaartlens_fuzz_" + std::to_string(rd()) + "_" + std::to_string(rd()));
+                ("kaartlens_fuzz_" + std::to_string(rd()) + "_" + std::to_string(rd()));
   fs::create_directories(work_folder / "output");
   fs::create_directories(work_folder / "data");
   start_folder = fs::current_path();

@@ -14,20 +14,20 @@
 // The record `board`: session fields (event and date, set by the header parser and kept
 // across boards) and board fields (rewritten for every board).
 struct BoardRecord {
-  std::string event;      // event name (tournament) or "Competitie"
+  std::string event;       // event name (tournament) or "Competitie"
   std::string vulnerable;  // vulnerability word as on the page: Niemand, NZ, OW, Allen
-  std::string year;       // 4 digits as on the page
-  std::string month;      // 2 digits
-  std::string day;        // 2 digits
-  std::string contract;   // e.g. "4H", "3NT", "4Sx"; empty when not played
-  std::string result;  // "=", "+1", "-2"; empty when not played
+  std::string year;        // 4 digits as on the page
+  std::string month;       // 2 digits
+  std::string day;         // 2 digits
+  std::string contract;    // e.g. "4H", "3NT", "4Sx"; empty when not played
+  std::string result;      // "=", "+1", "-2"; empty when not played
 };
 
 // How the board ended at the owner's table: played, or one of the three ends without play.
 enum class Outcome {
   played,
-  passed_out,    // passed out
-  not_played,    // not played at this table
+  passed_out,  // passed out
+  not_played,  // not played at this table
   artificial,  // artificial score
 };
 
@@ -36,27 +36,27 @@ struct Board {
   Seat dealer = Seat::N;
   BoardRecord record;
   PerSeat<std::string> name;                 // names by seat, empty where the page shows none
-  Seat owner = Seat::N;                  // the page owner's seat (bottom of the diagram)
-  Seat partner = Seat::N;                  // the partner's seat (top)
-  Seat lho = Seat::N;                       // left-hand opponent of owner
-  Seat rho = Seat::N;                       // right-hand opponent of owner
+  Seat owner = Seat::N;                      // the page owner's seat (bottom of the diagram)
+  Seat partner = Seat::N;                    // the partner's seat (top)
+  Seat lho = Seat::N;                        // left-hand opponent of owner
+  Seat rho = Seat::N;                        // right-hand opponent of owner
   PerSeat<std::array<std::string, 4>> hand;  // [seat][suit] rank characters
   // The seat holding each card; none for a card that no hand holds.
   std::array<std::optional<Seat>, 52> holder{};
 
   std::vector<std::string> calls;      // calls from the dealer on: pas, dbl, rdbl, 1C .. 7NT
   std::vector<std::string> calls_pbn;  // the same calls in PBN notation with note references
-  int notes = 0;                     // number of alerted calls
+  int notes = 0;                       // number of alerted calls
   Outcome outcome = Outcome::played;
   std::optional<Seat> declarer;  // declarer's seat; none when not played
-  int tricks_bid = 0;       // level + 6; 0 when not played
+  int tricks_bid = 0;            // level + 6; 0 when not played
   int tricks_made = 0;
-  std::string score;               // the board's score text
-  std::string owner_score_text;         // the owner's score text: "56.25%" or "-3 IMP"
-  float score_value = 0;          // its value, the number the tallies add up
+  std::string score;                // the board's score text
+  std::string owner_score_text;     // the owner's score text: "56.25%" or "-3 IMP"
+  float score_value = 0;            // its value, the number the tallies add up
   std::string datum_score;          // butler pages: the date score text
-  std::vector<std::string> played; // played cards in page order: suit letter + rank
-  int trick_lines = 0;                // number of trick lines read
+  std::vector<std::string> played;  // played cards in page order: suit letter + rank
+  int trick_lines = 0;              // number of trick lines read
 
   // Where the board stands on its page (line indexes from 0), for the stops found after it was
   // read: the line with the dealer and the vulnerability word, and the result line.

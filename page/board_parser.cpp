@@ -59,8 +59,8 @@ void read_board(LineTable& lines, Session& session, Board& board, std::ostream& 
   make_pbn_calls(board);
   TextPosition after_score = read_result_and_score(lines, auction_end, session, board, console);
   // A passed-out board has no play; it ends where the score was read.
-  int last =
-      board.outcome == Outcome::passed_out ? after_score.line : read_play(lines, after_score, board);
+  int last = board.outcome == Outcome::passed_out ? after_score.line
+                                                  : read_play(lines, after_score, board);
   sa_becomes_nt(board.record.contract);
   lines.current = next_significant_line(lines, last + 1, console);
 }

@@ -52,7 +52,7 @@ std::size_t read_holding(std::string_view r, std::size_t pos, std::string& hand,
 // Skips white space and two more characters (a suit letter and the one after it), then
 // reads the holding there; stops with `cards` when the line ends first.
 std::size_t read_holding_after_letter(std::string_view r, std::size_t pos, std::string& hand,
-                                   Stop cards) {
+                                      Stop cards) {
   pos = skip_white(r, pos);
   if (pos >= r.size()) fatal(cards);
   return read_holding(r, pos + 2, hand, cards);
@@ -67,7 +67,7 @@ Seat read_seat(std::string_view r, std::size_t pos, Stop missing) {
 // A line with one suit of the top or bottom hand: white space, the suit letter, one
 // character, the holding and a blank after it.
 void read_suit_line(std::string_view r, char letter, std::string& hand,
-                     const SuitLineStops& stops) {
+                    const SuitLineStops& stops) {
   std::size_t pos = skip_white(r, 0);
   if (pos >= r.size() || r[pos] != letter) fatal(stops.letter);
   if (read_holding(r, pos + 2, hand, stops.cards) == kNo) fatal(stops.blank);
@@ -77,7 +77,7 @@ void read_suit_line(std::string_view r, char letter, std::string& hand,
 // character, the left holding and a blank; white space, any letter, one character and the
 // right holding.
 void read_sides_line(std::string_view r, char letter, std::string& left, std::string& right,
-                   const SidesLineStops& stops) {
+                     const SidesLineStops& stops) {
   if (r.empty() || r[0] != letter) fatal(stops.letter);
   std::size_t blank = read_holding(r, 2, left, stops.left);
   if (blank == kNo) fatal(stops.blank);
@@ -151,7 +151,7 @@ void read_bottom_line(std::string_view r, Board& board) {
   std::size_t after_name = read_word(board.name[board.owner], r, letter + 4);
   if (after_name == kNo) fatal(Stop::diagram_bottom_name_blank);
   read_holding_after_letter(r, after_name, hand_of(board, board.rho, kClubs),
-                         Stop::diagram_right_clubs_cards);
+                            Stop::diagram_right_clubs_cards);
 }
 
 // The holdings as the diagram wrote them, for the check that no hand holds more than 13 cards.
@@ -161,8 +161,7 @@ class HandCheck {
  public:
   // The holding of `seat` in `suit`, as `board` holds it, was read on line `line`, at the `place`
   // of the diagram ("bovenste", "linker", "rechter", "onderste"); `too_many` is its line's stop.
-  void read(const Board& board, Seat seat, int suit, int line, Stop too_many,
-               const char* place) {
+  void read(const Board& board, Seat seat, int suit, int line, Stop too_many, const char* place) {
     const std::size_t k = static_cast<std::size_t>(suit);
     origin_[seat][k] = {line, ++sequence_number_, board.hand[seat][k].size(), too_many, place};
   }
@@ -174,17 +173,18 @@ class HandCheck {
     const Origin* first = nullptr;
     for (Seat seat : kSeats) {
       const Origin* too_many = first_too_many(seat);
-      if (too_many && (!first || too_many->sequence_number < first->sequence_number)) first = too_many;
+      if (too_many && (!first || too_many->sequence_number < first->sequence_number))
+        first = too_many;
     }
     if (first)
       fatal(first->too_many, Location{.line = first->line,
-                                    .reason = std::string("de ") + first->place +
-                                             " hand telt hiermee meer dan 13 kaarten"});
+                                      .reason = std::string("de ") + first->place +
+                                                " hand telt hiermee meer dan 13 kaarten"});
   }
 
  private:
   struct Origin {
-    int line = -1;      // -1: not read
+    int line = -1;            // -1: not read
     int sequence_number = 0;  // place in reading order
     std::size_t cards = 0;
     Stop too_many{};
@@ -221,8 +221,8 @@ void set_cards(Board& board) {
 // hand's lines L10 to L13.
 using enum Stop;
 constexpr SuitLineStops kTopStops[] = {
-    {diagram_top_spades_missing, diagram_top_spades_letter,
-     diagram_top_spades_cards, diagram_top_spades_blank},
+    {diagram_top_spades_missing, diagram_top_spades_letter, diagram_top_spades_cards,
+     diagram_top_spades_blank},
     {diagram_top_hearts_missing, diagram_top_hearts_letter, diagram_top_hearts_cards,
      diagram_top_hearts_blank},
     {diagram_top_diamonds_missing, diagram_top_diamonds_letter, diagram_top_diamonds_cards,
@@ -237,14 +237,14 @@ constexpr SidesLineStops kSidesStops[] = {
      diagram_left_diamonds_blank, diagram_right_diamonds_cards},
 };
 constexpr SuitLineStops kBottomStops[] = {
-    {diagram_bottom_spades_missing, diagram_bottom_spades_letter,
-     diagram_bottom_spades_cards, diagram_bottom_spades_blank},
+    {diagram_bottom_spades_missing, diagram_bottom_spades_letter, diagram_bottom_spades_cards,
+     diagram_bottom_spades_blank},
     {diagram_bottom_hearts_missing, diagram_bottom_hearts_letter, diagram_bottom_hearts_cards,
      diagram_bottom_hearts_blank},
     {diagram_bottom_diamonds_missing, diagram_bottom_diamonds_letter, diagram_bottom_diamonds_cards,
      diagram_bottom_diamonds_blank},
-    {diagram_bottom_clubs_missing, diagram_bottom_clubs_letter,
-     diagram_bottom_clubs_cards, diagram_bottom_clubs_blank},
+    {diagram_bottom_clubs_missing, diagram_bottom_clubs_letter, diagram_bottom_clubs_cards,
+     diagram_bottom_clubs_blank},
 };
 
 }  // namespace
@@ -264,28 +264,26 @@ void read_diagram(const LineTable& lines, int marker, Board& board) {
     for (int suit = 0; suit < kClubs; ++suit) {
       const SuitLineStops& stops = kTopStops[suit];
       read_suit_line(line(2 + suit, stops.missing), kLetters[suit],
-                      hand_of(board, board.partner, suit), stops);
+                     hand_of(board, board.partner, suit), stops);
       check.read(board, board.partner, suit, current_index, stops.cards, "bovenste");
     }
     read_middle_line(line(5, Stop::diagram_top_clubs_missing), board);
     check.read(board, board.partner, kClubs, current_index, Stop::diagram_top_clubs_cards,
-                     "bovenste");
+               "bovenste");
     for (int suit = 0; suit < kClubs; ++suit) {
       const SidesLineStops& stops = kSidesStops[suit];
       read_sides_line(line(6 + suit, stops.missing), kLetters[suit],
-                    hand_of(board, board.lho, suit), hand_of(board, board.rho, suit), stops);
+                      hand_of(board, board.lho, suit), hand_of(board, board.rho, suit), stops);
       check.read(board, board.lho, suit, current_index, stops.left, "linker");
       check.read(board, board.rho, suit, current_index, stops.right, "rechter");
     }
     read_bottom_line(line(9, Stop::diagram_sides_clubs_missing), board);
-    check.read(board, board.lho, kClubs, current_index, Stop::diagram_left_clubs_cards,
-                     "linker");
-    check.read(board, board.rho, kClubs, current_index, Stop::diagram_right_clubs_cards,
-                     "rechter");
+    check.read(board, board.lho, kClubs, current_index, Stop::diagram_left_clubs_cards, "linker");
+    check.read(board, board.rho, kClubs, current_index, Stop::diagram_right_clubs_cards, "rechter");
     for (int suit = 0; suit <= kClubs; ++suit) {
       const SuitLineStops& stops = kBottomStops[suit];
       read_suit_line(line(10 + suit, stops.missing), kLetters[suit],
-                      hand_of(board, board.owner, suit), stops);
+                     hand_of(board, board.owner, suit), stops);
       check.read(board, board.owner, suit, current_index, stops.cards, "onderste");
     }
   } catch (FatalError& error) {
@@ -301,5 +299,6 @@ void read_diagram(const LineTable& lines, int marker, Board& board) {
 
 void find_partner(const Board& board, Session& session) {
   for (Seat seat : kSeats)
-    if (equal_text(board.name[seat], session.owner_name)) session.partner_name = board.name[after(seat, 2)];
+    if (equal_text(board.name[seat], session.owner_name))
+      session.partner_name = board.name[after(seat, 2)];
 }

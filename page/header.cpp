@@ -80,9 +80,9 @@ bool kind_of_page(const PageSource& source, Session& session, const LineTable& l
     return true;
   } else if (first == "Toernooi") {
     source.con << "\nBestand " << source.page_file
-             << " heeft niet het juiste formaat (mogelijk de pagina met \n"
-             << "de uitslag i.p.v. het persoonlijk resultaat).\n"
-             << "\nProgramma beeindigd.\n";
+               << " heeft niet het juiste formaat (mogelijk de pagina met \n"
+               << "de uitslag i.p.v. het persoonlijk resultaat).\n"
+               << "\nProgramma beeindigd.\n";
     fatal(Stop::page_is_event_results, first_line);
   } else if (starts_with(first, "Evaluatie Competitieresultaten")) {
     session.kind = PageKind::competition;
@@ -145,7 +145,7 @@ void read_scoring_form(string_view r, Session& session) {
 // The header lines after the owner's line (lines.current): date, event, scoring form.
 void read_header_lines(std::ostream& con, LineTable& lines, Session& session, Board& board) {
   session.owner_name = owner(lines.line[static_cast<std::size_t>(lines.current)],
-                           session.kind == PageKind::competition ? 2 : 1);
+                             session.kind == PageKind::competition ? 2 : 1);
 
   string_view r = next_line(lines, con, Stop::header_date_missing);
   if (!starts_with(r, "Datum")) fatal(Stop::header_no_date);
@@ -178,7 +178,7 @@ void read_header_lines(std::ostream& con, LineTable& lines, Session& session, Bo
 }  // namespace
 
 void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
-                    std::string& session_file) {
+                  std::string& session_file) {
   std::ostream& con = source.con;
   lines.current = -1;
   bool owner_found = false;

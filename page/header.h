@@ -15,4 +15,4 @@ struct Session;
 // leaves `session_file` alone) for a page to pass over. Stops with 0 or 34 to 39. Leaves
 // lines.current on the "Resultaat" line.
 void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
-                    std::string& session_file);
+                  std::string& session_file);

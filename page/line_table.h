@@ -10,7 +10,7 @@
 
 struct LineTable {
   std::vector<std::string> line;  // the page's lines in file order, without line ends
-  int current = 0;                   // index of the current line
+  int current = 0;                // index of the current line
   // The line holding the first character of a UTF-16 page that could not be read (a
   // surrogate not part of a pair, an odd last byte); none when the page was read whole.
   std::optional<int> unreadable;

@@ -52,8 +52,7 @@ void read_page_from_text(LineTable& lines, Session& session, Board& board, std::
   }
 }
 
-void read_page_file(const PageSource& source, LineTable& lines, Session& session,
-                              Board& board) {
+void read_page_file(const PageSource& source, LineTable& lines, Session& session, Board& board) {
   std::string content;
   int error = 0;
   if (!read_whole_file(source.page_file, content, error)) {

@@ -13,9 +13,9 @@ struct Board;
 // Where the page comes from, for the messages of the reader and the header, and their choices
 // by run mode.
 struct PageSource {
-  std::ostream& con;           // the console
+  std::ostream& con;             // the console
   const std::string& page_file;  // the page's file name as the run uses it
-  bool batch;                  // a batch run
+  bool batch;                    // a batch run
 };
 
 // Splits page text into lines: each line is cut at its first CR, else at its LF.
@@ -38,5 +38,4 @@ bool looks_like_page(const LineTable& lines);
 // or read stops at that file, with the reason: in a single-file run with 9; in a batch, which
 // has just found the page in the folder, with 0 after "Error bestand niet gevonden" on the
 // console.
-void read_page_file(const PageSource& source, LineTable& lines, Session& session,
-                              Board& board);
+void read_page_file(const PageSource& source, LineTable& lines, Session& session, Board& board);

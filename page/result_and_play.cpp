@@ -52,14 +52,12 @@ int sum_bounded(int a, int b) {
 void read_played(std::string_view r, Board& board) {
   board.outcome = Outcome::played;
   if (r.size() <= kBeforeResult) fatal(Stop::result_too_short);
-  std::size_t pos =
-      word_with_blank(r, kBeforeResult, board.record.contract, Stop::result_contract);
+  std::size_t pos = word_with_blank(r, kBeforeResult, board.record.contract, Stop::result_contract);
   board.tricks_bid = sum_bounded(text_to_int(board.record.contract), 6);
   pos = word_with_blank(r, pos, board.record.result, Stop::result_tricks);
-  board.tricks_made =
-      contains(board.record.result, "=")
-          ? board.tricks_bid
-          : sum_bounded(board.tricks_bid, text_to_int(board.record.result));
+  board.tricks_made = contains(board.record.result, "=")
+                          ? board.tricks_bid
+                          : sum_bounded(board.tricks_bid, text_to_int(board.record.result));
   std::string word;
   pos = word_with_blank(r, pos, word, Stop::result_by);
   pos = word_with_blank(r, pos, word, Stop::result_declarer);
@@ -96,8 +94,8 @@ std::size_t read_imps(std::string_view r, std::size_t pos, Board& board) {
 
 }  // namespace
 
-TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session, Board& board,
-                             std::ostream& console) {
+TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session,
+                                   Board& board, std::ostream& console) {
   int i = next_significant_line(lines, from, console);
   std::string_view r = line_or_stop(lines, i, Stop::result_missing);
   board.result_line = i;

@@ -22,8 +22,8 @@ struct TextPosition {
 // line, or the next non-empty line when the score line ends there (line_count when
 // the page ends). Stops with 29 for a missing or malformed line, 2 for a declarer letter
 // that is no seat.
-TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session, Board& board,
-                             std::ostream& console);
+TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session,
+                                   Board& board, std::ostream& console);
 
 // Finds the first "*Slagen" from `start` on (30 when the page has none) and reads the
 // trick lines after it up to an empty line into board.played and board.trick_lines, turning the

@@ -38,9 +38,7 @@ template <typename T>
 struct PerSeat : std::array<T, 4> {
   using std::array<T, 4>::operator[];
   constexpr T& operator[](Seat seat) { return (*this)[static_cast<std::size_t>(seat)]; }
-  constexpr const T& operator[](Seat seat) const {
-    return (*this)[static_cast<std::size_t>(seat)];
-  }
+  constexpr const T& operator[](Seat seat) const { return (*this)[static_cast<std::size_t>(seat)]; }
 };
 
 // The four roles in clockwise order from the page owner: owner (the owner, at the bottom

@@ -10,11 +10,11 @@ enum class PageKind { tournament, competition };
 enum class Scoring { pairs, butler };
 
 struct Session {
-  std::string owner_name;  // the page owner's name, whole, from the first significant line
+  std::string owner_name;    // the page owner's name, whole, from the first significant line
   std::string partner_name;  // the partner's name, from the diagram
   PageKind kind = PageKind::tournament;
   Scoring scoring = Scoring::pairs;
-  bool pass_over = false;    // this page is passed over
+  bool pass_over = false;             // this page is passed over
   bool partnership_counting = false;  // partnership tallies are kept for this page
 };
 

@@ -24,7 +24,14 @@ namespace {
 
 // The page skeleton (reports/html/overview.html) in the parts between its markers, in the
 // order in which the page is written.
-enum class Part { heading, after_header, after_boards, after_partnerships, after_sessions, closing };
+enum class Part {
+  heading,
+  after_header,
+  after_boards,
+  after_partnerships,
+  after_sessions,
+  closing
+};
 
 std::string_view skeleton_part(Part part) {
   static constexpr std::string_view kMarkers[] = {"<!--@css-->\n", "<!--@spellen-->\n",
@@ -114,7 +121,8 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
     if (i > 0) auction += ' ';
     auction += board.calls[i];
     // An alerted call carries its note reference "=n=" in the PBN form.
-    if (i < board.calls_pbn.size() && !board.calls_pbn[i].empty() && board.calls_pbn[i].back() == '=')
+    if (i < board.calls_pbn.size() && !board.calls_pbn[i].empty() &&
+        board.calls_pbn[i].back() == '=')
       auction += '*';
   }
   text(auction);
@@ -124,7 +132,8 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
   text(board.record.result);
   text(board.score);
   text(board.owner_score_text);
-  text(board.played.empty() || board.outcome == Outcome::passed_out ? std::string() : board.played.front());
+  text(board.played.empty() || board.outcome == Outcome::passed_out ? std::string()
+                                                                    : board.played.front());
   out += std::to_string(pair) + ",[";
   for (std::size_t i = 0; i < counted.size(); ++i) {
     if (i > 0) out += ',';
@@ -222,9 +231,8 @@ struct ChartPoint {
 
 // The line chart of a partnership's session averages in date order.
 void write_chart(std::string& out, const std::vector<ChartPoint>& points,
-                     const std::vector<HtmlReport::SessionRow>& sessions, bool pairs) {
-  constexpr double kWidth = 640, kLevel = 200, kLeft = 46, kRight = 14, kTop = 12,
-                   kBottom = 40;
+                 const std::vector<HtmlReport::SessionRow>& sessions, bool pairs) {
+  constexpr double kWidth = 640, kLevel = 200, kLeft = 46, kRight = 14, kTop = 12, kBottom = 40;
   double low = middle(pairs), high = middle(pairs);
   for (const ChartPoint& p : points) {
     low = std::min(low, static_cast<double>(p.cell.value));
@@ -306,8 +314,8 @@ void HtmlReport::open(const std::string& target) {
   target_ = target;
   temporary_ = target + ".tmp";
   open_output(file_, temporary_);  // text mode: line ends as in every other text file
-  for (std::string_view part :
-       {skeleton_part(Part::heading), std::string_view(kOverviewCss), skeleton_part(Part::after_header)})
+  for (std::string_view part : {skeleton_part(Part::heading), std::string_view(kOverviewCss),
+                                skeleton_part(Part::after_header)})
     write(part);
 }
 
@@ -316,8 +324,8 @@ int HtmlReport::pair_number(const Session& session, const std::string& partnersh
   const auto [place, fresh] =
       pair_of_file_.try_emplace(partnership_file, static_cast<int>(pairs_.size()));
   if (fresh)
-    pairs_.push_back(
-        Pair{without_folder(partnership_file), session.owner_name, session.partner_name, is_pairs(session)});
+    pairs_.push_back(Pair{without_folder(partnership_file), session.owner_name,
+                          session.partner_name, is_pairs(session)});
   return place->second;
 }
 
@@ -328,7 +336,7 @@ void HtmlReport::board(const Session& session, const Board& board, const Counted
   line_.clear();
   if (!block_open_) {
     line_ = "<script type=\"application/json\" class=\"spellen\" data-sessie=\"" +
-             std::to_string(sessions_.size()) + "\">[\n";
+            std::to_string(sessions_.size()) + "\">[\n";
     block_open_ = true;
   } else {
     line_ = ",\n";
@@ -371,7 +379,7 @@ void HtmlReport::session(const Session& session, const BoardRecord& record, int 
 }
 
 void HtmlReport::partnership(const std::string& partnership_file, const TallyTable& table,
-                              const Catalogue& cat, const Session& names_and_form) {
+                             const Catalogue& cat, const Session& names_and_form) {
   if (!is_open()) return;
   if (pairs_shown_++ == 0) write(skeleton_part(Part::after_boards));
   const bool pairs = is_pairs(names_and_form);
@@ -381,11 +389,12 @@ void HtmlReport::partnership(const std::string& partnership_file, const TallyTab
   const std::string owner_name = pairs_[static_cast<std::size_t>(pair)].owner_name;
   const std::string partner_name = pairs_[static_cast<std::size_t>(pair)].partner_name;
 
-  std::string out =
-      "<section class=\"paar\" id=\"p" + std::to_string(pair) + "\" data-paar=\"" +
-      std::to_string(pair) + "\" data-bestand=\"" + html(without_folder(partnership_file)) +
-      "\" data-spelvorm=\"" + (pairs ? "paren" : "butler") + "\">\n<h2>" + html(owner_name) + " - " +
-      html(partner_name) + " <span class=\"vorm\">(" + (pairs ? "paren" : "butler") + ")</span></h2>\n";
+  std::string out = "<section class=\"paar\" id=\"p" + std::to_string(pair) + "\" data-paar=\"" +
+                    std::to_string(pair) + "\" data-bestand=\"" +
+                    html(without_folder(partnership_file)) + "\" data-spelvorm=\"" +
+                    (pairs ? "paren" : "butler") + "\">\n<h2>" + html(owner_name) + " - " +
+                    html(partner_name) + " <span class=\"vorm\">(" + (pairs ? "paren" : "butler") +
+                    ")</span></h2>\n";
   const CellTexts total = cell_texts(0, table[0].score_sum, table[0].count, pairs);
   std::vector<ChartPoint> points;
   for (int i : in_date_order(sessions_))
@@ -402,7 +411,8 @@ void HtmlReport::partnership(const std::string& partnership_file, const TallyTab
   out +=
       "<table class=\"telling\">\n<thead><tr><th class=\"nr\">nr</th><th class=\"sit\">"
       "situatie</th><th colspan=\"2\">paar</th><th colspan=\"2\">" +
-      html(owner_name) + "</th><th colspan=\"2\">" + html(partner_name) + "</th></tr></thead>\n<tbody>\n";
+      html(owner_name) + "</th><th colspan=\"2\">" + html(partner_name) +
+      "</th></tr></thead>\n<tbody>\n";
   walk_overview(
       table, cat,
       [&out](std::string_view heading) {
@@ -439,8 +449,7 @@ void HtmlReport::close() {
     out += "<tr data-sessie=\"" + std::to_string(i) + "\"><td>" + html(date(s)) + "</td><td>" +
            html(s.event) + "</td><td>" + (s.pairs ? "paren" : "butler") + "</td><td>" +
            html(s.owner_name) + "</td><td>" + html(s.partner_name) + "</td><td class=\"getal\">" +
-           std::to_string(s.boards) + "</td><td class=\"getal\" data-aantal=\"" + cell.count +
-           "\"";
+           std::to_string(s.boards) + "</td><td class=\"getal\" data-aantal=\"" + cell.count + "\"";
     if (cell.has_score) {
       if (!s.pairs) out += " data-som=\"" + cell.sum + "\"";
       out += " data-gemiddelde=\"" + cell.average + "\">" + score_text(cell, s.pairs);
@@ -470,8 +479,8 @@ void HtmlReport::close() {
   out += "\n]</script>\n<script type=\"application/json\" id=\"paar-gegevens\">[";
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
     const Pair& p = pairs_[i];
-    out += (i ? ",\n[" : "\n[") + json(p.file) + ',' + json(p.owner_name) + ',' + json(p.partner_name) +
-           ',' + (p.pairs ? "true" : "false") + ']';
+    out += (i ? ",\n[" : "\n[") + json(p.file) + ',' + json(p.owner_name) + ',' +
+           json(p.partner_name) + ',' + (p.pairs ? "true" : "false") + ']';
     write(out);
     out.clear();
   }
@@ -484,6 +493,7 @@ void HtmlReport::close() {
   const bool all_written = static_cast<bool>(file_);
   file_.close();
   if (!all_written || !file_)
-    stop_after_write_error(Stop::output_incomplete, temporary_, write_error_ ? write_error_ : errno);
+    stop_after_write_error(Stop::output_incomplete, temporary_,
+                           write_error_ ? write_error_ : errno);
   put_in_place_or_stop(temporary_, target_);
 }

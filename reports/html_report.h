@@ -43,12 +43,12 @@ class HtmlReport {
   // One counted board of the current page: its record, the situations it was counted in
   // with their types, and the partnership file it was counted for. Nothing when not open.
   void board(const Session& session, const Board& board, const CountedList& counted,
-            const std::string& partnership_file);
+             const std::string& partnership_file);
 
   // The end of a page: its board block is closed and its line for the sessions table kept
   // (`total` is the page's "Totaal" tally). Stops with 40 when a write has failed.
   void session(const Session& session, const BoardRecord& record, int boards_on_page,
-              const Tally& total);
+               const Tally& total);
 
   // The totals run: the section of one reported partnership, the rows of its overview block
   // (`names_and_form`: the names and the scoring form taken from the file name).
@@ -87,12 +87,12 @@ class HtmlReport {
 
   std::string target_, temporary_;
   std::ofstream file_;
-  int write_error_ = 0;     // errno of the first write that failed, for the stop at the page's end
+  int write_error_ = 0;      // errno of the first write that failed, for the stop at the page's end
   bool block_open_ = false;  // the current page's board block has been started
-  int pairs_shown_ = 0;   // partnership sections written
+  int pairs_shown_ = 0;      // partnership sections written
   std::map<std::string, int> pair_of_file_;
   std::vector<Pair> pairs_;
   std::vector<SessionRow> sessions_;
-  SessionRow current_;     // the page being read: its partnership parts
-  std::string line_;  // one board's JSON, reused
+  SessionRow current_;  // the page being read: its partnership parts
+  std::string line_;    // one board's JSON, reused
 };

@@ -72,8 +72,8 @@ void write_session_header(std::ostream& fh, const Session& session, const Board&
 }
 
 void walk_overview(const TallyTable& table, const Catalogue& cat,
-                        const std::function<void(std::string_view heading)>& heading,
-                        const std::function<void(int n)>& row) {
+                   const std::function<void(std::string_view heading)>& heading,
+                   const std::function<void(int n)>& row) {
   for (int n = 0; n <= Catalogue::last_situation; ++n) {
     if (const GroupHeading* g = group_heading_at(n)) heading(g->heading);
     const Tally& t = table[static_cast<std::size_t>(n)];
@@ -84,7 +84,7 @@ void walk_overview(const TallyTable& table, const Catalogue& cat,
 }
 
 void write_overview_block(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
-                           const Session& session) {
+                          const Session& session) {
   fh << header_line(session);
   walk_overview(
       table, cat, [&fh](std::string_view heading) { write_group_heading(fh, heading); },
@@ -109,7 +109,7 @@ CellTexts cell_texts(int index, float score_sum, float count, bool pairs) {
 }
 
 void print_count_and_score(std::ostream& fh, int index, float score_sum, float count,
-                     const Session& session) {
+                           const Session& session) {
   // "%5.0f " of the count; pairs "(%5.2f%%)" right-aligned in 9; butler the sum in "%+.0f"
   // right-aligned in 6, a space and "(%+2.2f)" left-aligned in 8. A width applied to the
   // unpadded text gives the same bytes as the width in the conversion.

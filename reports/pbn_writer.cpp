@@ -166,7 +166,7 @@ Seat opening_leader(const Board& board) {
 
 // The text of one game; a stop leaves in `out` what came before it.
 void build_board(std::string& out, bool selection, const Board& board, const Session& session,
-               int board_index) {
+                 int board_index) {
   const BoardRecord& s = board.record;
   if (!selection) {
     if (board_index == 1) {
@@ -240,7 +240,7 @@ void build_board(std::string& out, bool selection, const Board& board, const Ses
 }  // namespace
 
 void write_pbn_game(std::string& buffer, std::ostream& file, bool selection, const Board& board,
-                     const Session& session, int board_index) {
+                    const Session& session, int board_index) {
   // The game is built in memory and written in one piece; a stop writes what was built.
   buffer.clear();
   try {

@@ -14,4 +14,4 @@ struct Session;
 // declarer) or 1 (a played
 // card's suit) after writing the start of the tag line concerned.
 void write_pbn_game(std::string& buffer, std::ostream& file, bool selection, const Board& board,
-                     const Session& session, int board_index);
+                    const Session& session, int board_index);

@@ -64,8 +64,8 @@ void names_from_file_name(const std::string& name, Session& session) {
     return;
   }
   const std::size_t second = name.find('_', first + 1);
-  session.partner_name = name.substr(
-      first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  session.partner_name =
+      name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 // The letter before ".dat" gives the scoring form: p for pairs, b for butler.
@@ -87,7 +87,7 @@ std::string overview_path() {
 }
 
 void write_partnership_totals(std::ostream& con, std::ofstream& fh, Session& session,
-                                 const Catalogue& cat, Tallies& tallies, HtmlReport* html) {
+                              const Catalogue& cat, Tallies& tallies, HtmlReport* html) {
   open_output(fh, overview_path());
 
   const std::string list = join_path("data", "dir.lst");

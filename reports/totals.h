@@ -21,4 +21,4 @@ std::string overview_path();
 // read back; when either fails the run stops with 40 at that file. `con` is the console for the
 // run's own messages. Every block also goes to `html` as a partnership section, when there is one.
 void write_partnership_totals(std::ostream& con, std::ofstream& fh, Session& session,
-                                 const Catalogue& cat, Tallies& tallies, HtmlReport* html = nullptr);
+                              const Catalogue& cat, Tallies& tallies, HtmlReport* html = nullptr);

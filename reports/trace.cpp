@@ -66,7 +66,7 @@ void write_calls(std::ostream& con, const Board& board) {
 }  // namespace
 
 void trace_board(std::ostream& con, const std::string& session_file, const Session& session,
-                     const Board& board, const Facts& f) {
+                 const Board& board, const Facts& f) {
   con << strprintf("\nfile_out=%s, board=%d, %s - %s - ", session_file.c_str(), board.number,
                    session.owner_name.c_str(), session.partner_name.c_str())
       << scoring_word(session.scoring) << '\n';
@@ -76,8 +76,8 @@ void trace_board(std::ostream& con, const std::string& session_file, const Sessi
   con << strprintf(
       "speler_1=%c (%.0f hcp), speler_2=%c (%.0f hcp), rho=%c (%.0f p), lho=%c (%.0f p)\n",
       seat_letter_of(board.owner), points(f, board.owner), seat_letter_of(board.partner),
-      points(f, board.partner), seat_letter_of(board.rho), points(f, board.rho), seat_letter_of(board.lho),
-      points(f, board.lho));
+      points(f, board.partner), seat_letter_of(board.rho), points(f, board.rho),
+      seat_letter_of(board.lho), points(f, board.lho));
   con << strprintf("dealer=%c ", seat_letter_of(board.dealer))
       << role_short(role_of(board, board.dealer))
       // Unknown until a board with a known vulnerability word: shown as "-".
@@ -95,8 +95,7 @@ void trace_board(std::ostream& con, const std::string& session_file, const Sessi
   con << (we ? "Wij spelen " : "Zij spelen ")
       << strprintf("%s (%d slagen), ", board.record.contract.c_str(), board.tricks_bid)
       // A board without play has no strain: shown as "-" rather than a NUL byte.
-      << strprintf("speelsoort=%c, uitkomst=%s\n", f.strain ? f.strain : '-',
-                   lead.c_str());
+      << strprintf("speelsoort=%c, uitkomst=%s\n", f.strain ? f.strain : '-', lead.c_str());
   con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", board.record.result.c_str(),
                    board.tricks_made, board.score.c_str(), static_cast<double>(board.score_value))
       << (session.scoring == Scoring::pairs ? "%" : "") << "\n\n";

@@ -13,7 +13,7 @@ struct Tallies;
 
 // The board trace, printed after the analysis and before the counting.
 void trace_board(std::ostream& con, const std::string& session_file, const Session& session,
-                     const Board& board, const Facts& f);
+                 const Board& board, const Facts& f);
 
 // The first half of a situation line ("%4d %s"), at the start of add_situation.
 void trace_situation_begin(std::ostream& con, int index);

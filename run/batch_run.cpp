@@ -26,7 +26,7 @@ constexpr const char* kSelection = "selectie.pbn";
 
 // Opens one batch-wide output file; a batch cannot run without it.
 void open_batch_file(std::ofstream& file, std::vector<char>& buffer, std::size_t size,
-                       std::ostream*& stream, const char* name) {
+                     std::ostream*& stream, const char* name) {
   open_output(file, join_path("output", name), buffer, size);
   stream = &file;
 }
@@ -90,9 +90,9 @@ void open_batch_outputs(Program& prog) {
   RunState& run = prog.run;
   if (!run.batch) return;
   open_batch_file(run.fl_file, run.fl_buffer, RunState::kDetailsBuffer, run.details.txt,
-                    kDetailsTxt);
+                  kDetailsTxt);
   open_batch_file(run.fc_file, run.fc_buffer, RunState::kDetailsBuffer, run.details.csv,
-                    kDetailsCsv);
+                  kDetailsCsv);
   open_batch_file(run.fsel_file, run.fsel_buffer, RunState::kSessionBuffer, run.fsel, kSelection);
   run.html.open();
   *run.details.csv << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";

@@ -10,5 +10,5 @@ struct Facts;
 struct Catalogue;
 struct Tallies;
 
-void count_board(RunState& run, Session& session, Board& board, Facts& f,
-                          const Catalogue& cat, Tallies& tallies);
+void count_board(RunState& run, Session& session, Board& board, Facts& f, const Catalogue& cat,
+                 Tallies& tallies);

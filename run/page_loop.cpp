@@ -33,7 +33,7 @@ void new_page(RunState& run) {
 void parse_page_header(Program& prog) {
   RunState& run = prog.run;
   parse_header(PageSource{*run.con.out, run.page_file, run.batch}, prog.lines, prog.session,
-                 prog.board, run.session_file);
+               prog.board, run.session_file);
 }
 
 // The header, then the session PBN file created as run.fh (stop 40 when it cannot be).
@@ -116,8 +116,8 @@ void finish_page(Program& prog) {
 void read_and_process_page(Program& prog) {
   RunState& run = prog.run;
   new_page(run);
-  read_page_file(PageSource{*run.con.out, run.page_file, run.batch}, prog.lines,
-                           prog.session, prog.board);
+  read_page_file(PageSource{*run.con.out, run.page_file, run.batch}, prog.lines, prog.session,
+                 prog.board);
   parse_header_and_open_pbn(prog);
   if (!process_page(prog, run.fh)) return;
   // The session PBN file is done; the same name with .txt receives the session overview.
@@ -159,7 +159,7 @@ void process_page_file(Program& prog) {
 }
 
 void process_page_text(Program& prog, std::string_view text, std::ostream& pbn,
-                          std::ostream& overview) {
+                       std::ostream& overview) {
   on_page(prog.run, [&] {
     new_page(prog.run);
     read_page_from_text(prog.lines, prog.session, prog.board, std::string(text));

@@ -21,4 +21,4 @@ void process_page_file(Program& prog);
 // as in process_page_file: the console, the batch-wide streams of RunState, the partnership
 // files in data and the ledger. Stops through fatal as a page file does.
 void process_page_text(Program& prog, std::string_view text, std::ostream& pbn,
-                          std::ostream& overview);
+                       std::ostream& overview);

@@ -15,16 +15,16 @@
 inline constexpr int kTestStopStatus = 137;
 
 struct RunState {
-  std::string input;                    // the menu line, lower-cased and trimmed
-  std::string page_file;                   // the session page being processed
+  std::string input;                   // the menu line, lower-cased and trimmed
+  std::string page_file;               // the session page being processed
   std::vector<std::string> page_list;  // a batch's pages, as data/dir.lst lists them
-  std::string session_file;  // session PBN file name, later the same name ending in .txt
-  bool batch = false;    // a batch run
-  bool test = false;     // trace switch
+  std::string session_file;            // session PBN file name, later the same name ending in .txt
+  bool batch = false;                  // a batch run
+  bool test = false;                   // trace switch
   int total_pages = 0;
   int total_boards = 0;
-  int board_index = 0;      // boards processed so far on the current page
-  int boards_on_page = 0;    // boards on the current page, for the batch console line
+  int board_index = 0;     // boards processed so far on the current page
+  int boards_on_page = 0;  // boards on the current page, for the batch console line
   bool print_pbn = false;  // the current board goes to the selection PBN file
   // Test hook (environment variable KAARTLENS_TEST_STOP_NA_SPEL): after this board of the
   // run the process ends at once, as a killed one would, with kTestStopStatus. 0: never.

@@ -25,6 +25,6 @@ TEST(Listing, NamesThatBeginOtherNames) {
        {"spel1.txt", "SPEL.TXT.TXT", "ab.txt", "spel.txt", "a.txt", "SPEL10.TXT", "Spel1a.txt"})
     folder.write(name, "x");
   const std::vector<std::string> expect = {"a.txt",     "ab.txt",     "spel.txt",  "SPEL.TXT.TXT",
-                                             "spel1.txt", "SPEL10.TXT", "Spel1a.txt"};
+                                           "spel1.txt", "SPEL10.TXT", "Spel1a.txt"};
   EXPECT_EQ(list_files(folder.folder().string(), ".txt"), expect);
 }

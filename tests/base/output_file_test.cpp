@@ -130,7 +130,8 @@ TEST(ReplaceFile, LeftoverTemporariesGoButNothingElse) {
   remove_temporary_files("data");
   remove_temporary("instellingen.csv");
   remove_temporary("ontbreekt.csv");
-  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"data/a_b_p.dat", "data/geteld.txt",
-                                                             "instellingen.csv", "ander.tmp"}));
+  EXPECT_EQ(names_here_and_bottom(folder),
+            (std::set<std::string>{"data/a_b_p.dat", "data/geteld.txt", "instellingen.csv",
+                                   "ander.tmp"}));
   EXPECT_TRUE(std::filesystem::is_directory("data/map.tmp"));
 }

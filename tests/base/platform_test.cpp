@@ -49,7 +49,7 @@ TEST(PlatformNames, ListedNamesOpenTheirFileAgain) {
   WorkFolder folder;
   folder.make_current();
   const struct {
-    std::string name;     // as the file system's side shows it (UTF-8 under Wine)
+    std::string name;    // as the file system's side shows it (UTF-8 under Wine)
     std::string listed;  // the text the listing gives
   } cases[] = {
       {"Jansen.txt", "Jansen.txt"},

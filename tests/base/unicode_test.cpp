@@ -80,8 +80,7 @@ TEST(Unicode, CutShortTailIsWhatAWellFormedSequenceStartsWith) {
       {"a\x80", 0},     {"\xf5", 0},          {"\xe2\xc3", 1},  // the second lead byte starts anew
   };
   for (const auto& g : cases)
-    EXPECT_EQ(cut_utf8_tail_length(g.text), g.tail)
-        << visible(as_utf16(g.text, ansi_in_brackets));
+    EXPECT_EQ(cut_utf8_tail_length(g.text), g.tail) << visible(as_utf16(g.text, ansi_in_brackets));
 }
 
 TEST(Unicode, Utf16ToUtf8RoundTripsAndRefusesLoneSurrogates) {
@@ -172,12 +171,12 @@ TEST(Unicode, EncodesEveryLength) {
     char32_t character;
     std::string utf8;
   } cases[] = {{U'A', "A"},
-                  {U'\u00E9', "\xC3\xA9"},
-                  {U'\u07FF', "\xDF\xBF"},
-                  {U'\u0800', "\xE0\xA0\x80"},
-                  {U'\uFFFD', "\xEF\xBF\xBD"},
-                  {U'\U00010000', "\xF0\x90\x80\x80"},
-                  {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
+               {U'\u00E9', "\xC3\xA9"},
+               {U'\u07FF', "\xDF\xBF"},
+               {U'\u0800', "\xE0\xA0\x80"},
+               {U'\uFFFD', "\xEF\xBF\xBD"},
+               {U'\U00010000', "\xF0\x90\x80\x80"},
+               {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
   for (const Case& g : cases) {
     std::string out;
     append_utf8(out, g.character);

@@ -18,13 +18,13 @@ namespace {
 
 // Every flag of the derived facts, in declaration order.
 std::array<int, 12> flags(const Facts& f) {
-  return {f.play,      f.defense, f.lead_1,     f.lead_2,     f.doubled, f.redoubled,
-          f.part_score, f.game,  f.small_slam, f.grand_slam, f.missed_slam, f.muiderberg};
+  return {f.play,       f.defense, f.lead_1,     f.lead_2,     f.doubled,     f.redoubled,
+          f.part_score, f.game,    f.small_slam, f.grand_slam, f.missed_slam, f.muiderberg};
 }
 
 // A played board: owner West, so the roles are not the diagram's default seats.
 Board played(const std::string& contract = "4S", Role declarer = S1,
-               const std::string& result = "=") {
+             const std::string& result = "=") {
   Board b = test_board::board(Seat::W);
   test_board::auction(b, Seat::N, {"1S", "pas", "4S", "pas", "pas", "pas"});
   test_board::contract(b, contract, seat(b, declarer), result);

@@ -32,8 +32,8 @@ std::string printf_txt(const DetailsFields& v, const std::string& description) {
 
 std::string printf_csv(const DetailsFields& v, const std::string& description) {
   std::string line = strprintf("%d;%s;%2s-%2s-%4s;%s;%d;%s;%s;", v.index, description.c_str(),
-                                v.day.c_str(), v.month.c_str(), v.year.c_str(), v.event.c_str(),
-                                v.board, v.owner_name.c_str(), v.partner_name.c_str());
+                               v.day.c_str(), v.month.c_str(), v.year.c_str(), v.event.c_str(),
+                               v.board, v.owner_name.c_str(), v.partner_name.c_str());
   line += v.scoring == Scoring::pairs ? "paren;" : "butler;";
   return line + "\n";
 }

@@ -62,7 +62,9 @@ struct Partnerships {
     boards(session, scores);
     end();
   }
-  const std::string& current_path() const { return tallies.page.list.at(tallies.page.current_index).path; }
+  const std::string& current_path() const {
+    return tallies.page.list.at(tallies.page.current_index).path;
+  }
 };
 
 Tally record_in_file(const std::string& path, int n) {
@@ -157,7 +159,8 @@ TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
       {pair("..", "tab\tcr\r\x7f", true), ".._tab-cr--_b.dat"},
       {pair("M\xc3\xbcller", "O'Neil-van Dam", false), "M\xc3\xbcller_O'Neil-van Dam_p.dat"},
   };
-  for (const auto& g : cases) EXPECT_EQ(partnership_file_name(g.session), join_path("data", g.name));
+  for (const auto& g : cases)
+    EXPECT_EQ(partnership_file_name(g.session), join_path("data", g.name));
 }
 
 TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
@@ -221,7 +224,8 @@ TEST(PageOfPartnerships, ReachesItsFilesOnlyWhenItIsDoneAndIsThenRecorded) {
   Partnerships run;
   run.begin();
   run.boards(ab, {50.0f, 60.0f});
-  EXPECT_EQ(run.tallies.partnership_tallies()[0].count, 7.0f) << "the file's tallies plus the page's boards";
+  EXPECT_EQ(run.tallies.partnership_tallies()[0].count, 7.0f)
+      << "the file's tallies plus the page's boards";
   EXPECT_EQ(read_file(partnership_file_name(ab)), before) << "nothing written mid-page";
   EXPECT_FALSE(std::filesystem::exists(ledger_path()));
 

@@ -51,11 +51,11 @@ TEST(BoardKind, OneKindPerBoardAfterTheTotal) {
     CountedList expect;
   };
   const std::vector<Case> cases = {
-      {Outcome::played, S1, {{0, 0}, {1, 1}}},  {Outcome::played, S2, {{0, 0}, {1, 2}}},
-      {Outcome::played, RHO, {{0, 0}, {2, 1}}}, {Outcome::played, LHO, {{0, 0}, {2, 2}}},
+      {Outcome::played, S1, {{0, 0}, {1, 1}}},      {Outcome::played, S2, {{0, 0}, {1, 2}}},
+      {Outcome::played, RHO, {{0, 0}, {2, 1}}},     {Outcome::played, LHO, {{0, 0}, {2, 2}}},
       {Outcome::passed_out, LHO, {{0, 0}, {3, 1}}},  // owner makes the fourth pass
-      {Outcome::passed_out, RHO, {{0, 0}, {3, 2}}},  {Outcome::passed_out, S1, {{0, 0}, {3, 0}}},
-      {Outcome::passed_out, S2, {{0, 0}, {3, 0}}},   {Outcome::not_played, S1, {{4, 0}}},
+      {Outcome::passed_out, RHO, {{0, 0}, {3, 2}}}, {Outcome::passed_out, S1, {{0, 0}, {3, 0}}},
+      {Outcome::passed_out, S2, {{0, 0}, {3, 0}}},  {Outcome::not_played, S1, {{4, 0}}},
       {Outcome::artificial, S1, {{0, 0}, {5, 0}}},
   };
   for (const Case& g : cases) {

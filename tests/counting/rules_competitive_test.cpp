@@ -147,9 +147,7 @@ TEST(TheirBidsOverOurOpening, TwoLevelSuitOvercallIsExactlyOneKind) {
       Case g{"", S1, {std::string("1") + opening, std::string("2") + overcall}, 0, 0, {}};
       CountedList t = count(g);
       ASSERT_EQ(t.size(), 1u) << opening << overcall;
-      int expect = opening == overcall                              ? 52
-                     : suits.find(opening) > suits.find(overcall) ? 50
-                                                                     : 51;
+      int expect = opening == overcall ? 52 : suits.find(opening) > suits.find(overcall) ? 50 : 51;
       EXPECT_EQ(t[0], (Counted{expect, 1})) << opening << overcall;
     }
   }

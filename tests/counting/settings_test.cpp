@@ -9,8 +9,8 @@
 
 #include "base/console.h"
 #include "counting/catalogue.h"
-#include "support/files.h"
 #include "support/expected_files.h"
+#include "support/files.h"
 #include "support/stop.h"
 #include "support/work_folder.h"
 
@@ -84,8 +84,8 @@ TEST(SettingsFile, WrongLineCountRebuildsKeepsBackupAndWaits) {
     const char* name;
     std::string content;
   } cases[] = {{"134 lines", together(shorter)},
-                  {"136 lines", together(longer)},
-                  {"line over 999 characters", together(long_line)}};
+               {"136 lines", together(longer)},
+               {"line over 999 characters", together(long_line)}};
   for (const auto& test_case : cases) {
     SCOPED_TRACE(test_case.name);
     WorkFolder folder;

@@ -12,7 +12,8 @@
 
 namespace {
 
-const std::string kDetailsHeader = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+const std::string kDetailsHeader =
+    "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 
 TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
   std::map<std::string, std::string> files = {

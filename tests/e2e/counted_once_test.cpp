@@ -161,7 +161,7 @@ TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
   const struct {
     const char* what;
     std::string input;
-    int stop_after;                                  // boards of the run before the kill
+    int stop_after;                             // boards of the run before the kill
     std::map<std::string, std::string> expect;  // what the pages before the killed one left
   } cases[] = {
       {"single-file run", "b.txt\n\n", 5, each_once({ria_begin()})},

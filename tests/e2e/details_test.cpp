@@ -167,10 +167,8 @@ TEST(Details, HandCheckedBoardsOfEveryExamplePage) {
   const std::string& txt = r.files["output/details.txt"];
   const std::string& csv = r.files["output/details.csv"];
   for (const CountedHand& s : boards) {
-    EXPECT_EQ(lines_of_board(txt, false, s.page, s.board), s.txt)
-        << s.page.file << " " << s.board;
-    EXPECT_EQ(lines_of_board(csv, true, s.page, s.board), s.csv)
-        << s.page.file << " " << s.board;
+    EXPECT_EQ(lines_of_board(txt, false, s.page, s.board), s.txt) << s.page.file << " " << s.board;
+    EXPECT_EQ(lines_of_board(csv, true, s.page, s.board), s.csv) << s.page.file << " " << s.board;
   }
   // Situation 0 is tallied but never logged.
   EXPECT_EQ(txt.find("i=   0 "), std::string::npos);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "support/files.h"
 #include "support/e2e_harness.h"
 #include "support/e2e_helpers.h"
 #include "support/expected_files.h"
+#include "support/files.h"
 #include "support/text.h"
 
 namespace {
@@ -99,7 +99,7 @@ TEST(Encoding, PagesWithAMarkOrInUtf16GiveTheSameResults) {
 
 TEST(Encoding, NamesWithAccentsReadFromUtf16AsFromUtf8) {
   const std::string page = replace(replace(fixture("toernooi_paren.txt"), "jan.b", "Ren\xc3\xa9"),
-                                     "N - piet", "N - Mi\xc3\xabke");
+                                   "N - piet", "N - Mi\xc3\xabke");
   const Result original = turn({{"p.txt", page}}, "b\n\n");
   ASSERT_NE(original.out.find("Ren\xc3\xa9-Mi\xc3\xabke (paren)"), std::string::npos)
       << original.out;
@@ -139,8 +139,8 @@ TEST(Encoding, SettingsWithAMarkInUtf16OrFromASpreadsheetGiveTheSameSettings) {
   const std::string settings = own_settings();
   // Descriptions are not read: one with a ";" and quotes inside shows that quoted fields
   // are read whole. The second switch field given with quotes shows that they are unquoted.
-  std::string spreadsheet = as_spreadsheet(
-      replace(settings, "\n0;x; ;Totaal ", "\n0;x; ;Totaal; \"alle\" spellen "));
+  std::string spreadsheet =
+      as_spreadsheet(replace(settings, "\n0;x; ;Totaal ", "\n0;x; ;Totaal; \"alle\" spellen "));
   spreadsheet = replace(spreadsheet, "\r\n58;x;x;", "\r\n58;x;\"x\";");
   // A group line padded as the spreadsheet pads it (the title itself padded to 41).
   ASSERT_NE(spreadsheet.find("\r\n- Wij openen:" + std::string(30, ' ') + ";;;\r\n"),

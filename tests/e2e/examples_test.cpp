@@ -15,13 +15,12 @@ namespace {
 
 TEST(Examples, BatchWritesEveryOutputFile) {
   const std::vector<std::string> pages = {"butler_20210216.txt", "competitie_20210311.txt",
-                                            "zondagmiddag_20210207.txt"};
+                                          "zondagmiddag_20210207.txt"};
   // The folders output/ and data/ do not exist yet. The selection switches are on for
   // situations 58 and 120, which count on one hand-checked board each.
   std::string settings = settings_with_minimum(24);
   for (const std::string line : {"\n58;x; ;", "\n120;x; ;"})
-    settings.replace(settings.find(line), line.size(),
-                         line.substr(0, line.size() - 2) + "x;");
+    settings.replace(settings.find(line), line.size(), line.substr(0, line.size() - 2) + "x;");
   std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings}};
   for (const std::string& p : pages) folder[p] = example(p);
   E2eResult r = run_kaartlens(folder, "b\n\n");

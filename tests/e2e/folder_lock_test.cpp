@@ -58,7 +58,8 @@ TEST(FolderLock, ProgramStopsWhileTheFolderIsLockedAndRunsOnceItIsFree) {
 TEST(FolderLock, SecondProgramInTheSameFolderStopsWithTheMessage) {
   WorkFolder folder;
   folder.write("p.txt", fixture("toernooi_paren.txt"));
-  const std::filesystem::path fifo = folder.root() / "invoer", out_path = folder.root() / "eerste_uit";
+  const std::filesystem::path fifo = folder.root() / "invoer",
+                              out_path = folder.root() / "eerste_uit";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string program = kaartlens_program().string();
   const pid_t first = fork();
@@ -96,9 +97,9 @@ TEST(FolderLock, SecondProgramInTheSameFolderStopsWithTheMessage) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(read_file(out_path), menu_screen() + "\n" +
-                                   "Bestand p.txt  Zondag_middag_toernooi A - 07-02-2021, 2 "
-                                   "spellen  jan.b-piet (paren)\n" +
-                                   batch_summary(1, 2) + kClose);
+                                     "Bestand p.txt  Zondag_middag_toernooi A - 07-02-2021, 2 "
+                                     "spellen  jan.b-piet (paren)\n" +
+                                     batch_summary(1, 2) + kClose);
   EXPECT_FALSE(std::filesystem::exists(folder.path(kLock)));
   EXPECT_EQ(start_program(folder, "e\n").status, 0);
 }

@@ -35,9 +35,9 @@ struct PageCase {
 };
 
 // Line numbers in the fixture.
-constexpr std::size_t kOwner = 0, kEvent = 4, kFirstBoard = 8, kTopName = 9,
-                      kTopSpades = 10, kMiddleLine = 13, kLeftSpades = 14, kSidesHearts = 15,
-                      kBottomClubs = 21, kAuction = 26, kTrick = 32, kSecondBoard = 36;
+constexpr std::size_t kOwner = 0, kEvent = 4, kFirstBoard = 8, kTopName = 9, kTopSpades = 10,
+                      kMiddleLine = 13, kLeftSpades = 14, kSidesHearts = 15, kBottomClubs = 21,
+                      kAuction = 26, kTrick = 32, kSecondBoard = 36;
 
 struct Outcome {
   E2eResult outcome;
@@ -101,15 +101,13 @@ TEST(HostilePage, NamesThatLookLikePathsStayInsideOutputAndData) {
     const Outcome r = process(p.text());
     const std::string session = "output/" + g.session;
     EXPECT_EQ(r.outcome.status, 0) << g.session << "\n" << r.outcome.out;
-    EXPECT_EQ(
-        names(r.files),
-        (std::set<std::string>{"p.txt", "Init_Kaartlens.csv", session + ".pbn", session + ".txt",
-                               "data/" + g.partnership + ".dat", "data/geteld.txt"}))
+    EXPECT_EQ(names(r.files), (std::set<std::string>{
+                                  "p.txt", "Init_Kaartlens.csv", session + ".pbn", session + ".txt",
+                                  "data/" + g.partnership + ".dat", "data/geteld.txt"}))
         << g.session;
     EXPECT_TRUE(r.outside.empty()) << g.session;
     // Inside the files the names stay as the page wrote them.
-    EXPECT_NE(r.files.at(session + ".pbn").find("[North \"" + g.partner + "\"]"),
-              std::string::npos)
+    EXPECT_NE(r.files.at(session + ".pbn").find("[North \"" + g.partner + "\"]"), std::string::npos)
         << g.session;
   }
 }
@@ -174,7 +172,7 @@ TEST(HostilePage, PageCutOffAnywhereInABoardEndsCleanly) {
     expect_clean_end(process(p.text(n)), "cut after line " + std::to_string(n));
     const std::string& next = p.lines[n];
     expect_clean_end(process(p.text(n) + next.substr(0, next.size() / 2)),
-                          "cut inside line " + std::to_string(n));
+                     "cut inside line " + std::to_string(n));
   }
 }
 

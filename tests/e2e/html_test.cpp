@@ -28,16 +28,14 @@ namespace {
 const std::string kHtml = "output/overzicht.html";
 
 std::string replace_all(std::string text, const std::string& old, const std::string& fresh) {
-  for (std::size_t p = text.find(old); p != std::string::npos;
-       p = text.find(old, p + fresh.size()))
+  for (std::size_t p = text.find(old); p != std::string::npos; p = text.find(old, p + fresh.size()))
     text.replace(p, old.size(), fresh);
   return text;
 }
 
 std::string with_minimum_situation(std::string settings, int minimum) {
   const std::string old = "parameter 2;1;";
-  settings.replace(settings.find(old), old.size(),
-                       "parameter 2;" + std::to_string(minimum) + ";");
+  settings.replace(settings.find(old), old.size(), "parameter 2;" + std::to_string(minimum) + ";");
   return settings;
 }
 
@@ -103,7 +101,7 @@ std::string description(const Catalogue& cat, int n) {
 }
 
 void compare_with_overview_txt(const OverviewHtml& html, const std::string& txt,
-                                 const std::string& what) {
+                               const std::string& what) {
   Catalogue cat;
   const std::vector<TextBlock> blocks =
       txt.empty() ? std::vector<TextBlock>{} : read_overview_txt(txt);
@@ -115,9 +113,10 @@ void compare_with_overview_txt(const OverviewHtml& html, const std::string& txt,
     const std::string owner_name = p.file.substr(0, p.file.find('_'));
     const std::string rest = p.file.substr(owner_name.size() + 1);
     const std::string partner_name = rest.substr(0, rest.find('_'));
-    EXPECT_EQ(blocks[b].heading.rfind(
-                  "Totalen " + owner_name + " - " + partner_name + (pairs ? " (paren)" : " (butler)"), 0),
-              0u)
+    EXPECT_EQ(
+        blocks[b].heading.rfind(
+            "Totalen " + owner_name + " - " + partner_name + (pairs ? " (paren)" : " (butler)"), 0),
+        0u)
         << what << ": " << blocks[b].heading;
     ASSERT_EQ(p.lines.size(), blocks[b].lines.size()) << what << ": " << p.file;
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
@@ -128,8 +127,8 @@ void compare_with_overview_txt(const OverviewHtml& html, const std::string& txt,
         EXPECT_EQ(h.text, t.text) << what;
         continue;
       }
-      const std::string label = h.n == 0 ? description(cat, 0) + "     "
-                                         : strprintf("%4d ", h.n) + description(cat, h.n);
+      const std::string label =
+          h.n == 0 ? description(cat, 0) + "     " : strprintf("%4d ", h.n) + description(cat, h.n);
       EXPECT_EQ(label, t.text) << what;
       std::string without_padding = description(cat, h.n);
       while (without_padding.back() == ' ') without_padding.pop_back();
@@ -162,8 +161,8 @@ std::string details_of_boards(const OverviewHtml& html) {
       if (n == 0) continue;
       out += strprintf("%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s - %s\n",
                        text(session[0]).c_str(), text(session[1]).c_str(), text(session[2]).c_str(),
-                       s.board[0].whole(), n, description(cat, n).c_str(),
-                       text(session[3]).c_str(), text(pair[1]).c_str(), text(pair[2]).c_str(),
+                       s.board[0].whole(), n, description(cat, n).c_str(), text(session[3]).c_str(),
+                       text(pair[1]).c_str(), text(pair[2]).c_str(),
                        pair[3].where ? "paren" : "butler");
     }
   }
@@ -178,7 +177,7 @@ void compare_rows_with_boards(const OverviewHtml& html, const std::string& what)
     const JsonValue& situations = s.board[15];
     for (std::size_t i = 0; i + 1 < situations.list.size(); i += 2)
       ++counted[{s.board[14].whole(), situations[i].whole()}]
-              [static_cast<std::size_t>(situations[i + 1].whole())];
+               [static_cast<std::size_t>(situations[i + 1].whole())];
   }
   for (const HtmlPair& p : html.pairs) {
     for (const HtmlLine& r : p.lines) {
@@ -209,7 +208,7 @@ std::vector<std::vector<std::string>> session_totals_txt(const E2eResult& r) {
 }
 
 void compare_sessions(const OverviewHtml& html, const E2eResult& r, int pages,
-                       const std::string& what) {
+                      const std::string& what) {
   ASSERT_EQ(html.sessions.size(), static_cast<std::size_t>(pages)) << what;
   ASSERT_EQ(html.session_data.list.size(), static_cast<std::size_t>(pages)) << what;
   std::vector<std::vector<std::string>> totals;
@@ -343,8 +342,7 @@ TEST(Html, TheBoardRecordCarriesTheDiagramAuctionAndResult) {
   std::string page = fixture("toernooi_paren.txt");
   page = replace(page, "- pas 3SA pas", "- pas 3SA* pas");
   r = run_kaartlens({{"toernooi_paren.txt", page}}, "b\n\n");
-  EXPECT_EQ(read_overview_html(r.files[kHtml]).boards.at(0).board[6].text,
-            "pas 3NT* pas pas pas");
+  EXPECT_EQ(read_overview_html(r.files[kHtml]).boards.at(0).board[6].text, "pas 3NT* pas pas pas");
 }
 
 TEST(Html, OnlyABatchWritesThePage) {
@@ -381,8 +379,8 @@ TEST(Html, HostileNamesCannotChangeThePageStructure) {
   };
   std::string page = fixture("toernooi_paren.txt");
   for (const NameCase& n : names) page = replace_all(page, n.old, n.fresh);
-  E2eResult r = run_kaartlens(
-      {{"Init_Kaartlens.csv", settings_with_minimum(0)}, {"p.txt", page}}, "b\n\n");
+  E2eResult r =
+      run_kaartlens({{"Init_Kaartlens.csv", settings_with_minimum(0)}, {"p.txt", page}}, "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string& html = r.files[kHtml];
 
@@ -414,8 +412,8 @@ TEST(Html, HostileNamesCannotChangeThePageStructure) {
   ASSERT_EQ(o.boards.size(), 2u);
   std::vector<std::string> on_table;
   for (const JsonValue& n : o.boards[0].board[3].list) on_table.push_back(n.text);
-  EXPECT_EQ(on_table, (std::vector<std::string>{names[1].shown, names[3].shown,
-                                                 names[0].shown, names[2].shown}));
+  EXPECT_EQ(on_table, (std::vector<std::string>{names[1].shown, names[3].shown, names[0].shown,
+                                                names[2].shown}));
   EXPECT_EQ(o.session_data[0][3].text, names[4].shown);
 }
 

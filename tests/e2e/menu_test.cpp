@@ -11,7 +11,8 @@ namespace {
 
 const std::map<std::string, std::string> kEmptyFolder = {{"output/", ""}, {"data/", ""}};
 
-const std::string kDetailsHeader = "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+const std::string kDetailsHeader =
+    "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 
 TEST(Menu, EndCommandAndEndOfInputStopAtOnce) {
   for (const char* input : {"e\n", "E\n", "e", ""}) {
@@ -62,10 +63,9 @@ TEST(Menu, TypedNameFindsTheFileWhoseNameDiffersOnlyInCase) {
   auto files = kEmptyFolder;
   files["Sessie.TXT"] = "Cijfermatig overzicht\n";
   E2eResult r = run_kaartlens(files, "Sessie.TXT\n\n");
-  EXPECT_EQ(r.out, menu_screen() + "\n" + "\n\nBestand " +
-                       found_page_name("sessie.txt", "Sessie.TXT") +
-                       " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
-                       kClose);
+  EXPECT_EQ(r.out,
+            menu_screen() + "\n" + "\n\nBestand " + found_page_name("sessie.txt", "Sessie.TXT") +
+                " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" + kClose);
   EXPECT_EQ(r.status, 0);
 }
 

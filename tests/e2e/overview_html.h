@@ -98,7 +98,7 @@ struct Element {
   std::string_view start, content;
 };
 inline std::vector<Element> elements(std::string_view text, std::string_view tag,
-                                      std::string_view mark = "") {
+                                     std::string_view mark = "") {
   std::vector<Element> out;
   const std::string open = "<" + std::string(tag), close = "</" + std::string(tag) + ">";
   for (std::size_t p = text.find(open); p != std::string_view::npos; p = text.find(open, p)) {

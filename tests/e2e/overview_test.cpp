@@ -172,8 +172,8 @@ std::map<std::string, std::string> work_folder(std::map<std::string, std::string
 }
 
 TEST(PartnershipTotals, TwoPagesOfOnePairAddUpToOneBlock) {
-  E2eResult r =
-      run_kaartlens(work_folder({{"a.txt", fixture(kPairsA)}, {"b.txt", fixture(kPairsB)}}), "b\n\n");
+  E2eResult r = run_kaartlens(
+      work_folder({{"a.txt", fixture(kPairsA)}, {"b.txt", fixture(kPairsB)}}), "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string& overview = r.files["output/overzicht.txt"];
   EXPECT_EQ(overview.substr(0, overview.find('\n', kHeaderPairs.size()) + 1),
@@ -197,9 +197,10 @@ TEST(PartnershipTotals, APairIsReportedFromTheMinimumNumberOfBoards) {
   for (const Case& g : {Case{10, 0}, Case{11, 1}}) {
     std::vector<int> numbers;
     for (int nr = 1; nr <= g.boards_of_b; ++nr) numbers.push_back(nr);
-    E2eResult r = run_kaartlens(work_folder({{"a.txt", fixture(kPairsA)},
-                                         {"b.txt", page_with_boards(fixture(kPairsB), numbers)}}),
-                                "b\n\n");
+    E2eResult r =
+        run_kaartlens(work_folder({{"a.txt", fixture(kPairsA)},
+                                   {"b.txt", page_with_boards(fixture(kPairsB), numbers)}}),
+                      "b\n\n");
     ASSERT_EQ(r.status, 0) << r.out;
     ASSERT_EQ(r.files.count("output/overzicht.txt"), 1u);
     const std::string& overview = r.files["output/overzicht.txt"];
@@ -215,8 +216,8 @@ TEST(PartnershipTotals, APairIsReportedFromTheMinimumNumberOfBoards) {
 
 TEST(PartnershipTotals, PairsAndButlerOfOnePairGiveTwoBlocks) {
   E2eResult r = run_kaartlens(work_folder({{"Init_Kaartlens.csv", settings_with_minimum(13)},
-                                       {"a.txt", fixture(kPairsA)},
-                                       {"c.txt", fixture(kButler)}}),
+                                           {"a.txt", fixture(kPairsA)},
+                                           {"c.txt", fixture(kButler)}}),
                               "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   // One page per partnership, so each block equals that page's session block; the blocks

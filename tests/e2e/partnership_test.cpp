@@ -18,12 +18,12 @@ namespace {
 std::string total_record(const char* count, const char* score_sum) {
   return std::string(count, 4) + std::string(score_sum, 4) + std::string(16, '\0');
 }
-const char* const kOne = "\x00\x00\x80\x3f";            // 1.0f
-const char* const kTwo = "\x00\x00\x00\x40";           // 2.0f
-const char* const kThree = "\x00\x00\x40\x40";           // 3.0f
+const char* const kOne = "\x00\x00\x80\x3f";         // 1.0f
+const char* const kTwo = "\x00\x00\x00\x40";         // 2.0f
+const char* const kThree = "\x00\x00\x40\x40";       // 3.0f
 const char* const kTwentyFive = "\x00\x00\xc8\x41";  // 25.0f
-const char* const kHundred = "\x00\x00\xc8\x42";        // 100.0f
-const char* const kFiftySix = "\x00\x00\x61\x42";   // 56.25f
+const char* const kHundred = "\x00\x00\xc8\x42";     // 100.0f
+const char* const kFiftySix = "\x00\x00\x61\x42";    // 56.25f
 
 // The names of the files left in data.
 std::set<std::string> data_files(const E2eResult& r) {

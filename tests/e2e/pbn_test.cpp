@@ -162,20 +162,19 @@ TEST(PbnOutput, DoubledContractsStillCountAsDoubled) {
   // doubled game, 118 for their redoubled contract.
   E2eResult r = run_kaartlens({{"p.txt", fixture("competitie_gedoubleerd.txt")}}, "b\n\n");
   const std::string tail = "- Competitie - Jan de Vries & anna - paren\n";
-  EXPECT_EQ(
-      text_file(r, "output/details.txt"),
-      "14-01-2021 spel=   1  i=   1 =Afspel                                    " + tail +
-          "14-01-2021 spel=   1  i=   6 =Een in een kleur                          " + tail +
-          "14-01-2021 spel=   1  i=  10 =1S                                        " + tail +
-          "14-01-2021 spel=   1  i=  94 =Gedoubleerde manche                       " + tail +
-          "14-01-2021 spel=   1  i=  96 =Manche                                    " + tail +
-          "14-01-2021 spel=   1  i=  97 =Manche (troef)                            " + tail +
-          "14-01-2021 spel=   2  i=   2 =Tegenspel                                 " + tail +
-          "14-01-2021 spel=   2  i=  59 =Een in een kleur                          " + tail +
-          "14-01-2021 spel=   2  i=  62 =1H                                        " + tail +
-          "14-01-2021 spel=   2  i= 112 =Manche                                    " + tail +
-          "14-01-2021 spel=   2  i= 114 =Manche (SA)                               " + tail +
-          "14-01-2021 spel=   2  i= 118 =Geredoubleerd contract                    " + tail);
+  EXPECT_EQ(text_file(r, "output/details.txt"),
+            "14-01-2021 spel=   1  i=   1 =Afspel                                    " + tail +
+                "14-01-2021 spel=   1  i=   6 =Een in een kleur                          " + tail +
+                "14-01-2021 spel=   1  i=  10 =1S                                        " + tail +
+                "14-01-2021 spel=   1  i=  94 =Gedoubleerde manche                       " + tail +
+                "14-01-2021 spel=   1  i=  96 =Manche                                    " + tail +
+                "14-01-2021 spel=   1  i=  97 =Manche (troef)                            " + tail +
+                "14-01-2021 spel=   2  i=   2 =Tegenspel                                 " + tail +
+                "14-01-2021 spel=   2  i=  59 =Een in een kleur                          " + tail +
+                "14-01-2021 spel=   2  i=  62 =1H                                        " + tail +
+                "14-01-2021 spel=   2  i= 112 =Manche                                    " + tail +
+                "14-01-2021 spel=   2  i= 114 =Manche (SA)                               " + tail +
+                "14-01-2021 spel=   2  i= 118 =Geredoubleerd contract                    " + tail);
 }
 
 }  // namespace

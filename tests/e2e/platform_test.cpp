@@ -86,11 +86,11 @@ TEST(Platform, PlayersNamesInUtf8OrWindows1252NameTheFiles) {
     const std::string partnership = g.rene_name + "_" + g.mieke_name + "_p.dat";
     std::set<std::string> names;
     for (const auto& [name, content] : r.files) names.insert(name);
-    EXPECT_EQ(names, (std::set<std::string>{"Init_Kaartlens.csv", "zondag.txt", "data/dir.lst",
-                                            "data/geteld.txt", "data/" + partnership,
-                                            session + ".pbn", session + ".txt", "output/details.csv",
-                                            "output/details.txt", "output/overzicht.html",
-                                            "output/overzicht.txt", "output/selectie.pbn"}));
+    EXPECT_EQ(names, (std::set<std::string>{
+                         "Init_Kaartlens.csv", "zondag.txt", "data/dir.lst", "data/geteld.txt",
+                         "data/" + partnership, session + ".pbn", session + ".txt",
+                         "output/details.csv", "output/details.txt", "output/overzicht.html",
+                         "output/overzicht.txt", "output/selectie.pbn"}));
     EXPECT_EQ(r.bytes["data/" + partnership].size(), kPartnershipFileSize);
     EXPECT_NE(r.files[session + ".pbn"].find("[North \"" + g.mieke + "\"]"), std::string::npos);
     // The totals list the file by the names as the page wrote them, and its block is there.

@@ -35,8 +35,7 @@ TEST(SettingsFile, MissingFileIsWrittenWithTheDefaultsSilently) {
 }
 
 TEST(SettingsFile, WrongLineCountIsRebuiltAfterKeepingABackupAndWaitsForEnter) {
-  const std::string without_last =
-      kExpectedSettings.substr(0, kExpectedSettings.rfind("122;"));
+  const std::string without_last = kExpectedSettings.substr(0, kExpectedSettings.rfind("122;"));
   const struct {
     const char* name;
     std::string content;
@@ -64,8 +63,7 @@ TEST(SettingsFile, SituationLinesOutOfOrderStopWithoutTouchingTheFile) {
     std::string content;
   } cases[] = {
       {"renumbered", replace(kExpectedSettings, "\n6;x; ;", "\n7;x; ;")},
-      {"swapped",
-       replace(kExpectedSettings, six + "\n" + seven + "\n", seven + "\n" + six + "\n")},
+      {"swapped", replace(kExpectedSettings, six + "\n" + seven + "\n", seven + "\n" + six + "\n")},
   };
   for (const auto& g : cases) {
     SCOPED_TRACE(g.name);
@@ -108,11 +106,10 @@ TEST(SettingsFile, ALaterParameterLineWins) {
   } cases[] = {{"24", "2", true}, {"2", "3", false}};
   for (const auto& g : cases) {
     SCOPED_TRACE(std::string(g.first) + " then " + g.later);
-    std::string settings =
-        replace(kExpectedSettings, line_of(kExpectedSettings, "parameter 1;"),
-                std::string("parameter 1;") + g.first + ";;");
+    std::string settings = replace(kExpectedSettings, line_of(kExpectedSettings, "parameter 1;"),
+                                   std::string("parameter 1;") + g.first + ";;");
     settings = replace(settings, line_of(settings, "- Overig:"),
-                           std::string("parameter 1;") + g.later + ";;");
+                       std::string("parameter 1;") + g.later + ";;");
     E2eResult r = run_kaartlens(
         {{kSettings, settings}, {"p.txt", fixture("competitie_gedoubleerd.txt")}}, "b\n\n");
     EXPECT_EQ(r.status, 0);

@@ -87,16 +87,15 @@ std::string own_text(int code) {
 }
 
 const std::string kFormat = "\nBestand p.txt heeft niet het juiste formaat\n";
-const std::string kSettingsError =
-    "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
+const std::string kSettingsError = "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
 
 struct Case {
   Stop stop;
   std::map<std::string, std::string> files;
   int code;
   std::string where;        // the location line, without its line end
-  std::string before = "";   // the program's own message before "Error(N)"
-  bool at_start = false;  // the stop comes before the menu (the settings file)
+  std::string before = "";  // the program's own message before "Error(N)"
+  bool at_start = false;    // the stop comes before the menu (the settings file)
 };
 
 // The boards' lines of the tournament fixture: board 1 has its marker on line 9, its
@@ -125,8 +124,8 @@ std::vector<Case> cases() {
        kFormat},
       {page_unreadable, {{"p.txt/", ""}}, 9, " - Bestand p.txt: is een map"},
       // The header.
-      {header_no_owner, as_page(kPairs.set(1, "Toernooiresultaat jan.b <#boven").to(3)),
-       34, p + "3: de pagina heeft geen regel met de naam van de eigenaar"},
+      {header_no_owner, as_page(kPairs.set(1, "Toernooiresultaat jan.b <#boven").to(3)), 34,
+       p + "3: de pagina heeft geen regel met de naam van de eigenaar"},
       {header_date_missing, as_page(kPairs.to(1)), 34,
        p + "1: de pagina houdt op voor de regel met de datum"},
       {header_no_date, as_page(kPairs.set(4, "Dag : 07-02-2021")), 34,
@@ -174,8 +173,7 @@ std::vector<Case> cases() {
       {diagram_top_spades_cards, as_page(kPairs.set(11, "               S AX32 ")), 6,
        s + "11: de schoppen van de bovenste hand ontbreken of bevatten een teken dat geen kaart "
            "is"},
-      {diagram_top_spades_cards,
-       as_page(kPairs.set(11, "               S AHVBT98765432A ")), 6,
+      {diagram_top_spades_cards, as_page(kPairs.set(11, "               S AHVBT98765432A ")), 6,
        s + "11: de bovenste hand telt hiermee meer dan 13 kaarten"},
       {diagram_top_spades_blank, as_page(kPairs.set(11, "               S AH32")), 7,
        s + "11: na de schoppen van de bovenste hand ontbreekt een spatie"},
@@ -202,8 +200,8 @@ std::vector<Case> cases() {
        s + "14: hier hoort de windrichting van de linker speler"},
       {diagram_left_name, as_page(kPairs.set(14, "W kees       C 432          O klaas")), 13,
        s + "14: na de windrichting van de linker speler ontbreekt het streepje voor de naam"},
-      {diagram_top_clubs_cards,
-       as_page(kPairs.set(14, "W - kees       C 4X2          O - klaas")), 13,
+      {diagram_top_clubs_cards, as_page(kPairs.set(14, "W - kees       C 4X2          O - klaas")),
+       13,
        s + "14: de klaveren van de bovenste hand ontbreken of bevatten een teken dat geen kaart "
            "is"},
       {diagram_top_clubs_blank, as_page(kPairs.set(14, "W - kees       C 432")), 13,
@@ -248,8 +246,7 @@ std::vector<Case> cases() {
       // The line with the left hand's clubs, the bottom player and the right hand's clubs.
       {diagram_sides_clubs_missing, as_page(kPairs.to(17)), 19,
        s + "17: het spel houdt op voor de klaveren van de linker en de rechter hand"},
-      {diagram_left_clubs_cards,
-       as_page(kPairs.set(18, "C 7X5          Z - jan.b      C AH")), 19,
+      {diagram_left_clubs_cards, as_page(kPairs.set(18, "C 7X5          Z - jan.b      C AH")), 19,
        s + "18: de klaveren van de linker hand ontbreken of bevatten een teken dat geen kaart is"},
       {diagram_left_clubs_blank, as_page(kPairs.set(18, "C 765")), 19,
        s + "18: na de klaveren van de linker hand ontbreekt een spatie"},
@@ -259,8 +256,7 @@ std::vector<Case> cases() {
        s + "18: de regel houdt op voor de naam van de onderste speler"},
       {diagram_bottom_name_blank, as_page(kPairs.set(18, "C 765          Z - jan.b")), 20,
        s + "18: na de naam van de onderste speler ontbreekt een spatie"},
-      {diagram_right_clubs_cards,
-       as_page(kPairs.set(18, "C 765          Z - jan.b      C AX")), 19,
+      {diagram_right_clubs_cards, as_page(kPairs.set(18, "C 765          Z - jan.b      C AX")), 19,
        s + "18: de klaveren van de rechter hand ontbreken of bevatten een teken dat geen kaart "
            "is"},
       // The bottom hand.
@@ -307,8 +303,7 @@ std::vector<Case> cases() {
        s + "22: de pagina houdt op na het diagram, voor de bieding"},
       {auction_incomplete, as_page(kPairs.to(28)), 29,
        s + "28: de pagina houdt op in de bieding: na de bieding hoort een lege regel"},
-      {result_missing, as_page(kPairs.to(29)), 29,
-       s + "29: de pagina houdt op na de bieding"},
+      {result_missing, as_page(kPairs.to(29)), 29, s + "29: de pagina houdt op na de bieding"},
       {result_no_line, as_page(kPairs.set(30, "Resultaat : 3SA = door O -400")), 29,
        s + "30: na de bieding hoort de regel *Resultaat:"},
       {result_too_short, as_page(kPairs.set(30, "*Resultaat :")), 29,
@@ -342,7 +337,7 @@ std::vector<Case> cases() {
       // The analysis and the PBN writer, on the board's lines.
       {analysis_declarer_without_role,
        as_page(PageCase(example("zondagmiddag_20210207.txt"))
-                      .set(403, "Z/Niemand           Z - mieke")),
+                   .set(403, "Z/Niemand           Z - mieke")),
        41,
        " - Bestand p.txt, spel 11, regel 423: de leider is geen van de vier spelers in het "
        "diagram (staat een windrichting er twee keer?)"},
@@ -369,8 +364,7 @@ std::vector<Case> cases() {
       {settings_number, as_settings(kSettings.without(3, "123;x; ;")), 0,
        i + "135: na situatie 122 hoort geen situatie meer te staan", kSettingsError, true},
       {settings_unreadable_characters,
-       {{"Init_Kaartlens.csv",
-         utf16_file(kSettings.text(), true, kSettings.start_of(5))}},
+       {{"Init_Kaartlens.csv", utf16_file(kSettings.text(), true, kSettings.start_of(5))}},
        0,
        i + "5: het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken",
        kSettingsError,
@@ -387,13 +381,13 @@ std::vector<Case> cases() {
 
 // The names no row raises, and where their stop is shown instead.
 const std::set<Stop> kElsewhere = {
-    page_not_found,         // a batch's page that cannot be read: BatchPageThatCannotBeRead
-    output_incomplete,           // write_failure_test.cpp
+    page_not_found,            // a batch's page that cannot be read: BatchPageThatCannotBeRead
+    output_incomplete,         // write_failure_test.cpp
     output_not_readable_back,  // a list written that cannot be read back: base/files_test.cpp
-    totals_file_missing,    // a partnership file listed and then gone: no page does that
-    totals_scoring_unknown,   // the batch makes only _p and _b files: reports/totals_test.cpp
-    internal_error,                 // run/program_test.cpp
-    already_running,                     // a second program in the folder: e2e/folder_lock_test.cpp
+    totals_file_missing,       // a partnership file listed and then gone: no page does that
+    totals_scoring_unknown,    // the batch makes only _p and _b files: reports/totals_test.cpp
+    internal_error,            // run/program_test.cpp
+    already_running,           // a second program in the folder: e2e/folder_lock_test.cpp
     // Checks that the reader's earlier checks leave no page to trip: the board loop calls the
     // board parser on a marker line only; played cards are checked as the tricks are read; a
     // played board always has its declarer; the settings file just read is read again.

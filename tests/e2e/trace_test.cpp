@@ -23,9 +23,9 @@ const std::string kPause = "\nEnter om door te gaan....";
 TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
   const std::string butler = example("butler_20210216.txt");
   const std::map<std::string, std::string> folder = {{"output/", ""},
-                                                  {"data/", ""},
-                                                  {"a.txt", page_with_boards(butler, {2})},
-                                                  {"b.txt", page_with_boards(butler, {4})}};
+                                                     {"data/", ""},
+                                                     {"a.txt", page_with_boards(butler, {2})},
+                                                     {"b.txt", page_with_boards(butler, {4})}};
   const std::string pbn = join_path("output", "Butler_dinsdagavond20210216_anneke.pbn");
 
   E2eResult r = run_kaartlens(folder, "t\n\n\n\n");

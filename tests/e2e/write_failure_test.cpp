@@ -46,7 +46,7 @@ void fill(WorkFolder& w) {
 
 // The stop with its location line: the file and the reason.
 void expect_stop_40(const E2eResult& u, const std::string& before_the_stop, const std::string& what,
-                      const std::string& file, const std::string& reason) {
+                    const std::string& file, const std::string& reason) {
   EXPECT_EQ(u.out, menu_screen() + "\n" + before_the_stop + error_tail(40)) << what;
   EXPECT_EQ(u.err, kErrorText + " - Bestand " + file + ": " + reason + "\n") << what;
   EXPECT_EQ(u.status, 255) << what;
@@ -58,7 +58,7 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
     std::string input;
     std::string path;
     std::string before_stop_at_folder;  // console text before the stop when creation fails
-    std::string before_stop_at_full;  // ... and when the bytes do not fit
+    std::string before_stop_at_full;    // ... and when the bytes do not fit
   } cases[] = {
       {single, kSession + ".pbn", "", ""},
       {single, kSession + ".txt", "", ""},
@@ -77,14 +77,14 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
       fill(w);
       w.write(g.path + "/");
       expect_stop_40(start_program(w, g.input), g.before_stop_at_folder, "folder at " + g.path,
-                       g.path, "is een map");
+                     g.path, "is een map");
     }
     {
       WorkFolder w;
       fill(w);
       w.link(g.path, "/dev/full");
       expect_stop_40(start_program(w, g.input), g.before_stop_at_full, "disk full at " + g.path,
-                       g.path, "schijf vol");
+                     g.path, "schijf vol");
     }
   }
 }
@@ -95,9 +95,8 @@ TEST(WriteFailure, OverviewPageThatCannotBePutInPlaceStopsWith40) {
   WorkFolder w;
   fill(w);
   w.write("output/overzicht.html/bezet.txt", "een map op de plek van de pagina\n");
-  expect_stop_40(start_program(w, "b\n\n"), kBatchLine,
-                   "folder holding a file at overzicht.html", "output/overzicht.html",
-                   "is een map");
+  expect_stop_40(start_program(w, "b\n\n"), kBatchLine, "folder holding a file at overzicht.html",
+                 "output/overzicht.html", "is een map");
   const auto files = w.files();
   EXPECT_EQ(files.count("output/overzicht.html.tmp"), 0u);
   EXPECT_EQ(files.at("output/overzicht.html/bezet.txt"), "een map op de plek van de pagina\n");
@@ -122,7 +121,7 @@ TEST(WriteFailure, ReadOnlyOutputFolderStops) {
   fill(w);
   if (!w.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
   expect_stop_40(start_program(w, "toernooi_paren.txt\n\n"), "", "read-only output",
-                   kSession + ".pbn", "geen toegang");
+                 kSession + ".pbn", "geen toegang");
 }
 
 TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
@@ -131,7 +130,7 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
   struct Case {
     std::string input, before_stop, file;
   } cases[] = {{"toernooi_paren.txt\n\n", "", kSession + ".pbn"},
-                  {"b\n\n", kBatchLine, "output/overzicht.html.tmp"}};
+               {"b\n\n", kBatchLine, "output/overzicht.html.tmp"}};
   for (const auto& [input, before_stop, file] : cases) {
     WorkFolder w;
     fill(w);
@@ -142,8 +141,8 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
       while (full.write(block.data(), static_cast<std::streamsize>(block.size())) && full.flush()) {
       }
     }
-    expect_stop_40(start_program(w, input), before_stop, "full output folder, input " + input,
-                     file, "schijf vol");
+    expect_stop_40(start_program(w, input), before_stop, "full output folder, input " + input, file,
+                   "schijf vol");
   }
 }
 
@@ -165,7 +164,8 @@ TEST(WriteFailure, SettingsRebuildOnAFullDiskKeepsTheUsersFile) {
     for (;; ++n) {
       std::ofstream full(w.path("vulsel" + std::to_string(n)), std::ios::binary);
       const std::string block(4096, 'x');
-      if (!full.write(block.data(), static_cast<std::streamsize>(block.size())) || !full.flush()) break;
+      if (!full.write(block.data(), static_cast<std::streamsize>(block.size())) || !full.flush())
+        break;
     }
     std::filesystem::remove(w.path("vulsel" + std::to_string(n)));
     for (int i = 0; i < free_pages; ++i)

@@ -152,10 +152,10 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
             "NWWWWNWNEESNS"
             "WNESSSSWNWSWE");
 
-  EXPECT_EQ(board.calls, (PageLines{"1H", "pas", "pas", "dbl", "2H", "pas", "pas", "2NT", "pas", "3NT",
-                              "pas", "pas", "pas"}));
+  EXPECT_EQ(board.calls, (PageLines{"1H", "pas", "pas", "dbl", "2H", "pas", "pas", "2NT", "pas",
+                                    "3NT", "pas", "pas", "pas"}));
   EXPECT_EQ(board.calls_pbn, (PageLines{"1H", "pass", "pass", "X=1=", "2H", "pass", "pass",
-                                  "2NT=2=", "pass", "3NT", "pass", "pass", "pass"}));
+                                        "2NT=2=", "pass", "3NT", "pass", "pass", "pass"}));
   EXPECT_EQ(board.call_count(), 13);
   EXPECT_EQ(board.notes, 2);
   EXPECT_EQ(board.call(13), "");
@@ -247,7 +247,7 @@ TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
   // (lines left on the page, code): a missing diagram line gives that line's first code,
   // an auction or result line that never comes gives 29, a missing "*Slagen" 30.
   const std::pair<int, int> cases[] = {{1, 55},  {7, 16},  {13, 27}, {14, 29}, {16, 29},
-                                          {20, 29}, {25, 29}, {26, 29}, {29, 30}};
+                                       {20, 29}, {25, 29}, {26, 29}, {29, 30}};
   const PageLines page = Fixture{}.lines();
   for (auto [length, code] : cases) {
     PageLines brief(page.begin(), page.begin() + length);
@@ -317,8 +317,9 @@ TEST(BoardParser, PartnerNameFollowsTheOwnersSeatAcrossBoards) {
   // Owner not found: the partner of the previous board stays.
   EXPECT_EQ(parse_with({{9, "C A753      Z - Jan      C V2"}}), "Anna");
   // The owner at East: the partner is the player at West.
-  EXPECT_EQ(parse_with({{5, "W - Piet      C H6      O - Kees"}, {9, "C A753      Z - Jan      C V2"}}),
-            "Piet");
+  EXPECT_EQ(
+      parse_with({{5, "W - Piet      C H6      O - Kees"}, {9, "C A753      Z - Jan      C V2"}}),
+      "Piet");
 }
 
 TEST(BoardParser, AuctionCallsInPageAndPbnNotation) {
@@ -452,8 +453,7 @@ TEST(BoardParser, ResultScoreAndPlayFaultsStop) {
   for (int trick = 1; trick <= 13; ++trick) full_board.push_back("xx. SA S2 S3 S4");
   const Case cases[] = {
       {"no *Resultaat", [](Fixture& f) { f.result = "Resultaat : 3SA +1 door N 630"; }, 29},
-      {"result line ends at the contract", [](Fixture& f) { f.result = "*Resultaat : 3SA"; },
-       29},
+      {"result line ends at the contract", [](Fixture& f) { f.result = "*Resultaat : 3SA"; }, 29},
       {"result line too short", [](Fixture& f) { f.result = "*Resultaat"; }, 29},
       {"no score", [](Fixture& f) { f.result = "*Resultaat : 3SA +1 door N"; }, 29},
       {"declarer no seat", [](Fixture& f) { f.result = "*Resultaat : 3SA +1 door X 630"; }, 2},

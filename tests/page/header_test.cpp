@@ -34,7 +34,7 @@ struct HeaderCase {
   int parse() {
     return stop_code([&] {
       parse_header(PageSource{con, run.page_file, run.batch != 0}, lines, session, board,
-                     run.session_file);
+                   run.session_file);
     });
   }
 };
@@ -104,7 +104,7 @@ TEST(Header, ScoringFormLooksAtEightCharactersFromTheSecondWord) {
   };
   for (const Case& c : cases) {
     HeaderCase k("Toernooiresultaat jan\nDatum : 07-02-2021\nToernooi X\n" + std::string(c.line) +
-          "\nResultaat 1\n");
+                 "\nResultaat 1\n");
     EXPECT_EQ(k.parse(), c.code) << c.line;
     EXPECT_EQ(k.session.scoring, c.scoring) << c.line;
   }
@@ -123,7 +123,8 @@ TEST(Header, DateIsReadFromTheThirdWord) {
       {"Datum", "", "", ""},
   };
   for (const Case& c : cases) {
-    HeaderCase k("Evaluatie Competitieresultaten x y\n" + std::string(c.line) + "\nResultaat 50%\n");
+    HeaderCase k("Evaluatie Competitieresultaten x y\n" + std::string(c.line) +
+                 "\nResultaat 50%\n");
     ASSERT_EQ(k.parse(), -1) << c.line;
     EXPECT_EQ(k.board.record.day, c.day) << c.line;
     EXPECT_EQ(k.board.record.month, c.month) << c.line;
@@ -141,8 +142,8 @@ TEST(Header, EachExpectedLineIsCheckedOnceAndAMissingOneStopsWithItsCode) {
     int code;
   } cases[] = {
       {owner + "Dag : 07-02-2021\n" + date, 34},  // the wrong line is not searched past
-      {owner, 34},                                 // the page ends before the line
-      {"Toernooiresultaat <#top>\n\n", 34},           // no significant line at all
+      {owner, 34},                                // the page ends before the line
+      {"Toernooiresultaat <#top>\n\n", 34},       // no significant line at all
       {owner + date + "Wedstrijd\n" + event, 35},
       {owner + date, 35},
       {owner + date + event + "Spelvorm Paren\n", 36},
@@ -196,21 +197,22 @@ TEST(Header, KindOfPageComesFromTheFirstLine) {
 
 TEST(Header, FileNameNeverHoldsPathOrReservedCharacters) {
   const std::string name = "a.b c/d$e[f]g:h;i<j>k\\l*m?n\"o|p\tq\x7fr\x01s";
-  HeaderCase k("Toernooiresultaat " + name + "\nDatum : 07-02-2021\nToernooi De 1/2 finale: ronde 3\n" +
-        "Scorevorm Butler\nResultaat 0\n");
+  HeaderCase k("Toernooiresultaat " + name +
+               "\nDatum : 07-02-2021\nToernooi De 1/2 finale: ronde 3\n" +
+               "Scorevorm Butler\nResultaat 0\n");
   ASSERT_EQ(k.parse(), -1);
   EXPECT_EQ(k.session.owner_name, name);  // the name itself keeps every character
   EXPECT_EQ(k.board.record.event, "De_1/2_finale: ronde 3");
-  EXPECT_EQ(
-      k.run.session_file,
-      join_path("output", "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
+  EXPECT_EQ(k.run.session_file,
+            join_path("output",
+                      "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
 }
 
 TEST(Header, LongEventAndOwnerAreKeptWhole) {
   const std::string event(300, 'E');
   const std::string name(200, 'n');
   HeaderCase k("Toernooiresultaat " + name + "\nDatum : 07-02-2021\nToernooi " + event +
-        "\nScorevorm Paren\nResultaat 1\n");
+               "\nScorevorm Paren\nResultaat 1\n");
   ASSERT_EQ(k.parse(), -1);
   EXPECT_EQ(k.board.record.event, event);
   EXPECT_EQ(k.session.owner_name, name);

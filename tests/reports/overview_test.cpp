@@ -129,11 +129,11 @@ TEST(OverviewBlock, PairsBlockWithTheMuiderbergRow) {
       padded("Totaal", 46) + "   26  (50.00%)\n" + "   4 " + padded("Stilzit", 41) +
       "    1          \n" + heading("Wij openen:") + "  33 " + padded("Muiderberg (0-11)", 41) +
       "    5  (52.50%)    3  (60.00%)    2  (41.25%)\n" +
-      heading("Zij bieden na opening van 1 in kleur") + heading("Zij bieden na 1sa") + heading("Zij openen:") +
-      heading("Wij bieden na opening van 1 in een kleur:") + heading("Wij bieden na 1SA") +
-      heading("Wij spelen:") + "  91 " + padded("Deelscore (troef)", 41) +
-      "    1  (70.00%)    0              0          \n" + heading("Zij spelen:") + heading("Overig:") +
-      "\n\f\n";
+      heading("Zij bieden na opening van 1 in kleur") + heading("Zij bieden na 1sa") +
+      heading("Zij openen:") + heading("Wij bieden na opening van 1 in een kleur:") +
+      heading("Wij bieden na 1SA") + heading("Wij spelen:") + "  91 " +
+      padded("Deelscore (troef)", 41) + "    1  (70.00%)    0              0          \n" +
+      heading("Zij spelen:") + heading("Overig:") + "\n\f\n";
   EXPECT_EQ(out.str(), expect);
 }
 
@@ -150,11 +150,13 @@ TEST(OverviewBlock, ButlerBlockWithTheMuiderbergRow) {
       "Totalen Jan - Piet (butler)                            score               Jan          "
       "        Piet\n" +
       padded("Totaal", 46) + "    5     -0 (-0.08) \n" + "   4 " + padded("Stilzit", 41) +
-      "    2     +6 (+3.00) \n" + heading("Wij openen:") + "  33 " + padded("Muiderberg (0-11)", 41) +
+      "    2     +6 (+3.00) \n" + heading("Wij openen:") + "  33 " +
+      padded("Muiderberg (0-11)", 41) +
       "    5    +12 (+2.50)     3     -3 (-1.00)     2    +16 (+7.75) \n" +
-      heading("Zij bieden na opening van 1 in kleur") + heading("Zij bieden na 1sa") + heading("Zij openen:") +
-      heading("Wij bieden na opening van 1 in een kleur:") + heading("Wij bieden na 1SA") +
-      heading("Wij spelen:") + heading("Zij spelen:") + heading("Overig:") + "\n\f\n";
+      heading("Zij bieden na opening van 1 in kleur") + heading("Zij bieden na 1sa") +
+      heading("Zij openen:") + heading("Wij bieden na opening van 1 in een kleur:") +
+      heading("Wij bieden na 1SA") + heading("Wij spelen:") + heading("Zij spelen:") +
+      heading("Overig:") + "\n\f\n";
   EXPECT_EQ(out.str(), expect);
 }
 
@@ -187,11 +189,11 @@ TEST(OverviewBlock, TotalNotPlayedAndArtificialRowsHaveNoPlayerCells) {
       {false, 4, "   4 " + padded("Stilzit", 41) + butler_total + "\n"},
       {false, 5, "   5 " + padded("Arbitrage", 41) + butler_total + "\n"},
   };
-  const std::string headings = heading("Wij openen:") + heading("Zij bieden na opening van 1 in kleur") +
-                             heading("Zij bieden na 1sa") + heading("Zij openen:") +
-                             heading("Wij bieden na opening van 1 in een kleur:") +
-                             heading("Wij bieden na 1SA") + heading("Wij spelen:") + heading("Zij spelen:") +
-                             heading("Overig:") + "\n\f\n";
+  const std::string headings =
+      heading("Wij openen:") + heading("Zij bieden na opening van 1 in kleur") +
+      heading("Zij bieden na 1sa") + heading("Zij openen:") +
+      heading("Wij bieden na opening van 1 in een kleur:") + heading("Wij bieden na 1SA") +
+      heading("Wij spelen:") + heading("Zij spelen:") + heading("Overig:") + "\n\f\n";
   for (const Case& g : cases) {
     Catalogue cat = catalogue(1);
     cat.shown.fill(false);
@@ -216,9 +218,10 @@ TEST(OverviewBlock, MinimumSituationFiltersRowsByCount) {
   for (int n : {0, 7, 8}) cat.shown[static_cast<std::size_t>(n)] = true;
 
   const std::string headings_after_our_openings =
-      heading("Zij bieden na opening van 1 in kleur") + heading("Zij bieden na 1sa") + heading("Zij openen:") +
-      heading("Wij bieden na opening van 1 in een kleur:") + heading("Wij bieden na 1SA") +
-      heading("Wij spelen:") + heading("Zij spelen:") + heading("Overig:") + "\n\f\n";
+      heading("Zij bieden na opening van 1 in kleur") + heading("Zij bieden na 1sa") +
+      heading("Zij openen:") + heading("Wij bieden na opening van 1 in een kleur:") +
+      heading("Wij bieden na 1SA") + heading("Wij spelen:") + heading("Zij spelen:") +
+      heading("Overig:") + "\n\f\n";
   const std::string header_line =
       "Totalen Jan - Piet (paren)                         score          Jan           Piet\n";
   const std::string row_0 = padded("Totaal", 46) + "    2  (50.00%)\n";
@@ -233,7 +236,8 @@ TEST(OverviewBlock, MinimumSituationFiltersRowsByCount) {
   };
   const Case cases[] = {
       // 0 shows every switched-on situation, also those that never counted.
-      {0, header_line + row_0 + heading("Wij openen:") + row_7 + row_8 + headings_after_our_openings},
+      {0,
+       header_line + row_0 + heading("Wij openen:") + row_7 + row_8 + headings_after_our_openings},
       {2, header_line + row_0 + heading("Wij openen:") + row_7 + headings_after_our_openings},
       {3, header_line + heading("Wij openen:") + headings_after_our_openings},
   };

@@ -114,7 +114,7 @@ std::string part_between(const std::string& text, const std::string& of, const s
   if (begin == std::string::npos) return "<" + of + " missing>";
   const size_t end = to.empty() ? std::string::npos : text.find(to, begin + of.size());
   return text.substr(begin + of.size(),
-                      end == std::string::npos ? std::string::npos : end - begin - of.size());
+                     end == std::string::npos ? std::string::npos : end - begin - of.size());
 }
 
 }  // namespace
@@ -240,12 +240,9 @@ TEST(PbnWriter, ScoreCommentFollowsTheOwnersSeat) {
     Seat owner;
     std::string owner_name, line;
   } cases[] = {
-      {Seat::N, "Noord", "{Score NZ = 56.25%}\n"},
-      {Seat::S, "Zuid", "{Score NZ = 56.25%}\n"},
-      {Seat::E, "Oost", "{Score OW = 56.25%}\n"},
-      {Seat::W, "West", "{Score OW = 56.25%}\n"},
-      {Seat::S, "Jan de Zuid", "{Score NZ = 56.25%}\n"},
-      {Seat::W, "west", "{Score OW = 56.25%}\n"},
+      {Seat::N, "Noord", "{Score NZ = 56.25%}\n"},       {Seat::S, "Zuid", "{Score NZ = 56.25%}\n"},
+      {Seat::E, "Oost", "{Score OW = 56.25%}\n"},        {Seat::W, "West", "{Score OW = 56.25%}\n"},
+      {Seat::S, "Jan de Zuid", "{Score NZ = 56.25%}\n"}, {Seat::W, "west", "{Score OW = 56.25%}\n"},
       {Seat::E, "Zuid", "{Score OW = 56.25%}\n"},
   };
   for (const Case& c : cases) {
@@ -288,9 +285,9 @@ TEST(PbnWriter, PlayColumnsStartWithTheOpeningLeader) {
     Board b = example();
     b.declarer = c.declarer;
     EXPECT_EQ(part_between(write(b, pairs_session()),
-                          "[Auction \"N\"]\n1S pass 2H\n"
-                          "pass 3H pass 4H\npass pass pass \n",
-                          ""),
+                           "[Auction \"N\"]\n1S pass 2H\n"
+                           "pass 3H pass 4H\npass pass pass \n",
+                           ""),
               c.play + "\n\n")
         << letter(c.declarer);
   }
@@ -325,7 +322,8 @@ TEST(PbnWriter, StopsLeaveThePartialTagLine) {
     int code;
     std::string out;
   } cases[] = {
-      {"vulnerability", [](Board& b) { b.record.vulnerable = "niemand"; }, 31, kHeader + tot_vulnerable},
+      {"vulnerability", [](Board& b) { b.record.vulnerable = "niemand"; }, 31,
+       kHeader + tot_vulnerable},
       {"declarer", [](Board& b) { b.declarer.reset(); }, 32,
        kHeader + replace(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
       {"suit of a played card", [](Board& b) { b.played[2] = "R7"; }, 1,

@@ -62,8 +62,8 @@ class TotalsRun : public ::testing::Test {
     return t;
   }
 
-  std::string block(const std::map<int, Tally>& counted, const char* owner_name, const char* partner_name,
-                   bool pairs) const {
+  std::string block(const std::map<int, Tally>& counted, const char* owner_name,
+                    const char* partner_name, bool pairs) const {
     Session s;
     s.owner_name = owner_name;
     s.partner_name = partner_name;
@@ -146,8 +146,8 @@ TEST_F(TotalsRun, UnknownScoringLetterStopsAfterTheEarlierBlocks) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code(), 55);
   EXPECT_EQ(location_line(*error), " - Bestand " + printed_path("data", "Jan_Piet_x.dat") +
-                                    ": de naam van het bestand hoort te eindigen op _p.dat of "
-                                    "_b.dat\n");
+                                       ": de naam van het bestand hoort te eindigen op _p.dat of "
+                                       "_b.dat\n");
   EXPECT_EQ(read_text("output/overzicht.txt"), block(kPair24, "Anna", "Bea", true));
 }
 

@@ -187,7 +187,7 @@ TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
     trace_situation_end(con, tallies, n);
   }
   const std::string expect = "   0 " + padded("Totaal") + "     1     123456\n" + "  33 " +
-                               padded("Muiderberg (0-11)") + "     2         15\n";
+                             padded("Muiderberg (0-11)") + "     2         15\n";
   EXPECT_EQ(con.str(), expect);
   EXPECT_EQ(expect.find('\n'), 63u);
 }

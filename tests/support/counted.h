@@ -8,8 +8,8 @@
 
 // One rule group's situations in a list of their own; the product appends every group of a
 // board to one list.
-inline CountedList loose(void (*group)(const Board&, const Facts&, CountedList&), const Board& board,
-                     const Facts& f) {
+inline CountedList loose(void (*group)(const Board&, const Facts&, CountedList&),
+                         const Board& board, const Facts& f) {
   CountedList out;
   group(board, f, out);
   return out;

@@ -7,10 +7,10 @@
 #include "counting/details_log.h"
 
 // One line, appended by `append` to an empty text from this board's parts.
-inline std::string details_line(void (*append)(std::string&, const DetailsParts&,
-                                                  std::string_view, int),
-                                 const Session& session, const Board& board,
-                                 std::string_view description, int index) {
+inline std::string details_line(void (*append)(std::string&, const DetailsParts&, std::string_view,
+                                               int),
+                                const Session& session, const Board& board,
+                                std::string_view description, int index) {
   DetailsParts parts;
   make_details_parts(parts, session, board);
   std::string line;
@@ -20,12 +20,12 @@ inline std::string details_line(void (*append)(std::string&, const DetailsParts&
 
 // "dd-mm-jjjj spel=   b  i=   n =<description> - <event> - <naam_1> & <naam_2> - paren".
 inline std::string details_line_txt(const Session& session, const Board& board,
-                                     std::string_view description, int index) {
+                                    std::string_view description, int index) {
   return details_line(append_details_line_txt, session, board, description, index);
 }
 
 // "n;<description>;dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;".
 inline std::string details_line_csv(const Session& session, const Board& board,
-                                     std::string_view description, int index) {
+                                    std::string_view description, int index) {
   return details_line(append_details_line_csv, session, board, description, index);
 }

@@ -26,21 +26,21 @@ std::string quote(const fs::path& p) {
 
 // The exit status of the program run in `work_folder` with the standard streams redirected
 // (`in` empty: standard input closed).
-int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out, const fs::path& err,
-             int seconds) {
+int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out,
+                const fs::path& err, int seconds) {
 #ifdef _WIN32
   // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
   // last command is the program's own.
   static_cast<void>(seconds);
-  std::string cmd = "\"cd /d " + quote(work_folder) + " && " + quote(kaartlens_program()) +
-                    " < " + quote(in) + " > " + quote(out) + " 2> " + quote(err) + "\"";
+  std::string cmd = "\"cd /d " + quote(work_folder) + " && " + quote(kaartlens_program()) + " < " +
+                    quote(in) + " > " + quote(out) + " 2> " + quote(err) + "\"";
   return std::system(cmd.c_str());
 #else
   const std::string input = in.empty() ? "<&-" : "< " + quote(in);
   std::string cmd = "cd " + quote(work_folder) + " && exec timeout " + std::to_string(seconds) +
-                    " " + quote(kaartlens_program()) + " " + input + " > " + quote(out) +
-                    " 2> " + quote(err);
+                    " " + quote(kaartlens_program()) + " " + input + " > " + quote(out) + " 2> " +
+                    quote(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -57,7 +57,7 @@ fs::path kaartlens_program() {
 }
 
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
-                                 int seconds) {
+                              int seconds) {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
                  err = folder.root() / "stderr";
@@ -74,7 +74,7 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
 }
 
 E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
-                          int seconds) {
+                        int seconds) {
   E2eResult r = start_without_files(folder, input, seconds);
   for (auto& [name, bytes] : folder.files()) {
     r.files[name] = is_binary_file(name) ? bytes : from_disk(bytes);
@@ -117,9 +117,8 @@ std::string menu_screen() {
 }
 
 std::string batch_summary(int files, int boards) {
-  std::string heading = "\n\n" + std::to_string(files) +
-                    (files == 1 ? " bestand" : " bestanden") + " succesvol geconverteerd - " +
-                    std::to_string(boards) + " spellen.\n";
+  std::string heading = "\n\n" + std::to_string(files) + (files == 1 ? " bestand" : " bestanden") +
+                        " succesvol geconverteerd - " + std::to_string(boards) + " spellen.\n";
   return heading +
          "\n"
          "In de folder output: \n"

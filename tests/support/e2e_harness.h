@@ -32,13 +32,13 @@ std::filesystem::path kaartlens_program();
 // (above), the files written before the run included. Without `input` standard input is
 // closed (on Windows: empty). On POSIX systems the run is ended after `seconds`.
 E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
-                          int seconds = 60);
+                        int seconds = 60);
 
 // start_program without reading back the files: the console, standard error and the exit
 // status only, for a run while a file of the folder cannot be read (on Windows, the lock
 // file of a folder locked by another program).
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
-                                 int seconds = 60);
+                              int seconds = 60);
 
 // start_program in a fresh working folder that holds `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder; names read by name_as_path

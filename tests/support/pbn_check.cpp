@@ -36,7 +36,7 @@ struct Game {
   bool deal_read = false;
   bool deal_ok = false;
   std::array<int, 52> seat_of{};  // seat holding each card, -1 for none
-  int play_leader = -1;  // seat of the first column while in the Play section
+  int play_leader = -1;           // seat of the first column while in the Play section
   std::set<int> played;
 };
 
@@ -111,7 +111,7 @@ class Checker {
         const size_t index = static_cast<size_t>(suit) * 13 + kRanks.find(c);
         if (game_.seat_of[index] >= 0) {
           problem(std::string("Deal: card ") + kSuits[static_cast<size_t>(suit)] + c +
-                   " is dealt twice");
+                  " is dealt twice");
         } else {
           game_.seat_of[index] = seat;
           ++total;
@@ -133,7 +133,7 @@ class Checker {
     const size_t declarer = kSeats.find(game_.declarer);
     if (declarer == std::string::npos || (declarer + 1) % 4 != leader)
       problem("Play starts with " + value + ", not with the seat after declarer " +
-               std::string(1, game_.declarer));
+              std::string(1, game_.declarer));
     if (!game_.deal_read) problem("Play without a Deal");
     game_.play_leader = static_cast<int>(leader);
   }

@@ -8,7 +8,7 @@
 
 // Appends one game to `file` as write_pbn_game does with a caller's buffer.
 inline void write_pbn_game(std::ostream& file, int selection, const Board& board,
-                            const Session& session, int board_index) {
+                           const Session& session, int board_index) {
   std::string buffer;
   write_pbn_game(buffer, file, selection, board, session, board_index);
 }

@@ -33,7 +33,7 @@ inline std::string with_crlf(const std::string& text) {
 // big-endian. Before byte `loose` of `utf8` (when it is within the text) a surrogate without
 // its partner is put in, a character that no text can stand for.
 inline std::string utf16_file(std::string_view utf8, bool low_first,
-                                 std::size_t loose = std::string_view::npos) {
+                              std::size_t loose = std::string_view::npos) {
   std::string out = low_first ? "\xff\xfe" : "\xfe\xff";
   auto unit = [&](unsigned u) {
     const char low = static_cast<char>(u & 0xff), high = static_cast<char>(u >> 8);

@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
     o.seed = seed;
     o.boards = boards;
     if (opt.count("kind"))
-      o.kind =
-          opt["kind"] == "competitie" ? genpage::PageKind::competition : genpage::PageKind::tournament;
+      o.kind = opt["kind"] == "competitie" ? genpage::PageKind::competition
+                                           : genpage::PageKind::tournament;
     if (opt.count("scoring"))
       o.scoring = opt["scoring"] == "butler" ? genpage::Scoring::butler : genpage::Scoring::pairs;
     if (opt.count("owner")) o.owner = opt["owner"];

@@ -52,7 +52,7 @@ struct BoardData {
   int score = 0;                             // declarer's score, played boards
   std::vector<std::vector<int>> shown_play;  // tricks as the page lists them (last may be short)
   std::string owner_score;                   // "56,25%" or "+3 IMP"
-  std::string date;                         // butler pages: the date score, North-South view
+  std::string date;                          // butler pages: the date score, North-South view
   int round = 1, table = 1;
 };
 
