@@ -5,30 +5,22 @@
 
 #include <string>
 
+#include "base/platform.h"
+
 class FolderLock {
  public:
-  enum class Result {
-    taken,           // this program holds the lock
-    held_elsewhere,  // another program holds it
-    not_possible     // the lock file cannot be made here (no folder, no write permission)
-  };
+  using Result = LockResult;
 
   FolderLock() = default;
   // Releases the lock and removes its file.
-  ~FolderLock();
+  ~FolderLock() { unlock_file(held_); }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Takes the lock on the file `path`, made when missing; returns at once when another
   // program holds it. A file left by a killed program is taken over.
-  Result take(const std::string& path);
+  Result take(const std::string& path) { return lock_file(path, held_); }
 
  private:
-  std::string path_;
-#ifdef _WIN32
-  void* lock_ = nullptr;    // the handle that holds the lock
-  void* remove_ = nullptr;  // a second handle that removes the file when it closes
-#else
-  int fd_ = -1;
-#endif
+  LockedFile* held_ = nullptr;
 };

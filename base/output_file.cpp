@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
 
-void remove_plain_file(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::symlink_status(fs_path(path), ec).type() == fs::file_type::regular)
-    fs::remove(fs_path(path), ec);
-}
-
 // Writes `content` to the temporary file `path`: created or emptied, or with `in_place` written
 // over the file's own bytes from its start without emptying it (made when missing). When it
 // cannot be made, nothing was made and the run stops; when it cannot be written completely,
@@ -97,6 +90,13 @@ void replace_file_repeatedly(const std::string& target, std::string_view content
   if (!swap_files(fs_path(temporary), fs_path(target))) put_in_place_or_stop(temporary, target);
 }
 
+void remove_plain_file(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::symlink_status(fs_path(path), ec).type() == fs::file_type::regular)
+    fs::remove(fs_path(path), ec);
+}
+
 void remove_temporary(const std::string& target) {
   remove_plain_file(temporary_path(target));
 }
@@ -104,4 +104,75 @@ void remove_temporary(const std::string& target) {
 void remove_temporary_files(const std::string& folder) {
   for (const std::string& name : list_files(folder, kSuffix))
     remove_plain_file(join_path(folder, name));
+}
+
+OutputFile::~OutputFile() {
+  abandon();
+}
+
+void OutputFile::open_stream(const std::string& file) {
+  if (buffer_size_ > 0) {
+    open_output(file_, file, buffer_, buffer_size_);
+  } else {
+    open_output(file_, file);
+  }
+  writing_ = file;
+  write_error_ = 0;
+}
+
+void OutputFile::open(const std::string& path) {
+  abandon();
+  path_ = path;
+  open_stream(path);
+  mode_ = Mode::direct;
+}
+
+void OutputFile::open_replacing(const std::string& path) {
+  abandon();
+  path_ = path;
+  open_stream(temporary_path(path));
+  mode_ = Mode::replacing;
+}
+
+void OutputFile::open_in_memory() {
+  abandon();
+  path_.clear();
+  memory_.str("");
+  memory_.clear();
+  mode_ = Mode::memory;
+}
+
+void OutputFile::close() {
+  const Mode mode = mode_;
+  mode_ = Mode::closed;
+  if (mode == Mode::closed || mode == Mode::memory) return;
+  const bool all_written = !file_.fail();
+  file_.close();
+  if (all_written && !file_.fail()) {
+    if (mode == Mode::replacing) put_in_place_or_stop(writing_, path_);
+    return;
+  }
+  // errno as the close left it, unless a write already failed: a close that fails sets it,
+  // and after a failed write the close tries the rest of the buffer again.
+  const int error = write_error_ ? write_error_ : errno;
+  if (mode == Mode::replacing) stop_after_write_error(Stop::output_incomplete, writing_, error);
+  stop_at_file(Stop::output_incomplete, writing_, error);
+}
+
+void OutputFile::write(std::string_view text) {
+  std::ostream& stream = out();
+  stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!stream && write_error_ == 0) write_error_ = errno;
+}
+
+void OutputFile::abandon() {
+  const Mode mode = mode_;
+  mode_ = Mode::closed;
+  if (mode == Mode::closed || mode == Mode::memory) return;
+  file_.close();
+  file_.clear();
+  if (mode == Mode::replacing) {
+    std::error_code ignored;
+    std::filesystem::remove(fs_path(writing_), ignored);
+  }
 }

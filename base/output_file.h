@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <ios>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ void put_in_place_or_stop(const std::string& temporary, const std::string& targe
 // failure).
 [[noreturn]] void stop_after_write_error(Stop stop, const std::string& temporary, int error);
 
+// Removes the file `path` when it is a regular file: a folder or a link standing there is not
+// the program's, and writing the file later reports it.
+void remove_plain_file(const std::string& path);
+
 // Removes the temporary file that a replace of `target` left behind when the program was
 // killed in the middle of it. Only a regular file is removed: anything else at that path
 // is not the program's.
@@ -70,3 +75,61 @@ void remove_temporary(const std::string& target);
 
 // The same for every regular file in the folder `folder` whose name ends in ".tmp".
 void remove_temporary_files(const std::string& folder);
+
+// One output file of a run, owned by the report that writes it: a stream with a write buffer
+// of its own (made at the first open and kept, so a report that writes many files allocates
+// it once), every write checked when the file is closed. The three ways to open it say where
+// the bytes go: straight into the file, into a temporary beside it that close() puts in its
+// place, or into memory (tests and the fuzz target, which need no files).
+class OutputFile {
+ public:
+  // `buffer_size` 0: the stream's own small buffer.
+  explicit OutputFile(std::size_t buffer_size = 0) : buffer_size_(buffer_size) {}
+  // A file still open is closed; the temporary of an unfinished replace is removed, so the
+  // target keeps its old contents.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Creates or empties `path` and writes into it; stops with 40 when it cannot be created.
+  void open(const std::string& path);
+  // Writes into temporary_path(path); close() puts it in the place of `path`. Stops with 40
+  // when the temporary cannot be created.
+  void open_replacing(const std::string& path);
+  // Writes into memory; close() keeps the bytes for memory().
+  void open_in_memory();
+
+  bool is_open() const { return mode_ != Mode::closed; }
+  // The stream to write to while open.
+  std::ostream& out() {
+    return mode_ == Mode::memory ? static_cast<std::ostream&>(memory_) : file_;
+  }
+  // Writes `text`, noting the reason of the first write that fails for the stop at close().
+  void write(std::string_view text);
+  // The file as the run names it ("" in memory).
+  const std::string& path() const { return path_; }
+
+  // Closes the file: stops with 40 (the file, or the temporary, named with the reason) when a
+  // write failed or the close could not flush everything, after removing the temporary of a
+  // replace; then a replace puts its temporary in place (40 when it cannot). Nothing when
+  // not open.
+  void close();
+  // Closes without completing: what was written straight into a file stays, the temporary of
+  // a replace is removed. For a run that stops.
+  void abandon();
+  // What was written in memory.
+  std::string memory() const { return memory_.str(); }
+
+ private:
+  enum class Mode { closed, direct, replacing, memory };
+  void open_stream(const std::string& file);
+
+  std::size_t buffer_size_;
+  std::vector<char> buffer_;
+  std::ofstream file_;
+  std::ostringstream memory_;
+  Mode mode_ = Mode::closed;
+  std::string path_;     // the target
+  std::string writing_;  // the file the stream writes: the target or its temporary
+  int write_error_ = 0;  // errno of the first write through write() that failed
+};

@@ -5,15 +5,24 @@
 #include <string>
 #include <string_view>
 
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
+#include "base/platform.h"
 
 inline std::string join_path(std::string_view folder, std::string_view name) {
   std::string p(folder);
   p += kPathSeparator;
   p += name;
   return p;
+}
+
+// `name` with everything after its first '.' replaced by `extension` (".extension" appended
+// when it has no '.').
+inline std::string with_extension(std::string name, std::string_view extension) {
+  const std::size_t point = name.find('.');
+  if (point == std::string::npos) {
+    name += '.';
+  } else {
+    name.resize(point + 1);
+  }
+  name += extension;
+  return name;
 }

@@ -15,6 +15,14 @@
 #include <string>
 #include <string_view>
 
+// The separator of the paths the program makes and prints: "output/x.pbn" on Linux,
+// "output\x.pbn" on Windows.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
 // The file-system path that the program's text `text` names.
 std::filesystem::path fs_path(std::string_view text);
 
@@ -67,3 +75,26 @@ class ConsoleDisplay {
   };
   [[maybe_unused]] Redirection out_, errors_;
 };
+
+// An exclusive lock on a file, held by this process (base/folder_lock.h). The operating system
+// releases it when the process ends, however it ends.
+struct LockedFile;
+
+enum class LockResult {
+  taken,           // this program holds the lock
+  held_elsewhere,  // another program holds it
+  not_possible     // the lock file cannot be made here (no folder, no write permission)
+};
+
+// Takes the lock on the file `path`, made when missing, and sets `held`; returns at once when
+// another program holds it. A file left by a killed program is taken over. POSIX: flock, and a
+// check that the path still names the locked file (its holder removes it when it ends);
+// Windows: LockFileEx, and a second handle that removes the file when the holder ends.
+LockResult lock_file(const std::string& path, LockedFile*& held);
+
+// Releases a lock that lock_file took and removes its file; nothing for null.
+void unlock_file(LockedFile* held);
+
+// Clears the console window of standard output when standard output is one (a terminal, a
+// Windows console); nothing otherwise, so redirected output stays free of control codes.
+void clear_console_screen();

@@ -1,7 +1,16 @@
 // The platform seam on POSIX systems: paths are the texts' bytes (base/platform.h).
 #ifndef _WIN32
 
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <string>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/platform.h"
 
@@ -44,5 +53,48 @@ bool swap_files(const std::filesystem::path& temporary, const std::filesystem::p
 
 ConsoleDisplay::ConsoleDisplay() = default;
 ConsoleDisplay::~ConsoleDisplay() = default;
+
+// How often a lock file that is being removed by the program before is tried again.
+constexpr int kLockAttempts = 50;
+
+struct LockedFile {
+  int fd;
+  std::string path;
+};
+
+// flock on the file. The holder removes the file when it ends normally; a program that
+// opened the file just before that could then lock the removed file, so after locking it
+// checks that the path still names the file it locked, and starts again if not.
+LockResult lock_file(const std::string& path, LockedFile*& held) {
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    const int fd = ::open(fs_path(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return LockResult::not_possible;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return error == EWOULDBLOCK ? LockResult::held_elsewhere : LockResult::not_possible;
+    }
+    struct stat open_file, at_path;
+    if (::fstat(fd, &open_file) == 0 && ::stat(fs_path(path).c_str(), &at_path) == 0 &&
+        open_file.st_dev == at_path.st_dev && open_file.st_ino == at_path.st_ino) {
+      held = new LockedFile{fd, path};
+      return LockResult::taken;
+    }
+    ::close(fd);
+  }
+  return LockResult::not_possible;
+}
+
+void unlock_file(LockedFile* held) {
+  if (!held) return;
+  // Removed while still locked, so no other program can lock this file after it is gone.
+  ::unlink(fs_path(held->path).c_str());
+  ::close(held->fd);
+  delete held;
+}
+
+void clear_console_screen() {
+  if (isatty(STDOUT_FILENO)) std::cout << "\x1b[H\x1b[2J" << std::flush;
+}
 
 #endif

@@ -152,4 +152,67 @@ ConsoleDisplay::~ConsoleDisplay() {
   back(std::cout, out_.buffer, out_.previous);
 }
 
+// How often a lock file that is being removed by the program before is tried again.
+constexpr int kLockAttempts = 50;
+
+struct LockedFile {
+  HANDLE lock;    // the handle that holds the lock
+  HANDLE remove;  // a second handle that removes the file when it closes
+};
+
+// LockFileEx on the file. Every program opens it without deleting rights of its own, so a
+// program that finds it locked leaves it alone; only the holder opens a second handle with
+// FILE_FLAG_DELETE_ON_CLOSE, through which the file disappears when the holder ends, killed
+// or not. While the file of an ended holder is being removed it cannot be opened (or, for
+// the second handle, only that fails): then the whole is tried again a moment later.
+LockResult lock_file(const std::string& path, LockedFile*& held) {
+  constexpr DWORD kParts = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    if (attempt > 0) Sleep(20);
+    HANDLE lock = CreateFileW(fs_path(path).c_str(), GENERIC_READ | GENERIC_WRITE, kParts, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (lock == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_ACCESS_DENIED) continue;  // being removed, or not allowed
+      return LockResult::not_possible;
+    }
+    // The locked byte lies far past the end of the (empty) file: a lock on Windows also
+    // keeps others from reading what it covers, and it is to lock out programs, not reads.
+    OVERLAPPED place{};
+    place.OffsetHigh = 1;
+    if (!LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place)) {
+      const DWORD error = GetLastError();
+      CloseHandle(lock);
+      return error == ERROR_LOCK_VIOLATION ? LockResult::held_elsewhere : LockResult::not_possible;
+    }
+    HANDLE remove = CreateFileW(fs_path(path).c_str(), GENERIC_READ, kParts, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (remove == INVALID_HANDLE_VALUE) {
+      CloseHandle(lock);
+      continue;
+    }
+    held = new LockedFile{lock, remove};
+    return LockResult::taken;
+  }
+  return LockResult::not_possible;
+}
+
+void unlock_file(LockedFile* held) {
+  if (!held) return;
+  CloseHandle(held->remove);
+  CloseHandle(held->lock);
+  delete held;
+}
+
+void clear_console_screen() {
+  HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (h == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(h, &info)) return;
+  DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  COORD begin = {0, 0};
+  DWORD written = 0;
+  FillConsoleOutputCharacterA(h, ' ', cells, begin, &written);
+  FillConsoleOutputAttribute(h, info.wAttributes, cells, begin, &written);
+  SetConsoleCursorPosition(h, begin);
+}
+
 #endif

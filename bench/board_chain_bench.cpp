@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "counting/analysis.h"
+#include "counting/board_count.h"
 #include "counting/catalogue.h"
 #include "counting/facts.h"
 #include "counting/partnership_file.h"
@@ -19,10 +20,11 @@
 #include "page/board.h"
 #include "page/board_parser.h"
 #include "page/header.h"
+#include "page/page_boards.h"
 #include "page/page_reader.h"
 #include "page/session.h"
+#include "reports/details_writers.h"
 #include "reports/pbn_writer.h"
-#include "run/run_state.h"
 #include "tools/page_generator/page_plan.h"
 
 namespace {
@@ -31,39 +33,36 @@ namespace {
 struct PageCase {
   LineTable lines;
   Session session;
-  Board board;  // holds the page's event and date between boards
+  Board board;
+  std::string page_file = "p.txt", session_file;
   std::vector<int> markers;
   std::vector<Board> counted;  // every board as parsed and analysed, for the PBN writer
 };
 
-// Everything that lives for the whole run: catalogue, tallies, memory streams.
+// Everything that lives for the whole run: catalogue, tallies, the details logs in memory.
 struct Workbench {
   std::vector<PageCase> pages;
   Catalogue cat;
   Tallies tallies;
   Facts facts;
-  RunState run;
-  std::ostringstream console, details_txt, details_csv, pbn;
+  DetailsTextWriter details_txt{Storage::memory};
+  DetailsCsvWriter details_csv{Storage::memory};
+  std::ostringstream console, pbn;
+  std::string game_buffer;
 
   Workbench() {
     std::ostringstream defaults;
     write_situation_list('p', defaults);  // the settings a fresh working folder gets
     read_settings(defaults.str(), cat, console);
 
-    run.con.out = &console;
-    run.batch = true;
-    run.details.txt = &details_txt;
-    run.details.csv = &details_csv;
     for (const genpage::PlannedPage& p : genpage::plan_pages(7, 8, 30)) {
       PageCase page;
       split_into_lines(page.lines, genpage::generate_page(p.options));
-      parse_header(PageSource{console, run.page_file, true}, page.lines, page.session, page.board,
-                   run.session_file);
-      for (int i = page.lines.current; i < page.lines.line_count(); ++i) {
-        const std::string& r = page.lines.line[static_cast<std::size_t>(i)];
-        if (r.find("Spel ") != std::string::npos && r.find("up <#begin>") != std::string::npos)
+      parse_header(PageSource{console, page.page_file, true}, page.lines, page.session,
+                   page.session_file);
+      for (int i = page.lines.current; i < page.lines.line_count(); ++i)
+        if (is_board_marker(page.lines.line[static_cast<std::size_t>(i)]))
           page.markers.push_back(i);
-      }
       pages.push_back(std::move(page));
     }
     tallies.page.list.emplace_back();  // the page's partnership, without its file
@@ -71,16 +70,18 @@ struct Workbench {
       for (std::size_t b = 0; b < page.markers.size(); ++b) {
         page.lines.current = page.markers[b];
         parse_board(page.lines, page.session, page.board, console);
-        analyse_board(page.board, page.session, facts, static_cast<int>(b) + 1);
+        analyse_board(page.board, facts);
         page.counted.push_back(page.board);
       }
     }
     rewind();
   }
 
-  // Memory streams are rewound, not freed, so no board pays for their growth.
+  // Memory streams start again after each page, so that they stay small.
   void rewind() {
-    for (std::ostringstream* s : {&console, &details_txt, &details_csv, &pbn}) s->seekp(0);
+    for (std::ostringstream* s : {&console, &pbn}) s->seekp(0);
+    details_txt.begin_batch();
+    details_csv.begin_batch();
   }
 };
 
@@ -112,13 +113,24 @@ void parse(Workbench& w, PageCase& page, int board_index) {
   parse_board(page.lines, page.session, page.board, w.console);
 }
 
-void count(Workbench& w, PageCase& page, int board_index) {
-  w.run.board_index = board_index;
-  w.run.print_pbn = false;
-  analyse_board(page.board, page.session, w.facts, board_index);
-  CountContext ctx{page.session, page.board, w.cat, w.tallies, w.run.details, w.run.print_pbn};
-  for (const Counted& t : all_counted(page.board, w.facts)) add_situation(ctx, t.index, t.type);
+// The counting as count_board does it but for the partnership file, which the page's one
+// partnership stands in for, and the details lines of the board.
+BoardResult count(Workbench& w, PageCase& page, int board_index) {
+  BoardResult result;
+  result.partnership = 0;
+  analyse_board(page.board, w.facts);
+  result.facts = w.facts;
+  result.counted = all_counted(page.board, w.facts);
+  result.score = page.board.score_value;
+  for (const Counted& c : result.counted)
+    if (w.cat.to_selection[static_cast<std::size_t>(c.index)]) result.to_selection = true;
+  add_to_tallies(result, w.tallies);
+  const PageContext context{page.page_file, page.session_file, page.session};
+  const CountedBoard counted{page.board, result, board_index, w.tallies};
+  w.details_txt.board_counted(context, counted);
+  w.details_csv.board_counted(context, counted);
   benchmark::DoNotOptimize(tallies_to_bytes(w.tallies.partnership_tallies()));
+  return result;
 }
 
 void BM_ParseBoard(benchmark::State& state) {
@@ -141,7 +153,7 @@ void BM_PbnGame(benchmark::State& state) {
   Workbench& w = workbench();
   over_all_boards(state, [&w](PageCase& page, int nr) {
     const Board& board = page.counted[static_cast<std::size_t>(nr - 1)];
-    write_pbn_game(w.run.game_buffer, w.pbn, false, board, page.session, nr);
+    write_pbn_game(w.game_buffer, w.pbn, false, board, page.session, nr);
   });
 }
 BENCHMARK(BM_PbnGame);
@@ -151,10 +163,10 @@ void BM_BoardChain(benchmark::State& state) {
   Workbench& w = workbench();
   over_all_boards(state, [&w](PageCase& page, int nr) {
     parse(w, page, nr);
-    count(w, page, nr);
-    write_pbn_game(w.run.game_buffer, w.pbn, false, page.board, page.session, nr);
-    if (w.run.print_pbn)
-      write_pbn_game(w.run.game_buffer, w.pbn, true, page.board, page.session, nr);
+    const BoardResult result = count(w, page, nr);
+    write_pbn_game(w.game_buffer, w.pbn, false, page.board, page.session, nr);
+    if (result.to_selection)
+      write_pbn_game(w.game_buffer, w.pbn, true, page.board, page.session, nr);
   });
 }
 BENCHMARK(BM_BoardChain);

@@ -6,7 +6,6 @@
 #include "base/fatal.h"
 #include "counting/facts.h"
 #include "page/board.h"
-#include "page/session.h"
 
 namespace {
 
@@ -89,9 +88,7 @@ bool is_muiderberg(const Facts& f) {
 
 }  // namespace
 
-void analyse_board(Board& board, Session& session, Facts& f, int board_index) {
-  if (board_index == 1) session.partner_name = board.name[board.partner];
-
+void analyse_board(Board& board, Facts& f) {
   for (Seat seat : kSeats) {
     const auto& hand = board.hand[seat];
     f.spades[seat] = static_cast<int>(hand[0].size());
@@ -119,25 +116,25 @@ void analyse_board(Board& board, Session& session, Facts& f, int board_index) {
   }
 
   // An unknown word keeps the previous board's code.
-  if (auto we = our_vulnerability(board.record.vulnerable, board.owner)) f.vulnerability = we;
+  if (auto we = our_vulnerability(board.vulnerable, board.owner)) f.vulnerability = we;
 
   // The strain follows the level digit; a contract too short to hold one has no strain.
-  f.strain = board.record.contract.size() >= 2 ? board.record.contract[1] : 0;
+  f.strain = board.contract.size() >= 2 ? board.contract[1] : 0;
 
   clear_flags(f);
   if (board.outcome != Outcome::played) {
     f.opener = Seat::N;
     f.opening.clear();
     board.declarer.reset();
-    board.record.contract.clear();
-    board.record.result.clear();
+    board.contract.clear();
+    board.result.clear();
     board.tricks_bid = 0;
     return;
   }
 
   declarer_role(board, f);
 
-  const std::string& contract = board.record.contract;
+  const std::string& contract = board.contract;
   if (contract.find("xx") != std::string::npos || contract.find("XX") != std::string::npos) {
     f.redoubled = true;
   } else if (contract.find_first_of("xX") != std::string::npos) {

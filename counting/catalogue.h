@@ -15,16 +15,6 @@ struct Catalogue {
   // The descriptions padded with spaces to 41 characters, by situation number; the slots
   // after the last situation are empty.
   static const std::array<std::string_view, kTallyRecords> padded_description;
-  // The number of the first situation of each group (board_kind starts at 0).
-  static constexpr int first_we_open = group_start(Group::we_open);
-  static constexpr int first_they_overcall_1x = group_start(Group::they_overcall_1x);
-  static constexpr int first_they_overcall_1nt = group_start(Group::they_overcall_1nt);
-  static constexpr int first_they_open = group_start(Group::they_open);
-  static constexpr int first_we_overcall_1x = group_start(Group::we_overcall_1x);
-  static constexpr int first_we_overcall_1nt = group_start(Group::we_overcall_1nt);
-  static constexpr int first_we_play = group_start(Group::we_play);
-  static constexpr int first_they_play = group_start(Group::they_play);
-  static constexpr int first_other = group_start(Group::other);
   // The number of the last situation (not the count of situations).
   static constexpr int last_situation = static_cast<int>(kSituations.size()) - 1;
 

@@ -7,6 +7,7 @@
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/platform.h"
+#include "counting/data_folder.h"
 #include "page/board.h"
 
 namespace {
@@ -58,8 +59,8 @@ void add_board_to_digest(std::uint64_t& digest, const Board& board) {
   }
   const char declarer = board.declarer ? letter(*board.declarer) : ' ';
   for (std::string_view field :
-       {std::string_view(board.record.contract), std::string_view(&declarer, 1),
-        std::string_view(board.record.result), std::string_view(board.owner_score_text)}) {
+       {std::string_view(board.contract), std::string_view(&declarer, 1),
+        std::string_view(board.result), std::string_view(board.owner_score_text)}) {
     append(digest, field);
     append(digest, "\n");
   }
@@ -69,10 +70,6 @@ std::string digest_text(std::uint64_t digest) {
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
   return text;
-}
-
-std::string ledger_path() {
-  return join_path("data", "geteld.txt");
 }
 
 std::string ledger_line(const LedgerLine& r) {

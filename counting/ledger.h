@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "counting/data_folder.h"
+
 struct Board;
 
 // The digest of a page: 64-bit FNV-1a over a canonical text of each board's number, deal,
@@ -22,9 +24,6 @@ void add_board_to_digest(std::uint64_t& digest, const Board& board);
 
 // The digest as 16 lower-case hexadecimal digits.
 std::string digest_text(std::uint64_t digest);
-
-// data/geteld.txt.
-std::string ledger_path();
 
 struct LedgerLine {
   std::string partnership;  // the partnership file's name, without its folder

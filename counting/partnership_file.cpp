@@ -11,6 +11,7 @@
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/platform.h"
+#include "counting/data_folder.h"
 #include "counting/ledger.h"
 #include "page/session.h"
 
@@ -58,7 +59,7 @@ std::string partnership_name(const Session& session) {
 }
 
 std::string partnership_file_name(const Session& session) {
-  return join_path("data", partnership_name(session));
+  return data_path(partnership_name(session));
 }
 
 void begin_page(PagePartnerships& page) {
@@ -67,23 +68,22 @@ void begin_page(PagePartnerships& page) {
   page.digest = kDigestBegin;
 }
 
-void load_partnership(const Session& session, Tallies& tallies, bool& print_pbn) {
-  print_pbn = false;
-  if (!session.partnership_counting) return;
+std::size_t load_partnership(const Session& session, Tallies& tallies) {
   PagePartnerships& page = tallies.page;
   tallies.partnership_names.insert(partnership_name(session));
   std::string name = partnership_file_name(session);
-  if (!page.list.empty() && page.list[page.current_index].path == name) return;
+  if (!page.list.empty() && page.list[page.current_index].path == name) return page.current_index;
   for (std::size_t i = 0; i < page.list.size(); ++i) {
     if (page.list[i].path == name) {
       page.current_index = i;
-      return;
+      return i;
     }
   }
   PartnershipTallies fresh{std::move(name), session.owner_name, session.partner_name};
   read_tallies(fresh.path, fresh.tallies);  // a partnership without a file starts from zero
   page.current_index = page.list.size();
   page.list.push_back(std::move(fresh));
+  return page.current_index;
 }
 
 void write_page_partnerships(PagePartnerships& page, Ledger& ledger, const std::string& page_name,

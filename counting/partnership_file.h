@@ -7,6 +7,8 @@
 
 #include "counting/tallies.h"
 
+struct Session;
+
 inline constexpr std::size_t kPartnershipFileSize = kTallyRecords * 6 * 4;
 
 // The file's bare name: <owner_name>_<partner_name>_<p|b>.dat. Characters that are path separators
@@ -21,11 +23,11 @@ struct Ledger;
 // Empties the page's partnership tallies before the first board of a page.
 void begin_page(PagePartnerships& page);
 
-// First step of counting a board: clears `print_pbn` and, when partnership counting is on,
-// makes the board's partnership the current one of the page, reading its file at its first
-// board on the page (a missing file starts from zero), and adds its bare file name to
-// partnership_names.
-void load_partnership(const Session& session, Tallies& tallies, bool& print_pbn);
+// First step of counting a board with partnership counting: makes the board's partnership the
+// current one of the page, reading its file at its first board on the page (a missing file
+// starts from zero), adds its bare file name to partnership_names and returns its entry in
+// tallies.page.list.
+std::size_t load_partnership(const Session& session, Tallies& tallies);
 
 // The page is done: every partnership file it touched is replaced as a whole by its tallies
 // (one that cannot be written stops the run with 40), and then the page is recorded in the

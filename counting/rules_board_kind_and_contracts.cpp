@@ -14,14 +14,13 @@ namespace {
 
 // The result word: "=" made exactly, "+n" overtricks, "-n" down; empty when not played.
 bool made(const Board& board) {
-  return !board.record.result.empty() &&
-         (board.record.result[0] == '=' || board.record.result[0] == '+');
+  return !board.result.empty() && (board.result[0] == '=' || board.result[0] == '+');
 }
 bool made_exactly(const Board& board) {
-  return !board.record.result.empty() && board.record.result[0] == '=';
+  return !board.result.empty() && board.result[0] == '=';
 }
 bool down(const Board& board) {
-  return !board.record.result.empty() && board.record.result[0] == '-';
+  return !board.result.empty() && board.result[0] == '-';
 }
 
 int length(const Board& board, Seat seat, std::size_t suit) {

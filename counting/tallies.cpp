@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "counting/details_log.h"
+#include "counting/board_count.h"
 #include "page/board.h"
 #include "page/session.h"
 
@@ -28,30 +28,15 @@ void clear_session_tallies(Tallies& tallies) {
     tallies.session.at(static_cast<size_t>(n)) = Tally{};
 }
 
-void add_situation(CountContext& ctx, int index, int type) {
-  const auto n = static_cast<size_t>(index);
-  const std::string_view description =
-      Catalogue::padded_description.at(n);  // also rejects a bad index
-
-  if (index != 0) {
-    DetailsOutput& d = ctx.details;
-    if ((d.txt || d.csv) && !ctx.details_ready) {
-      make_details_parts(d.parts, ctx.session, ctx.board);
-      ctx.details_ready = true;
-    }
-    if (d.txt) {
-      d.line.clear();
-      append_details_line_txt(d.line, d.parts, description, index);
-      d.txt->write(d.line.data(), static_cast<std::streamsize>(d.line.size()));
-    }
-    if (d.csv) {
-      d.line.clear();
-      append_details_line_csv(d.line, d.parts, description, index);
-      d.csv->write(d.line.data(), static_cast<std::streamsize>(d.line.size()));
+void add_to_tallies(const BoardResult& result, Tallies& tallies) {
+  PartnershipTallies* partnership =
+      result.partnership ? &tallies.page.list.at(*result.partnership) : nullptr;
+  for (const Counted& c : result.counted) {
+    const auto n = static_cast<std::size_t>(c.index);
+    add_to(tallies.session.at(n), result.score, c.type);
+    if (partnership) {
+      add_to(partnership->tallies[n], result.score, c.type);
+      add_to(partnership->on_page[n], result.score, c.type);
     }
   }
-  if (ctx.cat.to_selection[n]) ctx.print_pbn = true;
-  add_to(ctx.tallies.session[n], ctx.board.score_value, type);
-  if (ctx.session.partnership_counting)
-    add_to(ctx.tallies.partnership_tallies()[n], ctx.board.score_value, type);
 }

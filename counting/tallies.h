@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "counting/catalogue.h"
-#include "counting/details_log.h"
 #include "counting/ledger.h"
 
-struct Board;
-struct Session;
+struct BoardResult;
 
 struct Tally {
   float count = 0;
@@ -30,7 +28,8 @@ using TallyTable = std::array<Tally, kTallyRecords>;
 struct PartnershipTallies {
   std::string path;  // its partnership file, data/<owner_name>_<partner_name>_<p|b>.dat
   std::string owner_name, partner_name;  // the two players, as the page names them
-  TallyTable tallies{};
+  TallyTable tallies{};                  // the file's tallies with this page's boards so far
+  TallyTable on_page{};                  // this page's boards alone
   bool already_counted = false;  // single-file run: the ledger already held this page for it
 };
 
@@ -55,26 +54,12 @@ struct Tallies {
   // and its partnership is chosen (load_partnership); std::out_of_range before that.
   TallyTable& partnership_tallies() { return page.list.at(page.current_index).tallies; }
   const TallyTable& partnership_tallies() const { return page.list.at(page.current_index).tallies; }
-  // The path of that partnership's file, with the same precondition.
-  const std::string& partnership_path() const { return page.list.at(page.current_index).path; }
 };
 
 // Clears the session tallies.
 void clear_session_tallies(Tallies& tallies);
 
-// Everything add_situation reads and writes for the current board.
-struct CountContext {
-  const Session& session;
-  const Board& board;
-  const Catalogue& cat;
-  Tallies& tallies;
-  DetailsOutput& details;
-  bool& print_pbn;  // set when a counted situation goes to the selection PBN file
-  // Whether details.parts holds this board's line parts, built at the first details line of
-  // the board: the board and session must not change while the context is in use.
-  bool details_ready = false;
-};
-
-// Counts situation `index` with type 0, 1 or 2 for the current board: details lines (batch),
-// selection flag, session and partnership tallies.
-void add_situation(CountContext& ctx, int index, int type);
+// Adds every situation of a counted board, with the board's score and the player of its
+// type (1 the owner, 2 the partner, 0 neither), to the session tallies and, when the board has
+// a partnership, to that partnership's tallies and to its tallies of this page.
+void add_to_tallies(const BoardResult& result, Tallies& tallies);

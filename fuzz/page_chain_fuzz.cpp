@@ -1,8 +1,9 @@
 // Fuzz target: arbitrary bytes as one session page through the whole chain of a batch run
 // with the trace on: page read, header, every board parsed, analysed, counted, traced and
-// written as PBN (session and selection), the details lines, the session overview and the
-// partnership totals. Everything but the partnership files and overzicht.txt goes to memory;
-// those live in a temporary working folder made at start-up, entered for each input and
+// written as PBN (session and selection), the details lines, the session overview, the
+// partnership totals and overzicht.html: every report of a trace batch. The reports write to
+// memory; the partnership files, the ledger and the list file live in a temporary working
+// folder made at start-up, entered for each input and
 // emptied after it. The fuzzer's own folders stay relative to where it was started, but a
 // crash is written while the temporary folder is current: give -artifact_prefix an absolute
 // path. An input may end normally or in the error stop; anything else is a finding.
@@ -18,10 +19,11 @@
 
 #include "base/fatal.h"
 #include "counting/catalogue.h"
+#include "counting/partnership_totals.h"
 #include "counting/settings_file.h"
-#include "reports/totals.h"
 #include "run/page_loop.h"
-#include "run/programma.h"
+#include "run/program.h"
+#include "run/run_writers.h"
 
 namespace fs = std::filesystem;
 
@@ -73,27 +75,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto prog = std::make_unique<Program>();
   prog->cat = base_catalogue();
   RunState& run = prog->run;
-  std::ostringstream console, errors, details, csv, selection, pbn, overview;
+  std::ostringstream console, errors;
   std::istringstream input;  // every trace pause meets the end of input at once
   run.con.out = &console;
   run.con.err = &errors;
   run.con.in = &input;
-  run.batch = true;
-  run.test = true;
-  run.page_file = "pagina.txt";
-  run.details.txt = &details;
-  run.details.csv = &csv;
-  run.fsel = &selection;
+  prog->choice.mode = RunMode::trace_batch;
+  prog->page.page_file = "pagina.txt";
+  run.writers = run_writers(RunMode::trace_batch, prog->cat, run.con, Storage::memory);
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   fs::current_path(work_folder);
   try {
-    process_page_text(*prog, text, pbn, overview);
-    write_partnership_totals(console, run.fh, prog->session, prog->cat, prog->tallies);
+    for (auto& w : run.writers) w->begin_batch();
+    process_page_text(*prog, text);
+    PartnershipTotals totals(prog->tallies, console);
+    for (auto& w : run.writers) w->end_batch(totals);
   } catch (const FatalError&) {
     // The error stop is a valid end for any page.
   }
-  run.fh.close();
+  for (auto& w : run.writers) w->abandon();
+  prog->ledger.file.close();
   empty_folder("data");
   empty_folder("output");
   fs::current_path(start_folder);

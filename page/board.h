@@ -11,18 +11,6 @@
 #include "base/fatal.h"
 #include "page/seats.h"
 
-// The record `board`: session fields (event and date, set by the header parser and kept
-// across boards) and board fields (rewritten for every board).
-struct BoardRecord {
-  std::string event;       // event name (tournament) or "Competitie"
-  std::string vulnerable;  // vulnerability word as on the page: Niemand, NZ, OW, Allen
-  std::string year;        // 4 digits as on the page
-  std::string month;       // 2 digits
-  std::string day;         // 2 digits
-  std::string contract;    // e.g. "4H", "3NT", "4Sx"; empty when not played
-  std::string result;      // "=", "+1", "-2"; empty when not played
-};
-
 // How the board ended at the owner's table: played, or one of the three ends without play.
 enum class Outcome {
   played,
@@ -34,16 +22,18 @@ enum class Outcome {
 struct Board {
   int number = 0;
   Seat dealer = Seat::N;
-  BoardRecord record;
-  PerSeat<std::string> name;                 // names by seat, empty where the page shows none
-  Seat owner = Seat::N;                      // the page owner's seat (bottom of the diagram)
-  Seat partner = Seat::N;                    // the partner's seat (top)
-  Seat lho = Seat::N;                        // left-hand opponent of owner
-  Seat rho = Seat::N;                        // right-hand opponent of owner
+  std::string vulnerable;     // vulnerability word as on the page: Niemand, NZ, OW, Allen
+  PerSeat<std::string> name;  // names by seat, empty where the page shows none
+  Seat owner = Seat::N;       // the page owner's seat (bottom of the diagram)
+  Seat partner = Seat::N;     // the partner's seat (top)
+  Seat lho = Seat::N;         // left-hand opponent of owner
+  Seat rho = Seat::N;         // right-hand opponent of owner
   PerSeat<std::array<std::string, 4>> hand;  // [seat][suit] rank characters
   // The seat holding each card; none for a card that no hand holds.
   std::array<std::optional<Seat>, 52> holder{};
 
+  std::string contract;                // e.g. "4H", "3NT", "4Sx"; empty when not played
+  std::string result;                  // "=", "+1", "-2"; empty when not played
   std::vector<std::string> calls;      // calls from the dealer on: pas, dbl, rdbl, 1C .. 7NT
   std::vector<std::string> calls_pbn;  // the same calls in PBN notation with note references
   int notes = 0;                       // number of alerted calls

@@ -14,15 +14,14 @@
 
 namespace {
 
-// Clears every board field; the event and the date belong to the page and stay. Texts and
-// lists are cleared in place, so they keep their storage and a page's boards reuse it
-// instead of allocating anew.
+// Clears every board field. Texts and lists are cleared in place, so they keep their storage and a
+// page's boards reuse it instead of allocating anew.
 void new_board(Board& board) {
   board.number = 0;
   board.dealer = Seat::N;
-  board.record.vulnerable.clear();
-  board.record.contract.clear();
-  board.record.result.clear();
+  board.vulnerable.clear();
+  board.contract.clear();
+  board.result.clear();
   for (std::string& name : board.name) name.clear();
   board.owner = board.partner = board.lho = board.rho = Seat::N;
   for (auto& hand : board.hand)
@@ -49,11 +48,10 @@ void sa_becomes_nt(std::string& text) {
 }
 
 // The whole board from its marker line lines.current on.
-void read_board(LineTable& lines, Session& session, Board& board, std::ostream& console) {
+void read_board(LineTable& lines, const Session& session, Board& board, std::ostream& console) {
   const int marker = lines.current;
   board.vulnerability_line = marker + 1;
   read_diagram(lines, marker, board);
-  find_partner(board, session);
 
   int auction_end = read_auction(lines, marker + kDiagramLines - 1, board);
   make_pbn_calls(board);
@@ -61,13 +59,13 @@ void read_board(LineTable& lines, Session& session, Board& board, std::ostream& 
   // A passed-out board has no play; it ends where the score was read.
   int last = board.outcome == Outcome::passed_out ? after_score.line
                                                   : read_play(lines, after_score, board);
-  sa_becomes_nt(board.record.contract);
+  sa_becomes_nt(board.contract);
   lines.current = next_significant_line(lines, last + 1, console);
 }
 
 }  // namespace
 
-void parse_board(LineTable& lines, Session& session, Board& board, std::ostream& console) {
+void parse_board(LineTable& lines, const Session& session, Board& board, std::ostream& console) {
   if (lines.current < 0 || lines.current >= lines.line_count()) fatal(Stop::board_missing);
   new_board(board);
   try {

@@ -9,7 +9,6 @@ struct Session;
 struct Board;
 
 // Parses the board whose marker line is lines.current into `board` (every board field is
-// rewritten; the event and date fields of board.record are kept) and updates session.partner_name
-// when the owner's name stands in the diagram. Leaves lines.current on the first significant
-// line after the board. Stops through fatal with the layout codes.
-void parse_board(LineTable& lines, Session& session, Board& board, std::ostream& console);
+// rewritten) on a page whose header is `session`. Leaves lines.current on the first
+// significant line after the board. Stops through fatal with the layout codes.
+void parse_board(LineTable& lines, const Session& session, Board& board, std::ostream& console);

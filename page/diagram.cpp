@@ -96,7 +96,7 @@ void read_marker(std::string_view r, Board& board) {
 void read_header(std::string_view r, Board& board) {
   board.dealer = read_seat(r, 0, Stop::diagram_dealer);
   std::size_t blank = blank_of_stop(r, 2, Stop::diagram_vulnerability_blank);
-  board.record.vulnerable = std::string(r.substr(2, blank - 2));
+  board.vulnerable = std::string(r.substr(2, blank - 2));
   board.partner = read_seat(r, skip_white(r, blank), Stop::diagram_top_seat);
   std::size_t dash = r.find('-', 3);
   // The name starts two characters after the hyphen: a line that ends at the hyphen is too
@@ -295,10 +295,4 @@ void read_diagram(const LineTable& lines, int marker, Board& board) {
   // The hands as the whole diagram left them.
   check.check();
   set_cards(board);
-}
-
-void find_partner(const Board& board, Session& session) {
-  for (Seat seat : kSeats)
-    if (equal_text(board.name[seat], session.owner_name))
-      session.partner_name = board.name[after(seat, 2)];
 }

@@ -15,7 +15,3 @@ inline constexpr int kDiagramLines = 14;
 // reset (no card held). Each layout fault of a line stops with that line's code; a wrong
 // seat letter stops with 2.
 void read_diagram(const LineTable& lines, int marker, Board& board);
-
-// When a seat's name equals the owner's name exactly, the partner's name becomes the name
-// of the opposite seat (later seats win); otherwise session.partner_name is left as it was.
-void find_partner(const Board& board, Session& session);

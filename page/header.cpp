@@ -54,8 +54,9 @@ string_view next_line(LineTable& lines, std::ostream& console, Stop missing) {
 // Event, date and owner joined into a file name. Besides the characters that the name rule
 // replaces, path separators, characters Windows forbids in names and control characters
 // become "_" too, so that no page can make a path outside the folder output.
-std::string session_file_name(const BoardRecord& r, const std::string& owner_name) {
-  std::string name = r.event + r.year + r.month + r.day + "_" + owner_name;
+std::string session_file_name(const Session& session) {
+  std::string name =
+      session.event + session.year + session.month + session.day + "_" + session.owner_name;
   constexpr string_view kReplace = ". /$[]:;<>\\*?\"|";
   for (char& c : name) {
     auto u = static_cast<unsigned char>(c);
@@ -108,13 +109,13 @@ std::string owner(string_view r, int blank_s) {
   return std::string(r.substr(pos));
 }
 
-void read_date(string_view r, BoardRecord& board) {
+void read_date(string_view r, Session& session) {
   std::size_t pos = next_word(r, 1);
   if (pos < r.size()) ++pos;
   pos = next_word(r, pos);
-  board.day = part_of(r, pos, 2);
-  board.month = part_of(r, pos + 3, 2);
-  board.year = part_of(r, pos + 6, 4);
+  session.day = part_of(r, pos, 2);
+  session.month = part_of(r, pos + 3, 2);
+  session.year = part_of(r, pos + 6, 4);
 }
 
 // The text after the line's first word; only its first two blanks become "_".
@@ -143,23 +144,23 @@ void read_scoring_form(string_view r, Session& session) {
 }
 
 // The header lines after the owner's line (lines.current): date, event, scoring form.
-void read_header_lines(std::ostream& con, LineTable& lines, Session& session, Board& board) {
+void read_header_lines(std::ostream& con, LineTable& lines, Session& session) {
   session.owner_name = owner(lines.line[static_cast<std::size_t>(lines.current)],
                              session.kind == PageKind::competition ? 2 : 1);
 
   string_view r = next_line(lines, con, Stop::header_date_missing);
   if (!starts_with(r, "Datum")) fatal(Stop::header_no_date);
-  read_date(r, board.record);
+  read_date(r, session);
 
   if (session.kind == PageKind::tournament) {
     r = next_line(lines, con, Stop::header_tournament_missing);
     if (!contains(r, "Toernooi")) fatal(Stop::header_no_tournament);
-    board.record.event = read_event(r);
+    session.event = read_event(r);
     r = next_line(lines, con, Stop::header_scoring_form_missing);
     if (!starts_with(r, "Scorevorm")) fatal(Stop::header_no_scoring_form);
     read_scoring_form(r, session);
   } else {
-    board.record.event = "Competitie";
+    session.event = "Competitie";
   }
 
   r = next_line(lines, con, Stop::header_result_missing);
@@ -177,7 +178,7 @@ void read_header_lines(std::ostream& con, LineTable& lines, Session& session, Bo
 
 }  // namespace
 
-void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
+void parse_header(const PageSource& source, LineTable& lines, Session& session,
                   std::string& session_file) {
   std::ostream& con = source.con;
   lines.current = -1;
@@ -191,13 +192,13 @@ void parse_header(const PageSource& source, LineTable& lines, Session& session, 
   if (!kind_of_page(source, session, lines)) return;
   try {
     if (!owner_found) fatal(Stop::header_no_owner);
-    read_header_lines(con, lines, session, board);
+    read_header_lines(con, lines, session);
   } catch (FatalError& error) {
     // The line the header parser stood on; a page that ended first, at its last line.
     if (!error.location.line)
       error.location.line = std::clamp(lines.current, 0, std::max(0, lines.line_count() - 1));
     throw;
   }
-  session_file = session_file_name(board.record, session.owner_name);
+  session_file = session_file_name(session);
   session.partnership_counting = true;
 }

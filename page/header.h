@@ -14,5 +14,5 @@ struct Session;
 // scoring form; sets `session_file` to the session PBN file name. Sets session.pass_over (and
 // leaves `session_file` alone) for a page to pass over. Stops with 0 or 34 to 39. Leaves
 // lines.current on the "Resultaat" line.
-void parse_header(const PageSource& source, LineTable& lines, Session& session, Board& board,
+void parse_header(const PageSource& source, LineTable& lines, Session& session,
                   std::string& session_file);

@@ -8,7 +8,6 @@
 #include "base/fatal.h"
 #include "base/files.h"
 #include "base/unicode.h"
-#include "page/board.h"
 #include "page/session.h"
 
 void split_into_lines(LineTable& lines, std::string_view text) {
@@ -27,20 +26,8 @@ void split_into_lines(LineTable& lines, std::string_view text) {
   lines.current = 0;
 }
 
-namespace {
-
-void new_page(Session& session, Board& board) {
-  board.calls.clear();
-  board.calls_pbn.clear();
-  session.owner_name.clear();
-  session.partner_name.clear();
-  session.partnership_counting = false;
-}
-
-}  // namespace
-
-void read_page_from_text(LineTable& lines, Session& session, Board& board, std::string content) {
-  new_page(session, board);
+void read_page_from_text(LineTable& lines, Session& session, std::string content) {
+  session = Session{};
   const std::size_t error = text_of_file(content);
   split_into_lines(lines, content);
   lines.unreadable.reset();
@@ -52,7 +39,7 @@ void read_page_from_text(LineTable& lines, Session& session, Board& board, std::
   }
 }
 
-void read_page_file(const PageSource& source, LineTable& lines, Session& session, Board& board) {
+void read_page_file(const PageSource& source, LineTable& lines, Session& session) {
   std::string content;
   int error = 0;
   if (!read_whole_file(source.page_file, content, error)) {
@@ -60,7 +47,7 @@ void read_page_file(const PageSource& source, LineTable& lines, Session& session
     source.con << "Error bestand niet gevonden\n";
     stop_at_file(Stop::page_not_found, source.page_file, error);
   }
-  read_page_from_text(lines, session, board, std::move(content));
+  read_page_from_text(lines, session, std::move(content));
 }
 
 bool looks_like_page(const LineTable& lines) {

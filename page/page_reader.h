@@ -8,7 +8,6 @@
 #include "page/line_table.h"
 
 struct Session;
-struct Board;
 
 // Where the page comes from, for the messages of the reader and the header, and their choices
 // by run mode.
@@ -21,13 +20,13 @@ struct PageSource {
 // Splits page text into lines: each line is cut at its first CR, else at its LF.
 void split_into_lines(LineTable& lines, std::string_view text);
 
-// Resets the per-page session and board fields and reads the page into the line table:
+// Resets the session fields and reads the page into the line table:
 // `content` is the page file's bytes, read as text by text_of_file (base/unicode.h), so that
 // a page with a byte order mark reads as the same page without one. lines.unreadable is set
 // when a UTF-16 page holds a character that cannot be read; the line table then holds the text
 // with such a character as U+FFFD (an odd last byte dropped), so that a batch can still tell
 // whether the file looks like a page.
-void read_page_from_text(LineTable& lines, Session& session, Board& board, std::string content);
+void read_page_from_text(LineTable& lines, Session& session, std::string content);
 
 // Whether the page holds a line that looks like a board's marker line: "Spel " followed by a
 // digit, and later on the same line a "(". A file passed over that holds one was most likely
@@ -38,4 +37,4 @@ bool looks_like_page(const LineTable& lines);
 // or read stops at that file, with the reason: in a single-file run with 9; in a batch, which
 // has just found the page in the folder, with 0 after "Error bestand niet gevonden" on the
 // console.
-void read_page_file(const PageSource& source, LineTable& lines, Session& session, Board& board);
+void read_page_file(const PageSource& source, LineTable& lines, Session& session);

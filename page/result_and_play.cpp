@@ -22,8 +22,8 @@ bool contains(std::string_view r, std::string_view text) {
 
 void not_played(Board& board, Outcome outcome) {
   board.outcome = outcome;
-  board.record.contract.clear();
-  board.record.result.clear();
+  board.contract.clear();
+  board.result.clear();
   board.score.clear();
   board.tricks_bid = 0;
   board.tricks_made = 0;
@@ -52,12 +52,12 @@ int sum_bounded(int a, int b) {
 void read_played(std::string_view r, Board& board) {
   board.outcome = Outcome::played;
   if (r.size() <= kBeforeResult) fatal(Stop::result_too_short);
-  std::size_t pos = word_with_blank(r, kBeforeResult, board.record.contract, Stop::result_contract);
-  board.tricks_bid = sum_bounded(text_to_int(board.record.contract), 6);
-  pos = word_with_blank(r, pos, board.record.result, Stop::result_tricks);
-  board.tricks_made = contains(board.record.result, "=")
+  std::size_t pos = word_with_blank(r, kBeforeResult, board.contract, Stop::result_contract);
+  board.tricks_bid = sum_bounded(text_to_int(board.contract), 6);
+  pos = word_with_blank(r, pos, board.result, Stop::result_tricks);
+  board.tricks_made = contains(board.result, "=")
                           ? board.tricks_bid
-                          : sum_bounded(board.tricks_bid, text_to_int(board.record.result));
+                          : sum_bounded(board.tricks_bid, text_to_int(board.result));
   std::string word;
   pos = word_with_blank(r, pos, word, Stop::result_by);
   pos = word_with_blank(r, pos, word, Stop::result_declarer);

@@ -1,4 +1,5 @@
-// The session fields of the page being read: owner, partner, kind of page and scoring form.
+// The session fields of the page being read: owner, partner, kind of page, scoring form, event
+// and date. The header parser sets them; the partner's name follows the boards.
 #pragma once
 
 #include <string>
@@ -14,6 +15,10 @@ struct Session {
   std::string partner_name;  // the partner's name, from the diagram
   PageKind kind = PageKind::tournament;
   Scoring scoring = Scoring::pairs;
+  std::string event;                  // event name (tournament) or "Competitie"
+  std::string year;                   // 4 digits as on the page
+  std::string month;                  // 2 digits
+  std::string day;                    // 2 digits
   bool pass_over = false;             // this page is passed over
   bool partnership_counting = false;  // partnership tallies are kept for this page
 };

@@ -13,6 +13,7 @@
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "counting/board_count.h"
 #include "counting/catalogue.h"
 #include "page/board.h"
 #include "page/session.h"
@@ -69,7 +70,7 @@ bool is_pairs(const Session& session) {
 
 // "dd-mm-jjjj" as on the page.
 std::string date(const HtmlReport::SessionRow& s) {
-  return s.day + "-" + s.month + "-" + s.year;
+  return s.session.day + "-" + s.session.month + "-" + s.session.year;
 }
 
 // The sessions in date order (year, month, day as on the page); equal dates in batch order.
@@ -77,8 +78,8 @@ std::vector<int> in_date_order(const std::vector<HtmlReport::SessionRow>& sessio
   std::vector<int> order(sessions.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&sessions](int a, int b) {
-    const auto& x = sessions[static_cast<std::size_t>(a)];
-    const auto& y = sessions[static_cast<std::size_t>(b)];
+    const Session& x = sessions[static_cast<std::size_t>(a)].session;
+    const Session& y = sessions[static_cast<std::size_t>(b)].session;
     return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day);
   });
   return order;
@@ -100,7 +101,7 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
   };
   out += '[';
   out += std::to_string(board.number) + ',' + std::to_string(number(board.dealer)) + ',';
-  text(board.record.vulnerable);
+  text(board.vulnerable);
   out += '[';
   for (std::size_t seat = 0; seat < 4; ++seat) {
     if (seat > 0) out += ',';
@@ -127,9 +128,9 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
   }
   text(auction);
   out += std::to_string(static_cast<int>(board.outcome)) + ',';
-  text(board.record.contract);
+  text(board.contract);
   text(board.declarer ? std::string(1, letter(*board.declarer)) : std::string());
-  text(board.record.result);
+  text(board.result);
   text(board.score);
   text(board.owner_score_text);
   text(board.played.empty() || board.outcome == Outcome::passed_out ? std::string()
@@ -276,8 +277,8 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
     out += "<circle class=\"punt " + std::string(top ? "boven" : "onder") + "\" data-sessie=\"" +
            std::to_string(points[i].session) + "\" data-gemiddelde=\"" + points[i].cell.average +
            "\" cx=\"" + number(x(i)) + "\" cy=\"" + number(y(points[i].cell.value)) +
-           "\" r=\"3.5\"><title>" + html(date(s)) + " " + html(s.event) + ": " + value + " (" +
-           points[i].cell.count + " spellen)</title></circle>\n";
+           "\" r=\"3.5\"><title>" + html(date(s)) + " " + html(s.session.event) + ": " + value +
+           " (" + points[i].cell.count + " spellen)</title></circle>\n";
     // The first and the last label stand inside the chart: they begin or end at their point.
     if (i % each == 0 || i + 1 == points.size())
       out += "<text class=\"as-x" +
@@ -294,33 +295,23 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
 
 // ---- The report --------------------------------------------------------------------------
 
-HtmlReport::~HtmlReport() {
-  if (!file_.is_open()) return;
-  file_.close();
-  std::error_code error;
-  std::filesystem::remove(temporary_, error);
-}
-
 std::string HtmlReport::path() {
   return ::join_path("output", "overzicht.html");
 }
 
-void HtmlReport::write(std::string_view text) {
-  file_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!file_ && write_error_ == 0) write_error_ = errno;
-}
-
-void HtmlReport::open(const std::string& target) {
-  target_ = target;
-  temporary_ = target + ".tmp";
-  open_output(file_, temporary_);  // text mode: line ends as in every other text file
+void HtmlReport::begin_batch() {
+  if (storage_ == Storage::memory) {
+    file_.open_in_memory();
+  } else {
+    file_.open_replacing(path());  // text mode: line ends as in every other text file
+  }
   for (std::string_view part : {skeleton_part(Part::heading), std::string_view(kOverviewCss),
                                 skeleton_part(Part::after_header)})
     write(part);
+  if (storage_ == Storage::files) remove_plain_file(path());
 }
 
 int HtmlReport::pair_number(const Session& session, const std::string& partnership_file) {
-  if (partnership_file.empty()) return -1;
   const auto [place, fresh] =
       pair_of_file_.try_emplace(partnership_file, static_cast<int>(pairs_.size()));
   if (fresh)
@@ -329,10 +320,10 @@ int HtmlReport::pair_number(const Session& session, const std::string& partnersh
   return place->second;
 }
 
-void HtmlReport::board(const Session& session, const Board& board, const CountedList& counted,
-                       const std::string& partnership_file) {
-  if (!is_open()) return;
-  const int pair = pair_number(session, partnership_file);
+void HtmlReport::board_counted(const PageContext& page, const CountedBoard& counted) {
+  if (!counted.result.partnership) return;
+  const PartnershipTallies& partnership = counted.tallies.page.list.at(*counted.result.partnership);
+  const int pair = pair_number(page.session, partnership.path);
   line_.clear();
   if (!block_open_) {
     line_ = "<script type=\"application/json\" class=\"spellen\" data-sessie=\"" +
@@ -341,47 +332,27 @@ void HtmlReport::board(const Session& session, const Board& board, const Counted
   } else {
     line_ = ",\n";
   }
-  board_to_json(line_, board, counted, pair);
+  board_to_json(line_, counted.board, counted.result.counted, pair);
   write(line_);
-
-  // The partnerships of the page's boards; situation 0 ("Totaal") counts every board that
-  // was played, and its average per partnership is the session's point on that
-  // partnership's chart.
-  if (pair < 0) return;
-  auto part = std::find_if(current_.parts.begin(), current_.parts.end(),
-                           [pair](const SessionRow::Part& d) { return d.pair == pair; });
-  if (part == current_.parts.end()) part = current_.parts.insert(part, {pair, 0, 0});
-  for (const Counted& t : counted) {
-    if (t.index != 0) continue;
-    part->count += 1.0f;
-    part->score_sum += board.score_value;
-  }
 }
 
-void HtmlReport::session(const Session& session, const BoardRecord& record, int boards_on_page,
-                         const Tally& total) {
-  if (!is_open()) return;
+void HtmlReport::end_page(const PageContext& page, const Tallies& tallies, int boards) {
   if (block_open_) write("\n]</script>\n");
   block_open_ = false;
-  SessionRow s = std::move(current_);
-  current_ = SessionRow{};
-  s.day = record.day;
-  s.month = record.month;
-  s.year = record.year;
-  s.event = record.event;
-  s.owner_name = session.owner_name;
-  s.partner_name = session.partner_name;
-  s.pairs = is_pairs(session);
-  s.boards = boards_on_page;
-  s.total = total;
+  SessionRow s{page.session, boards, tallies.session[0], {}};
+  // Situation 0 ("Totaal") counts every board that was played; its average per partnership
+  // is the session's point on that partnership's chart.
+  for (const PartnershipTallies& p : tallies.page.list)
+    s.parts.push_back({pair_of_file_.at(p.path), p.on_page[0].count, p.on_page[0].score_sum});
   sessions_.push_back(std::move(s));
-  if (!file_) stop_at_file(Stop::output_incomplete, temporary_, write_error_);
+  if (!file_.out()) file_.close();  // stops with the reason of the write that failed
 }
 
-void HtmlReport::partnership(const std::string& partnership_file, const TallyTable& table,
-                             const Catalogue& cat, const Session& names_and_form) {
-  if (!is_open()) return;
+void HtmlReport::partnership(const PartnershipTotal& file) {
   if (pairs_shown_++ == 0) write(skeleton_part(Part::after_boards));
+  const TallyTable& table = file.table;
+  const Session& names_and_form = file.names;
+  const std::string& partnership_file = file.path;
   const bool pairs = is_pairs(names_and_form);
   // The names as the player wrote them on the page; those from the file name for a
   // partnership file that no board of this batch was counted for.
@@ -414,7 +385,7 @@ void HtmlReport::partnership(const std::string& partnership_file, const TallyTab
       html(owner_name) + "</th><th colspan=\"2\">" + html(partner_name) +
       "</th></tr></thead>\n<tbody>\n";
   walk_overview(
-      table, cat,
+      table, cat_,
       [&out](std::string_view heading) {
         out += "<tr class=\"groep\"><th colspan=\"" + std::to_string(kColumns) + "\">" +
                html(heading) + "</th></tr>\n";
@@ -426,8 +397,10 @@ void HtmlReport::partnership(const std::string& partnership_file, const TallyTab
   write(out);
 }
 
-void HtmlReport::close() {
-  if (!is_open()) return;
+void HtmlReport::end_batch(PartnershipTotals& totals) {
+  totals.for_each([this](const PartnershipTotal& total) {
+    if (total.table[0].count >= static_cast<float>(cat_.minimum_partnership)) partnership(total);
+  });
   std::string out;
   if (pairs_shown_ == 0)
     out += std::string(skeleton_part(Part::after_boards)) +
@@ -445,14 +418,15 @@ void HtmlReport::close() {
          "</tr></thead>\n<tbody>\n";
   for (int i : in_date_order(sessions_)) {
     const SessionRow& s = sessions_[static_cast<std::size_t>(i)];
-    const CellTexts cell = cell_texts(0, s.total.score_sum, s.total.count, s.pairs);
+    const CellTexts cell = cell_texts(0, s.total.score_sum, s.total.count, is_pairs(s.session));
     out += "<tr data-sessie=\"" + std::to_string(i) + "\"><td>" + html(date(s)) + "</td><td>" +
-           html(s.event) + "</td><td>" + (s.pairs ? "paren" : "butler") + "</td><td>" +
-           html(s.owner_name) + "</td><td>" + html(s.partner_name) + "</td><td class=\"getal\">" +
-           std::to_string(s.boards) + "</td><td class=\"getal\" data-aantal=\"" + cell.count + "\"";
+           html(s.session.event) + "</td><td>" + (is_pairs(s.session) ? "paren" : "butler") +
+           "</td><td>" + html(s.session.owner_name) + "</td><td>" + html(s.session.partner_name) +
+           "</td><td class=\"getal\">" + std::to_string(s.boards) +
+           "</td><td class=\"getal\" data-aantal=\"" + cell.count + "\"";
     if (cell.has_score) {
-      if (!s.pairs) out += " data-som=\"" + cell.sum + "\"";
-      out += " data-gemiddelde=\"" + cell.average + "\">" + score_text(cell, s.pairs);
+      if (!is_pairs(s.session)) out += " data-som=\"" + cell.sum + "\"";
+      out += " data-gemiddelde=\"" + cell.average + "\">" + score_text(cell, is_pairs(s.session));
     } else {
       out += '>';
     }
@@ -467,11 +441,14 @@ void HtmlReport::close() {
   out += "<script type=\"application/json\" id=\"sessie-gegevens\">[";
   for (std::size_t i = 0; i < sessions_.size(); ++i) {
     const SessionRow& s = sessions_[i];
-    out += (i ? ",\n[" : "\n[") + json(s.day) + ',' + json(s.month) + ',' + json(s.year) + ',' +
-           json(s.event) + ',' + (s.pairs ? "true" : "false") + ',' + json(s.owner_name) + ',' +
-           json(s.partner_name) + ',' + std::to_string(s.boards) + ",[";
-    for (std::size_t d = 0; d < s.parts.size(); ++d)
-      out += (d ? "," : "") + std::to_string(s.parts[d].pair);
+    out += (i ? ",\n[" : "\n[") + json(s.session.day) + ',' + json(s.session.month) + ',' +
+           json(s.session.year) + ',' + json(s.session.event) + ',' +
+           (is_pairs(s.session) ? "true" : "false") + ',' + json(s.session.owner_name) + ',' +
+           json(s.session.partner_name) + ',' + std::to_string(s.boards) + ",[";
+    for (std::size_t d = 0; d < s.parts.size(); ++d) {
+      if (d > 0) out += ',';
+      out += std::to_string(s.parts[d].pair);
+    }
     out += "]]";
     write(out);
     out.clear();
@@ -490,10 +467,5 @@ void HtmlReport::close() {
   write(kOverviewJs);
   write(skeleton_part(Part::closing));
 
-  const bool all_written = static_cast<bool>(file_);
   file_.close();
-  if (!all_written || !file_)
-    stop_after_write_error(Stop::output_incomplete, temporary_,
-                           write_error_ ? write_error_ : errno);
-  put_in_place_or_stop(temporary_, target_);
 }

@@ -51,12 +51,6 @@ void per_character(std::string_view bytes, F character) {
 
 }  // namespace
 
-std::string display_text(std::string_view bytes) {
-  std::string out;
-  per_character(bytes, [&out](char32_t, std::string_view part) { out += part; });
-  return out;
-}
-
 void append_html(std::string& out, std::string_view bytes) {
   if (plain_ascii(bytes)) {
     out += bytes;

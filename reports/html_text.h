@@ -1,14 +1,12 @@
 // Page texts (names, events, dates, calls) inside an HTML page: decoded as the player wrote
-// them and escaped, so that no text can change the page's structure.
+// them and escaped, so that no text can change the page's structure. The shown text of page
+// bytes is UTF-8 where the bytes are valid UTF-8 and Windows-1252 for every other byte
+// (base/unicode.h), with every control character but the tab (C0, DEL, C1) shown as the
+// replacement character U+FFFD.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// The text of page bytes as it is shown: UTF-8 where the bytes are valid UTF-8, Windows-1252
-// for every other byte (base/unicode.h), with every control character but the tab (C0, DEL, C1)
-// shown as the replacement character U+FFFD.
-std::string display_text(std::string_view bytes);
 
 // Appends the shown text of `bytes` as HTML text or attribute value: & < > " ' as character
 // references.

@@ -62,13 +62,13 @@ void write_row(std::ostream& fh, const Tally& t, const Session& session, int n) 
 
 }  // namespace
 
-void write_session_header(std::ostream& fh, const Session& session, const Board& board) {
+void write_session_header(std::ostream& fh, const Session& session) {
   if (session.kind == PageKind::competition)
     fh << "Overzicht competitieresultaten " << session.owner_name << '\n';
   else
-    fh << "Overzicht resultaten toernooi " << board.record.event << '\n';
-  fh << strprintf("Datum : %2s-%2s-%s\n", board.record.day.c_str(), board.record.month.c_str(),
-                  board.record.year.c_str());
+    fh << "Overzicht resultaten toernooi " << session.event << '\n';
+  fh << strprintf("Datum : %2s-%2s-%s\n", session.day.c_str(), session.month.c_str(),
+                  session.year.c_str());
 }
 
 void walk_overview(const TallyTable& table, const Catalogue& cat,

@@ -13,7 +13,7 @@ struct Board;
 struct Session;
 
 // The two opening lines of a session overview file (title and date).
-void write_session_header(std::ostream& fh, const Session& session, const Board& board);
+void write_session_header(std::ostream& fh, const Session& session);
 
 // One overview block of `stat`.
 void write_overview_block(std::ostream& fh, const TallyTable& table, const Catalogue& cat,

@@ -25,7 +25,7 @@ void tag(std::string& board, std::string_view name, std::string_view value) {
 
 // The PBN vulnerability for the board's word; stops when it is none of the four.
 const char* pbn_vulnerability(const Board& board) {
-  const std::string& word = board.record.vulnerable;
+  const std::string& word = board.vulnerable;
   if (word == "Niemand") return "-";
   if (word == "NZ") return "NS";
   if (word == "OW") return "EW";
@@ -167,7 +167,7 @@ Seat opening_leader(const Board& board) {
 // The text of one game; a stop leaves in `out` what came before it.
 void build_board(std::string& out, bool selection, const Board& board, const Session& session,
                  int board_index) {
-  const BoardRecord& s = board.record;
+  const Session& s = session;
   if (!selection) {
     if (board_index == 1) {
       tag(out, "Event", s.event);
@@ -197,7 +197,7 @@ void build_board(std::string& out, bool selection, const Board& board, const Ses
   const char declarer = board.declarer ? letter(*board.declarer) : ' ';
   tag(out, "Declarer", std::string_view(&declarer, 1));
   out += "[Contract \"";
-  pbn_contract(out, s.contract);
+  pbn_contract(out, board.contract);
   out += "\"]\n";
   if (board.outcome != Outcome::passed_out) {
     out += "[Result \"";

@@ -5,6 +5,7 @@
 
 #include "base/console.h"
 #include "base/strings.h"
+#include "counting/board_count.h"
 #include "counting/catalogue.h"
 #include "counting/facts.h"
 #include "counting/tallies.h"
@@ -93,24 +94,20 @@ void trace_board(std::ostream& con, const std::string& session_file, const Sessi
   const bool we = board.declarer == board.owner || board.declarer == board.partner;
   const std::string lead = board.played.size() >= 2 ? board.played[1] : std::string();
   con << (we ? "Wij spelen " : "Zij spelen ")
-      << strprintf("%s (%d slagen), ", board.record.contract.c_str(), board.tricks_bid)
+      << strprintf("%s (%d slagen), ", board.contract.c_str(), board.tricks_bid)
       // A board without play has no strain: shown as "-" rather than a NUL byte.
       << strprintf("speelsoort=%c, uitkomst=%s\n", f.strain ? f.strain : '-', lead.c_str());
-  con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", board.record.result.c_str(),
+  con << strprintf("Resultaat '%s' (%d slagen) =%s, score=%0.2f", board.result.c_str(),
                    board.tricks_made, board.score.c_str(), static_cast<double>(board.score_value))
       << (session.scoring == Scoring::pairs ? "%" : "") << "\n\n";
   con << "                                                    aantal\n"
          "   nr omschrijving                              sessie     totaal\n";
 }
 
-void trace_situation_begin(std::ostream& con, int index) {
-  if (index < 0 || index >= kTallyRecords) return;
-  con << strprintf("%4d ", index) << Catalogue::padded_description[static_cast<std::size_t>(index)];
-}
-
-void trace_situation_end(std::ostream& con, const Tallies& tallies, int index) {
+void trace_situation(std::ostream& con, const Tallies& tallies, int index) {
   if (index < 0 || index >= kTallyRecords) return;
   const auto i = static_cast<std::size_t>(index);
+  con << strprintf("%4d ", index) << Catalogue::padded_description[i];
   con << strprintf("%6.0f %10.0f\n", static_cast<double>(tallies.session[i].count),
                    static_cast<double>(tallies.partnership_tallies()[i].count));
 }
@@ -118,4 +115,11 @@ void trace_situation_end(std::ostream& con, const Tallies& tallies, int index) {
 void trace_pause(Console& con) {
   *con.out << "\nEnter om door te gaan....";
   wait_for_enter(con);
+}
+
+void TraceWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
+  std::ostream& con = *con_.out;
+  trace_board(con, page.session_file, page.session, counted.board, counted.result.facts);
+  for (const Counted& c : counted.result.counted) trace_situation(con, counted.tallies, c.index);
+  trace_pause(con_);
 }

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "reports/writer.h"
+
 struct Console;
 struct Session;
 struct Board;
@@ -15,9 +17,18 @@ struct Tallies;
 void trace_board(std::ostream& con, const std::string& session_file, const Session& session,
                  const Board& board, const Facts& f);
 
-// The first half of a situation line ("%4d %s"), at the start of add_situation.
-void trace_situation_begin(std::ostream& con, int index);
-// The second half ("%6.0f %10.0f\n"), at the end of add_situation.
-void trace_situation_end(std::ostream& con, const Tallies& tallies, int index);
+// One situation line: "%4d %s" with the situation's number and description, then
+// "%6.0f %10.0f\n" with its count in the session and in the partnership so far.
+void trace_situation(std::ostream& con, const Tallies& tallies, int index);
 // The pause after each board: a prompt and one character read.
 void trace_pause(Console& con);
+
+// The trace of a batch in trace mode: every counted board on the console, then the pause.
+class TraceWriter : public Writer {
+ public:
+  explicit TraceWriter(Console& con) : con_(con) {}
+  void board_counted(const PageContext& page, const CountedBoard& counted) override;
+
+ private:
+  Console& con_;
+};

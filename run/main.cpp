@@ -2,7 +2,6 @@
 
 #include "base/platform.h"
 #include "run/program.h"
-#include "run/programma.h"
 
 int main() {
   ConsoleDisplay console;  // names show as written on a Windows console window

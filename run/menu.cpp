@@ -12,8 +12,10 @@
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
+#include "counting/partnership_totals.h"
 #include "run/batch_run.h"
-#include "run/programma.h"
+#include "run/program.h"
+#include "run/run_writers.h"
 #include "run/screen.h"
 #include "run/version.h"
 
@@ -60,22 +62,23 @@ std::string process_input(RunState& run, std::string line) {
   return line;
 }
 
+// The L command: the situation list written through its writer, then a wait.
 void show_list(Program& prog) {
   RunState& run = prog.run;
-  const std::string list = join_path("output", "lijst.txt");
-  std::ofstream fl;
-  open_output(fl, list);
-  write_situation_list('l', fl);
-  close_output(fl, list);
+  run.writers = list_writers();
+  for (auto& w : run.writers) w->begin_batch();
+  PartnershipTotals no_totals(prog.tallies, *run.con.out);
+  for (auto& w : run.writers) w->end_batch(no_totals);
+  run.writers.clear();
   *run.con.out << "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n";
   *run.con.out << "\n\nEnter om door te gaan....";
   wait_for_enter(run.con);
 }
 
 // Prepares the batch run: the page list, written and read back.
-bool choose_batch(RunState& run) {
-  run.page_list = write_page_list();
-  run.batch = true;
+bool choose_batch(RunChoice& choice, RunMode mode) {
+  choice.page_list = write_page_list();
+  choice.mode = mode;
   return true;
 }
 
@@ -83,31 +86,29 @@ bool choose_batch(RunState& run) {
 
 bool run_menu(Program& prog) {
   RunState& run = prog.run;
+  std::string input;
   for (;;) {
     clear_screen(run.con);
     *run.con.out << kMenuText;
-    run.input = process_input(run, read_input_line(run));
+    input = process_input(run, read_input_line(run));
 
-    if (equal_text(run.input, "e")) {
+    if (equal_text(input, "e")) {
       *run.con.out << "Programma beeindigd. \n";
       return false;
     }
-    if (equal_text(run.input, "l")) {
+    if (equal_text(input, "l")) {
       show_list(prog);
       continue;
     }
-    if (equal_text(run.input, "b")) return choose_batch(run);
-    if (equal_text(run.input, "t")) {
-      run.test = true;
-      return choose_batch(run);
-    }
-    run.batch = false;
-    std::string found = find_page_file(run.input);
+    if (equal_text(input, "b")) return choose_batch(prog.choice, RunMode::batch);
+    if (equal_text(input, "t")) return choose_batch(prog.choice, RunMode::trace_batch);
+    prog.choice.mode = RunMode::single_file;
+    std::string found = find_page_file(input);
     if (found.empty()) {
-      *run.con.out << "Bestand " << run.input << " niet gevonden";
+      *run.con.out << "Bestand " << input << " niet gevonden";
       return false;
     }
-    run.page_file = found;
+    prog.choice.page_file = found;
     return true;
   }
 }

@@ -5,8 +5,8 @@
 
 struct Program;
 
-// Shows the menu until a run is chosen. Returns true when a run is to start (run.batch and
-// run.test set, for a single-file run run.page_file, for a batch run.page_list), or false
+// Shows the menu until a run is chosen. Returns true when a run is to start (prog.choice set:
+// its mode, and the page of a single-file run or the pages of a batch), or false
 // when the program is to end with exit status 0 ("e", a missing file). A page list that
 // cannot be written stops with 40.
 bool run_menu(Program& prog);

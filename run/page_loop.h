@@ -1,24 +1,15 @@
-// One page from start to end: read, header, every board, session overview.
+// One page from start to end: read, header, every board counted and handed to the reports,
+// and the page's partnership files.
 #pragma once
 
-#include <ostream>
-#include <string>
 #include <string_view>
 
 struct Program;
 
-// Replaces everything after the first '.' of `name` by `extension` (appends ".extensie" when
-// the name has no '.').
-void set_extension(std::string& name, std::string_view extension);
-
-// Processes the page named in run.page_file from start to end; its partnership files are
-// written once its session files are complete.
+// Processes the page prog.page.page_file from start to end; its partnership files are written
+// once its reports have been handed its end.
 void process_page_file(Program& prog);
 
-// One page from its text, without files for the page and its session files: the page read
-// from `text`, the header parsed, and unless the page is passed over, every board counted
-// and written to `pbn` and the session overview written to `overview`. Everything else is
-// as in process_page_file: the console, the batch-wide streams of RunState, the partnership
-// files in data and the ledger. Stops through fatal as a page file does.
-void process_page_text(Program& prog, std::string_view text, std::ostream& pbn,
-                       std::ostream& overview);
+// The same for a page given as its text instead of its file, for tests and the fuzz target
+// (whose reports write to memory). Stops through fatal as a page file does.
+void process_page_text(Program& prog, std::string_view text);

@@ -12,10 +12,11 @@
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/catalogue.h"
+#include "counting/data_folder.h"
 #include "counting/ledger.h"
 #include "run/batch_run.h"
 #include "run/menu.h"
-#include "run/programma.h"
+#include "run/run_writers.h"
 #include "run/single_file_run.h"
 
 namespace {
@@ -30,42 +31,41 @@ void close_ledger(Program& prog) {
 // data (made first), under a name that no partnership file or page can have.
 void take_folder_lock(FolderLock& lock, RunState& run) {
   std::error_code ignored;
-  std::filesystem::create_directory(fs_path("data"), ignored);
+  std::filesystem::create_directory(fs_path(kDataFolder), ignored);
   // A folder where no lock file can be made runs without one, and then meets its own
   // write errors where it writes.
-  if (lock.take(join_path("data", "kaartlens.lock")) != FolderLock::Result::held_elsewhere) return;
+  if (lock.take(lock_path()) != FolderLock::Result::held_elsewhere) return;
   *run.con.out << "Kaartlens is al bezig in deze map; wacht tot het andere venster klaar is.\n";
   fatal(Stop::already_running);
 }
 
 // The test hook's board number from the environment; 0 (never) when unset or not a number.
 int read_test_stop() {
-  const char* value = std::getenv("KAARTLENS_TEST_STOP_NA_SPEL");
+  const char* value = std::getenv("KAARTLENS_TEST_STOP_AFTER_BOARD");
   return value ? text_to_int(value) : 0;
 }
 
 }  // namespace
 
-void write_error_report(RunState& run, const FatalError& error) {
-  std::ostream& con = *run.con.out;
+void write_error_report(Console& console, const FatalError& error) {
+  std::ostream& con = *console.out;
   con << strprintf("\nError(%0d)", error.code());
   // On a console both streams show in one window: the lines on standard error stand under
   // "Error(N)".
   con.flush();
-  *run.con.err << stop_text(error.stop) << location_line(error) << std::flush;
-  run.fh.close();
+  *console.err << stop_text(error.stop) << location_line(error) << std::flush;
   con << "\n\nEnter om programma af te sluiten.";
   // A console that cannot be read ends the wait, as the end of its input does: the report
   // must end the program whatever stopped it.
   try {
-    wait_for_enter(run.con);
+    wait_for_enter(console);
   } catch (...) {
   }
 }
 
 int kaartlens_main(Program& prog) {
   RunState& run = prog.run;
-  run.test_stop_after_board = read_test_stop();
+  prog.hook.stop_after_board = read_test_stop();
   FolderLock lock;              // held until the program returns
   bool folder_is_ours = false;  // no other program runs in this folder
   FatalError stop{Stop::internal_error};
@@ -74,11 +74,11 @@ int kaartlens_main(Program& prog) {
     folder_is_ours = true;
     start_up(prog.cat, run.con);
     if (!run_menu(prog)) return 0;
-    open_batch_outputs(prog);
-    if (run.batch) {
-      batch_run(prog);
-    } else {
+    run.writers = run_writers(prog.choice.mode, prog.cat, run.con);
+    if (prog.choice.mode == RunMode::single_file) {
       single_file_run(prog);
+    } else {
+      batch_run(prog);
     }
     close_ledger(prog);
     *run.con.out << "Enter om programma af te sluiten .... ";
@@ -90,8 +90,10 @@ int kaartlens_main(Program& prog) {
     // Whatever else went wrong (a library exception, an exhausted memory) ends the run
     // through the same report, under a code of its own.
   }
-  // A batch that stopped leaves no temporary files of its partnership files behind.
-  if (folder_is_ours) remove_temporary_files("data");
-  write_error_report(run, stop);
+  // The reports close their files as they are; a batch that stopped leaves no temporary files
+  // of its partnership files behind.
+  for (auto& w : run.writers) w->abandon();
+  if (folder_is_ours) remove_temporary_files(kDataFolder);
+  write_error_report(run.con, stop);
   return -1;  // Linux reports it as 255
 }

@@ -1,10 +1,31 @@
-// The whole program from start-up to the last message, and the error report.
+// The whole program from start-up to the last message, and the error report. Program holds all
+// state of one run, one member per owner; only the driver holds it whole, every other
+// function takes the parts it reads or writes.
 #pragma once
 
 #include "base/fatal.h"
+#include "counting/catalogue.h"
+#include "counting/facts.h"
+#include "counting/ledger.h"
+#include "counting/tallies.h"
+#include "page/board.h"
+#include "page/line_table.h"
+#include "page/session.h"
+#include "run/run_state.h"
 
-struct Program;
-struct RunState;
+struct Program {
+  RunState run;
+  RunChoice choice;
+  PageState page;
+  LineTable lines;
+  Session session;
+  Board board;
+  Facts facts;
+  Catalogue cat;
+  Tallies tallies;
+  Ledger ledger;
+  TestHook hook;
+};
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
 // report; any other exception ends the run through the same report as the stop
@@ -14,4 +35,4 @@ int kaartlens_main(Program& prog);
 
 // Writes the error report of an error stop and waits for Enter: "Error(N)" on standard output,
 // the code's own text and the line that says where (location_line) on standard error.
-void write_error_report(RunState& run, const FatalError& error);
+void write_error_report(Console& con, const FatalError& error);

@@ -3,5 +3,5 @@
 
 struct Program;
 
-// Converts the page run.page_file and writes the end messages (the closing wait excluded).
+// Converts the page prog.choice.page_file and writes the end messages (the closing wait excluded).
 void single_file_run(Program& prog);

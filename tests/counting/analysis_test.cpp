@@ -8,7 +8,6 @@
 
 #include "base/fatal.h"
 #include "counting/facts.h"
-#include "page/session.h"
 #include "support/board_builder.h"
 #include "support/stop.h"
 
@@ -31,10 +30,9 @@ Board played(const std::string& contract = "4S", Role declarer = S1,
   return b;
 }
 
-Facts analyse(Board& b, int board_index = 2) {
-  Session session;
+Facts analyse(Board& b) {
   Facts f;
-  analyse_board(b, session, f, board_index);
+  analyse_board(b, f);
   return f;
 }
 
@@ -43,19 +41,6 @@ int stop_code_of(Board b) {
 }
 
 }  // namespace
-
-TEST(Analysis, PartnerNameIsTakenOnTheFirstBoardOnly) {
-  Board b = test_board::board(Seat::S);
-  b.outcome = Outcome::not_played;
-  b.name = {"Anna", "Bert", "Carla", "Dirk"};
-  Session session;
-  session.partner_name = "vorige";
-  Facts f;
-  analyse_board(b, session, f, 3);
-  EXPECT_EQ(session.partner_name, "vorige");
-  analyse_board(b, session, f, 1);
-  EXPECT_EQ(session.partner_name, "Anna");  // partner sits North when owner is South
-}
 
 TEST(Analysis, SuitLengthsAndHighCardPoints) {
   Board b =
@@ -114,21 +99,20 @@ TEST(Analysis, VulnerabilityIsSeenFromOurSide) {
   for (const Case& g : cases) {
     Board b = test_board::board(g.owner);
     b.outcome = Outcome::not_played;
-    b.record.vulnerable = g.word;
+    b.vulnerable = g.word;
     EXPECT_EQ(analyse(b).vulnerability, test_board::vulnerability(g.code))
         << g.word << " " << g.owner;
   }
 }
 
 TEST(Analysis, UnknownVulnerabilityKeepsThePreviousBoardsCode) {
-  Session session;
   Facts f;
   Board b = test_board::board(Seat::E);
   b.outcome = Outcome::not_played;
-  b.record.vulnerable = "OW";
-  analyse_board(b, session, f, 1);
-  b.record.vulnerable = "Onbekend";
-  analyse_board(b, session, f, 2);
+  b.vulnerable = "OW";
+  analyse_board(b, f);
+  b.vulnerable = "Onbekend";
+  analyse_board(b, f);
   EXPECT_EQ(f.vulnerability, Vulnerability::we);
 }
 
@@ -219,24 +203,23 @@ TEST(Analysis, Muiderberg) {
 
 TEST(Analysis, BoardsWithoutPlayClearTheContractAndEveryFlag) {
   for (Outcome kind : {Outcome::passed_out, Outcome::not_played, Outcome::artificial}) {
-    Session session;
     Facts f;
     // A previous board leaves flags set that must not carry over.
     Board previous = played("6Sxx", RHO, "+1");
-    analyse_board(previous, session, f, 1);
+    analyse_board(previous, f);
     ASSERT_EQ(f.small_slam, 1);
 
     Board b = played("4Sx", S1, "=");
     test_board::auction(b, Seat::E, {"pas", "1H", "pas", "pas", "pas"});
     b.outcome = kind;
-    analyse_board(b, session, f, 2);
+    analyse_board(b, f);
     EXPECT_EQ(flags(f), (std::array<int, 12>{})) << kind;
     EXPECT_EQ(f.opening, "") << kind;
     EXPECT_EQ(f.opener, Seat::N) << kind;
     EXPECT_EQ(f.opening_nr, 1) << kind;
     EXPECT_EQ(b.declarer, std::nullopt) << kind;
-    EXPECT_EQ(b.record.contract, "") << kind;
-    EXPECT_EQ(b.record.result, "") << kind;
+    EXPECT_EQ(b.contract, "") << kind;
+    EXPECT_EQ(b.result, "") << kind;
     EXPECT_EQ(b.tricks_bid, 0) << kind;
   }
 }

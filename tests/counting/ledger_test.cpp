@@ -10,8 +10,9 @@
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
 #include "run/page_loop.h"
-#include "run/programma.h"
+#include "run/program.h"
 #include "support/files.h"
+#include "support/memory_program.h"
 #include "support/platform.h"
 #include "support/text.h"
 #include "support/work_folder.h"
@@ -23,13 +24,9 @@ std::uint64_t digest_of(const std::string& page) {
   WorkFolder folder;
   folder.write("data/");
   folder.make_current();
-  auto prog = std::make_unique<Program>();
-  std::ostringstream console, pbn, overview, defaults;
-  write_situation_list('p', defaults);
-  read_settings(defaults.str(), prog->cat, console);
-  prog->run.con.out = &console;
-  prog->run.page_file = "p.txt";
-  process_page_text(*prog, page, pbn, overview);
+  std::ostringstream console;
+  auto prog = memory_program(console);
+  process_page_text(*prog, page);
   return prog->tallies.page.digest;
 }
 

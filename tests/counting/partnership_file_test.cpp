@@ -1,5 +1,7 @@
 #include "counting/partnership_file.h"
 
+#include "counting/board_count.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,9 +36,6 @@ Session pair(const std::string& owner_name, const std::string& partner_name, boo
 // partnerships, loads and counts situation 0 with type 1 for every board, and writes the
 // partnership files when it is done.
 struct Partnerships {
-  bool print_pbn = false;
-  DetailsOutput details;
-  Catalogue cat;
   Tallies tallies;
   Ledger ledger;
 
@@ -45,12 +44,12 @@ struct Partnerships {
     begin_page(tallies.page);
   }
   void boards(const Session& session, std::initializer_list<float> scores) {
-    Board board;
-    CountContext ctx{session, board, cat, tallies, details, print_pbn};
     for (float score : scores) {
-      board.score_value = score;
-      load_partnership(session, tallies, print_pbn);
-      add_situation(ctx, 0, 1);
+      BoardResult board;
+      board.counted = {{0, 1}};
+      board.score = score;
+      if (session.partnership_counting) board.partnership = load_partnership(session, tallies);
+      add_to_tallies(board, tallies);
     }
   }
   // As in a batch, unless `batch` is false (a single-file run).
@@ -132,18 +131,16 @@ TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
   const Session a = pair("A", "B", false), c = pair("C", "D", false);
   write_tallies(partnership_file_name(a), full);
   write_file(partnership_file_name(c), brief);
-  p.print_pbn = true;
   p.begin();
-  load_partnership(a, p.tallies, p.print_pbn);
-  EXPECT_EQ(p.print_pbn, 0);
+  EXPECT_EQ(load_partnership(a, p.tallies), 0u);
   EXPECT_EQ(p.tallies.partnership_tallies()[5].count, 9.0f);
-  load_partnership(c, p.tallies, p.print_pbn);
+  EXPECT_EQ(load_partnership(c, p.tallies), 1u);
   EXPECT_EQ(p.current_path(), partnership_file_name(c));
   EXPECT_EQ(p.tallies.partnership_tallies()[0].count, 9.0f);
   EXPECT_EQ(p.tallies.partnership_tallies()[1].count, 0.0f);
   EXPECT_EQ(p.tallies.partnership_tallies()[5].count, 0.0f);
   // And a partnership without a file starts from zero.
-  load_partnership(pair("E", "F", false), p.tallies, p.print_pbn);
+  load_partnership(pair("E", "F", false), p.tallies);
   EXPECT_TRUE(equal(p.tallies.partnership_tallies(), TallyTable{}));
 }
 
@@ -204,9 +201,7 @@ TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
   Session s = pair("A", "B", false);
   s.partnership_counting = false;
   Partnerships batch;
-  batch.print_pbn = true;
   batch.page(s, {50.0f});
-  EXPECT_EQ(batch.print_pbn, 0);
   EXPECT_TRUE(batch.tallies.page.list.empty());
   EXPECT_TRUE(files_in_data().empty()) << "no partnership file and no ledger";
 }

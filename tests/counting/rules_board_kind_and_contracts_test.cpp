@@ -7,7 +7,6 @@
 #include "counting/analysis.h"
 #include "counting/facts.h"
 #include "counting/rules.h"
-#include "page/session.h"
 #include "support/board_builder.h"
 #include "support/counted.h"
 
@@ -26,9 +25,8 @@ Board played(const std::string& contract, Role declarer, const std::string& resu
 }
 
 Facts analyse(Board& b) {
-  Session session;
   Facts f;
-  analyse_board(b, session, f, 2);
+  analyse_board(b, f);
   return f;
 }
 

@@ -6,7 +6,6 @@
 #include "counting/analysis.h"
 #include "counting/facts.h"
 #include "counting/rules.h"
-#include "page/session.h"
 #include "support/board_builder.h"
 #include "support/counted.h"
 
@@ -38,9 +37,8 @@ CountedList they_open(Role opener, const std::string& opening, int points) {
   for (Seat z = seat(b, RHO); z != seat_opener; z = after(z, 1)) b.calls.push_back("pas");
   for (const char* call : {opening.c_str(), "pas", "pas", "pas"}) b.calls.push_back(call);
   test_board::contract(b, opening, seat_opener, "=");
-  Session session;
   Facts f;
-  analyse_board(b, session, f, 2);
+  analyse_board(b, f);
   return count_their_openings(b, f);
 }
 
@@ -96,9 +94,8 @@ TEST(TheirOpenings, NothingWithoutAnOpening) {
     Board b = test_board::board(Seat::E);
     test_board::auction(b, Seat::N, kind == Outcome::passed_out ? passed_out : rho_opens);
     b.outcome = kind;
-    Session session;
     Facts f;
-    analyse_board(b, session, f, 2);
+    analyse_board(b, f);
     ASSERT_EQ(f.opener, b.rho);
     EXPECT_EQ(count_their_openings(b, f), CountedList{}) << kind;
   }

@@ -183,7 +183,7 @@ TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
       for (const auto& [name, bytes] : g.expect) folder.write(name, bytes);
     }
     {
-      Environment stop("KAARTLENS_TEST_STOP_NA_SPEL", std::to_string(g.stop_after));
+      Environment stop("KAARTLENS_TEST_STOP_AFTER_BOARD", std::to_string(g.stop_after));
       const E2eResult killed = start_program(folder, g.input);
       EXPECT_EQ(killed.status, 137) << killed.out;
       EXPECT_EQ(counted(killed), g.expect);

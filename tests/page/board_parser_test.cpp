@@ -1,4 +1,5 @@
 #include "page/board_parser.h"
+#include "page/page_boards.h"
 
 #include <gtest/gtest.h>
 
@@ -121,10 +122,6 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   LineTable t = table(Fixture{}.lines());
   Session session = pairs();
   Board board;
-  board.record.event = "Zondag_middag";
-  board.record.year = "2021";
-  board.record.month = "02";
-  board.record.day = "07";
   board.calls = {"oud"};
   std::ostringstream console;
   ASSERT_EQ(parse(t, session, board, console), -1);
@@ -132,15 +129,12 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   EXPECT_EQ(board.number, 7);
   EXPECT_EQ(board.dealer, Seat::E);
   EXPECT_EQ(letter(board.dealer), 'E');
-  EXPECT_EQ(board.record.vulnerable, "NZ");
-  EXPECT_EQ(board.record.event, "Zondag_middag");
-  EXPECT_EQ(board.record.year + board.record.month + board.record.day, "20210207");
+  EXPECT_EQ(board.vulnerable, "NZ");
   EXPECT_EQ(board.name, (std::array<std::string, 4>{"Anna", "Marie", "Kees", "Piet"}));
   EXPECT_EQ(board.owner, Seat::S);
   EXPECT_EQ(board.partner, Seat::N);
   EXPECT_EQ(board.lho, Seat::W);
   EXPECT_EQ(board.rho, Seat::E);
-  EXPECT_EQ(session.partner_name, "Anna");
   using Hand = std::array<std::string, 4>;
   EXPECT_EQ(board.hand[0], (Hand{"AK52", "QJ4", "A973", "K6"}));
   EXPECT_EQ(board.hand[1], (Hand{"876", "AKT987", "65", "Q2"}));
@@ -161,8 +155,8 @@ TEST(BoardParser, ReadsACompletePairsBoard) {
   EXPECT_EQ(board.call(13), "");
 
   EXPECT_EQ(board.outcome, Outcome::played);
-  EXPECT_EQ(board.record.contract, "3NT");
-  EXPECT_EQ(board.record.result, "+1");
+  EXPECT_EQ(board.contract, "3NT");
+  EXPECT_EQ(board.result, "+1");
   EXPECT_EQ(board.declarer, Seat::N);
   EXPECT_EQ(board.tricks_bid, 9);
   EXPECT_EQ(board.tricks_made, 10);
@@ -294,7 +288,7 @@ TEST(BoardParser, DealerZAndVoidsAndDutchRanks) {
   Board board = valid(f.lines());
   EXPECT_EQ(board.dealer, Seat::S);
   EXPECT_EQ(letter(board.dealer), 'S');
-  EXPECT_EQ(board.record.vulnerable, "Allen");
+  EXPECT_EQ(board.vulnerable, "Allen");
   EXPECT_EQ(board.hand[0][0], "");
   EXPECT_EQ(board.hand[3][0], "AKQJT9");
   EXPECT_EQ(owners(board).substr(0, 13), "WWWWWWEEE-SS-");
@@ -304,16 +298,24 @@ TEST(BoardParser, PartnerNameFollowsTheOwnersSeatAcrossBoards) {
   Session session = pairs();
   Board board;
   std::ostringstream console;
-  auto parse_with = [&](const std::vector<std::pair<int, std::string>>& changes) {
+  // The partner after a board of the page other than the first.
+  auto parse_with = [&](const std::vector<std::pair<int, std::string>>& changes, int index = 2) {
     Fixture f;
     for (const auto& [line, text] : changes) f.diagram[static_cast<size_t>(line)] = text;
     LineTable t = table(f.lines());
     EXPECT_EQ(parse(t, session, board, console), -1);
+    session.partner_name = partner_after(board, index, session.owner_name, session.partner_name);
     return session.partner_name;
   };
   // The owner's name in another case stands at no seat: nothing known yet on this page.
   EXPECT_EQ(parse_with({{9, "C A753      Z - kees      C V2"}}), "");
   EXPECT_EQ(parse_with({}), "Anna");
+  // On the page's first board the partner is the player at the partner's seat, wherever the
+  // owner's name stands.
+  session.partner_name = "vorige";
+  EXPECT_EQ(parse_with(
+                {{5, "W - Piet      C H6      O - Kees"}, {9, "C A753      Z - Jan      C V2"}}, 1),
+            "Anna");
   // Owner not found: the partner of the previous board stays.
   EXPECT_EQ(parse_with({{9, "C A753      Z - Jan      C V2"}}), "Anna");
   // The owner at East: the partner is the player at West.
@@ -380,8 +382,8 @@ TEST(BoardParser, TheFourKindsOfResultLine) {
     f.result = g.line;
     Board board = valid(f.lines());
     EXPECT_EQ(board.outcome, g.outcome) << g.line;
-    EXPECT_EQ(board.record.contract, g.contract) << g.line;
-    EXPECT_EQ(board.record.result, g.result) << g.line;
+    EXPECT_EQ(board.contract, g.contract) << g.line;
+    EXPECT_EQ(board.result, g.result) << g.line;
     EXPECT_EQ(board.declarer, g.declarer) << g.line;
     EXPECT_EQ(board.tricks_bid, g.bid) << g.line;
     EXPECT_EQ(board.tricks_made, g.made) << g.line;

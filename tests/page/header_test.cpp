@@ -23,7 +23,6 @@ struct HeaderCase {
   HeaderRun run;
   LineTable lines;
   Session session;
-  Board board;
   std::ostringstream con;
 
   explicit HeaderCase(const std::string& page, int batch = 0) {
@@ -33,7 +32,7 @@ struct HeaderCase {
   // The stop code, or -1 when the header was accepted or passed over.
   int parse() {
     return stop_code([&] {
-      parse_header(PageSource{con, run.page_file, run.batch != 0}, lines, session, board,
+      parse_header(PageSource{con, run.page_file, run.batch != 0}, lines, session,
                    run.session_file);
     });
   }
@@ -59,11 +58,11 @@ TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
   EXPECT_FALSE(k.session.pass_over);
   EXPECT_EQ(k.session.scoring, Scoring::pairs);
   EXPECT_TRUE(k.session.partnership_counting);
-  EXPECT_EQ(k.board.record.day, "07");
-  EXPECT_EQ(k.board.record.month, "02");
-  EXPECT_EQ(k.board.record.year, "2021");
+  EXPECT_EQ(k.session.day, "07");
+  EXPECT_EQ(k.session.month, "02");
+  EXPECT_EQ(k.session.year, "2021");
   // Only the first two blanks of the event become "_"; trailing white space goes.
-  EXPECT_EQ(k.board.record.event, "Zondag_middag_toernooi A");
+  EXPECT_EQ(k.session.event, "Zondag_middag_toernooi A");
   EXPECT_EQ(k.run.session_file, join_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
   EXPECT_EQ(k.lines.current, 8);
   EXPECT_EQ(k.con.str(), "");
@@ -82,7 +81,7 @@ TEST(Header, CompetitionPageTakesNameAfterSecondBlankAndScoringFromResultLine) {
     EXPECT_EQ(k.session.owner_name, "Jan de Vries");
     EXPECT_EQ(k.session.kind, PageKind::competition);
     EXPECT_EQ(k.session.scoring, c.scoring);
-    EXPECT_EQ(k.board.record.event, "Competitie");
+    EXPECT_EQ(k.session.event, "Competitie");
     EXPECT_EQ(k.run.session_file, join_path("output", "Competitie20210114_Jan_de_Vries.pbn"));
     EXPECT_EQ(k.lines.current, 2);
   }
@@ -126,9 +125,9 @@ TEST(Header, DateIsReadFromTheThirdWord) {
     HeaderCase k("Evaluatie Competitieresultaten x y\n" + std::string(c.line) +
                  "\nResultaat 50%\n");
     ASSERT_EQ(k.parse(), -1) << c.line;
-    EXPECT_EQ(k.board.record.day, c.day) << c.line;
-    EXPECT_EQ(k.board.record.month, c.month) << c.line;
-    EXPECT_EQ(k.board.record.year, c.year) << c.line;
+    EXPECT_EQ(k.session.day, c.day) << c.line;
+    EXPECT_EQ(k.session.month, c.month) << c.line;
+    EXPECT_EQ(k.session.year, c.year) << c.line;
   }
 }
 
@@ -202,7 +201,7 @@ TEST(Header, FileNameNeverHoldsPathOrReservedCharacters) {
                "Scorevorm Butler\nResultaat 0\n");
   ASSERT_EQ(k.parse(), -1);
   EXPECT_EQ(k.session.owner_name, name);  // the name itself keeps every character
-  EXPECT_EQ(k.board.record.event, "De_1/2_finale: ronde 3");
+  EXPECT_EQ(k.session.event, "De_1/2_finale: ronde 3");
   EXPECT_EQ(k.run.session_file,
             join_path("output",
                       "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
@@ -214,7 +213,7 @@ TEST(Header, LongEventAndOwnerAreKeptWhole) {
   HeaderCase k("Toernooiresultaat " + name + "\nDatum : 07-02-2021\nToernooi " + event +
                "\nScorevorm Paren\nResultaat 1\n");
   ASSERT_EQ(k.parse(), -1);
-  EXPECT_EQ(k.board.record.event, event);
+  EXPECT_EQ(k.session.event, event);
   EXPECT_EQ(k.session.owner_name, name);
   EXPECT_EQ(k.run.session_file, join_path("output", event + "20210207_" + name + ".pbn"));
 }

@@ -53,10 +53,9 @@ struct PageCase {
   bool batch = false;
   LineTable lines;
   Session session;
-  Board board;
   std::ostringstream con;
 
-  void read() { read_page_file(PageSource{con, page_file, batch}, lines, session, board); }
+  void read() { read_page_file(PageSource{con, page_file, batch}, lines, session); }
 };
 
 TEST(PageReader, ReadsTheFileAndResetsThePageState) {
@@ -64,14 +63,16 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
   folder.write("p.txt", "Toernooiresultaat jan\r\nDatum : 07-02-2021\r\n");
   PageCase p;
   p.page_file = folder.path("p.txt").string();
-  p.board.calls.assign(12, "pas");
-  p.session = {"oud", "partner", PageKind::tournament, Scoring::pairs, false, true};
+  p.session.owner_name = "oud";
+  p.session.partner_name = "partner";
+  p.session.event = "Vorige";
+  p.session.partnership_counting = true;
   p.read();
 
   EXPECT_EQ(p.lines.line,
             (std::vector<std::string>{"Toernooiresultaat jan", "Datum : 07-02-2021"}));
-  EXPECT_EQ(p.board.call_count(), 0);
   EXPECT_EQ(p.session.owner_name, "");
+  EXPECT_EQ(p.session.event, "");
   EXPECT_EQ(p.session.partner_name, "");
   EXPECT_EQ(p.session.partnership_counting, 0);
   EXPECT_EQ(p.con.str(), "");
@@ -121,7 +122,7 @@ TEST(PageReader, ByteOrderMarksReadAsThePageWithout) {
   }
   for (const std::string& content : {page, "\xef\xbb\xbf" + page, le, be}) {
     PageCase p;
-    read_page_from_text(p.lines, p.session, p.board, content);
+    read_page_from_text(p.lines, p.session, content);
     EXPECT_EQ(p.lines.line,
               (std::vector<std::string>{"Toernooiresultaat Ren\xc3\xa9", "Datum : 07-02-2021"}));
     EXPECT_FALSE(p.lines.unreadable);
@@ -143,7 +144,7 @@ TEST(PageReader, Utf16CharacterThatCannotBeReadMarksItsLine) {
   };
   for (const auto& g : cases) {
     PageCase p;
-    read_page_from_text(p.lines, p.session, p.board, g.content);
+    read_page_from_text(p.lines, p.session, g.content);
     EXPECT_EQ(p.lines.unreadable, g.line) << g.line;
   }
 }

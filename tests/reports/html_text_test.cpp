@@ -41,5 +41,7 @@ TEST(HtmlText, TextsAreShownAsWrittenAndEscapedForHtmlAndForJsonInAScript) {
     EXPECT_EQ(html, g.html) << g.bytes;
     EXPECT_EQ(json, g.json) << g.bytes;
   }
-  EXPECT_EQ(display_text("Jos\xE9\x02"), "Jos\xC3\xA9\xEF\xBF\xBD");
+  std::string shown;
+  append_html(shown, "Jos\xE9\x02");
+  EXPECT_EQ(shown, "Jos\xC3\xA9\xEF\xBF\xBD");
 }

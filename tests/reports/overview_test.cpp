@@ -250,20 +250,18 @@ TEST(OverviewBlock, MinimumSituationFiltersRowsByCount) {
 }
 
 TEST(SessionOverviewFile, TitleAndDateLines) {
-  Board board;
-  board.record.event = "Voorjaarsdrive";
-  board.record.year = "2024";
-  board.record.month = "03";
-  board.record.day = "5";
-
   Session competition = pairs_session();
+  competition.event = "Voorjaarsdrive";
+  competition.year = "2024";
+  competition.month = "03";
+  competition.day = "5";
   competition.kind = PageKind::competition;
-  Session tournament = pairs_session();
+  Session tournament = competition;
   tournament.kind = PageKind::tournament;
 
   std::ostringstream c, t;
-  write_session_header(c, competition, board);
-  write_session_header(t, tournament, board);
+  write_session_header(c, competition);
+  write_session_header(t, tournament);
   EXPECT_EQ(c.str(), "Overzicht competitieresultaten Jan\nDatum :  5-03-2024\n");
   EXPECT_EQ(t.str(), "Overzicht resultaten toernooi Voorjaarsdrive\nDatum :  5-03-2024\n");
 }

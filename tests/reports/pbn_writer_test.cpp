@@ -48,19 +48,15 @@ void play(Board& b, const std::string& cards, int tricks) {
   b.trick_lines = tricks;
 }
 
-// Board 1 of a pairs page: 4H by South made, the owner Zuid at South; trick 2 is written on
-// the page in playing order (South led), not in column order.
+// Board 1 of a pairs page (pairs_session): 4H by South made, the owner Zuid at South; trick 2 is
+// written on the page in playing order (South led), not in column order.
 Board example() {
   Board b;
   b.number = 1;
   b.dealer = Seat::N;
-  b.record.event = "Zomerdrive";
-  b.record.year = "2020";
-  b.record.month = "11";
-  b.record.day = "05";
-  b.record.vulnerable = "Niemand";
-  b.record.contract = "4H";
-  b.record.result = "=";
+  b.vulnerable = "Niemand";
+  b.contract = "4H";
+  b.result = "=";
   b.name = {"Noord", "Oost", "Zuid", "West"};
   test_board::set_roles(b, Seat::S);
   part(b, "AKQ2.J94.T87.654 T98.KQ2.AKQ.T987 J76.A8765.432.AK 543.T3.J965.QJ32");
@@ -81,6 +77,10 @@ Session pairs_session() {
   s.partner_name = "Noord";
   s.scoring = Scoring::pairs;
   s.kind = PageKind::tournament;
+  s.event = "Zomerdrive";
+  s.year = "2020";
+  s.month = "11";
+  s.day = "05";
   return s;
 }
 
@@ -159,9 +159,9 @@ TEST(PbnWriter, PassedOutBoardDealerEast) {
   Board b = example();
   b.number = 2;
   b.dealer = Seat::E;
-  b.record.vulnerable = "NZ";
-  b.record.contract = "";
-  b.record.result = "";
+  b.vulnerable = "NZ";
+  b.contract = "";
+  b.result = "";
   b.outcome = Outcome::passed_out;
   b.declarer.reset();
   b.tricks_bid = b.tricks_made = 0;
@@ -195,8 +195,8 @@ TEST(PbnWriter, BoardsWithoutPlayEndAfterTheAuction) {
   for (Outcome outcome : {Outcome::not_played, Outcome::artificial}) {
     Board b = example();
     b.outcome = outcome;
-    b.record.vulnerable = "Allen";
-    b.record.contract = "";
+    b.vulnerable = "Allen";
+    b.contract = "";
     b.declarer.reset();
     b.tricks_made = 0;
     b.score = "";
@@ -265,7 +265,7 @@ TEST(PbnWriter, ContractWritesDoublingMarksInUpperCase) {
   };
   for (const Case& c : cases) {
     Board b = example();
-    b.record.contract = c.contract;
+    b.contract = c.contract;
     EXPECT_EQ(part_between(write(b, pairs_session()), "[Declarer \"S\"]\n", "[Result"), c.tag);
   }
 }
@@ -322,8 +322,7 @@ TEST(PbnWriter, StopsLeaveThePartialTagLine) {
     int code;
     std::string out;
   } cases[] = {
-      {"vulnerability", [](Board& b) { b.record.vulnerable = "niemand"; }, 31,
-       kHeader + tot_vulnerable},
+      {"vulnerability", [](Board& b) { b.vulnerable = "niemand"; }, 31, kHeader + tot_vulnerable},
       {"declarer", [](Board& b) { b.declarer.reset(); }, 32,
        kHeader + replace(tot_play, "[Declarer \"S\"]", "[Declarer \" \"]")},
       {"suit of a played card", [](Board& b) { b.played[2] = "R7"; }, 1,

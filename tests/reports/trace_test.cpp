@@ -35,10 +35,10 @@ struct TraceBoard {
     board.dealer = Seat::W;
     board.calls = {"pas", "1H", "pas", "4H", "pas"};
     board.declarer = Seat::S;
-    board.record.contract = "4H";
+    board.contract = "4H";
     board.tricks_bid = 10;
     board.tricks_made = 11;
-    board.record.result = "+1";
+    board.result = "+1";
     board.score = "450";
     board.score_value = 62.5f;
     board.played = {"CA", "SK", "S2", "S5"};
@@ -132,8 +132,8 @@ TEST(TraceBoard, PassedOutBoardWithFourCalls) {
   b.board.calls = {"pas", "pas", "pas", "pas"};
   b.board.outcome = Outcome::passed_out;
   b.board.declarer.reset();
-  b.board.record.contract.clear();
-  b.board.record.result.clear();
+  b.board.contract.clear();
+  b.board.result.clear();
   b.board.tricks_bid = 0;
   b.board.tricks_made = 0;
   b.board.score = "0";
@@ -182,10 +182,7 @@ TEST(TraceSituation, OneLineWithSessionAndPartnershipCounts) {
   tallies.session[0].count = 1;
   tallies.partnership_tallies()[0].count = 123456;
   std::ostringstream con;
-  for (int n : {0, 33}) {
-    trace_situation_begin(con, n);
-    trace_situation_end(con, tallies, n);
-  }
+  for (int n : {0, 33}) trace_situation(con, tallies, n);
   const std::string expect = "   0 " + padded("Totaal") + "     1     123456\n" + "  33 " +
                              padded("Muiderberg (0-11)") + "     2         15\n";
   EXPECT_EQ(con.str(), expect);

@@ -10,22 +10,17 @@
 
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
+#include "reports/overview_writers.h"
+#include "reports/pbn_writers.h"
 #include "run/page_loop.h"
-#include "run/programma.h"
+#include "run/program.h"
+#include "run/run_writers.h"
 #include "support/files.h"
+#include "support/memory_program.h"
 #include "support/stop.h"
 #include "support/work_folder.h"
 
 namespace {
-
-std::unique_ptr<Program> new_program(std::ostream& console) {
-  auto prog = std::make_unique<Program>();
-  std::ostringstream defaults;
-  write_situation_list('p', defaults);
-  read_settings(defaults.str(), prog->cat, console);
-  prog->run.con.out = &console;
-  return prog;
-}
 
 // The fixture with one line replaced.
 std::string fixture_with(const std::string& old, const std::string& fresh) {
@@ -42,22 +37,21 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
   folder.make_current();
 
   std::ostringstream console_file;
-  auto file = new_program(console_file);
-  file->run.page_file = "p.txt";
+  auto file = memory_program(console_file);
+  file->run.writers = run_writers(RunMode::single_file, file->cat, file->run.con);
   process_page_file(*file);
   file->ledger.file.close();  // open for the whole run; Windows removes no open file
   std::filesystem::remove_all("data");
   std::filesystem::create_directories("data");
 
-  std::ostringstream console_memory, pbn, overview;
-  auto memory = new_program(console_memory);
-  memory->run.page_file = "p.txt";
-  process_page_text(*memory, fixture("toernooi_paren.txt"), pbn, overview);
+  std::ostringstream console_memory;
+  auto memory = memory_program(console_memory);
+  process_page_text(*memory, fixture("toernooi_paren.txt"));
 
   const std::string name = "output/Zondag_middag_toernooi_A20210207_jan_b";
-  EXPECT_EQ(pbn.str(), read_text(name + ".pbn"));
-  EXPECT_EQ(overview.str(), read_text(name + ".txt"));
-  EXPECT_EQ(memory->run.session_file, file->run.session_file);
+  EXPECT_EQ(report<SessionPbnWriter>(*memory).memory(), read_text(name + ".pbn"));
+  EXPECT_EQ(report<SessionOverviewWriter>(*memory).memory(), read_text(name + ".txt"));
+  EXPECT_EQ(memory->page.session_file, file->page.session_file);
   EXPECT_EQ(console_memory.str(), console_file.str());
   EXPECT_EQ(memory->run.total_boards, 2);
 }
@@ -66,14 +60,13 @@ TEST(PageChain, PageCountersStartAgainOnEveryPage) {
   WorkFolder folder;
   folder.write({{"data/", ""}});
   folder.make_current();
-  std::ostringstream console, pbn, overview;
-  auto prog = new_program(console);
-  prog->run.board_index = prog->run.boards_on_page = 5;
-  // A header without boards: nothing raises the counters again.
+  std::ostringstream console;
+  auto prog = memory_program(console);
+  prog->page.boards = 5;
+  // A header without boards: nothing raises the counter again.
   const std::string page = fixture("toernooi_paren.txt");
-  process_page_text(*prog, page.substr(0, page.find("Spel ")), pbn, overview);
-  EXPECT_EQ(prog->run.board_index, 0);
-  EXPECT_EQ(prog->run.boards_on_page, 0);
+  process_page_text(*prog, page.substr(0, page.find("Spel ")));
+  EXPECT_EQ(prog->page.boards, 0);
 }
 
 TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
@@ -98,10 +91,9 @@ TEST(PageChainRegression, FormerFindingsEndNormallyOrWithTheirCode) {
     WorkFolder folder;
     folder.write("data/");
     folder.make_current();
-    std::ostringstream console, pbn, overview;
-    auto prog = new_program(console);
-    EXPECT_EQ(stop_code([&] { process_page_text(*prog, g.page, pbn, overview); }), g.code)
-        << g.what;
+    std::ostringstream console;
+    auto prog = memory_program(console);
+    EXPECT_EQ(stop_code([&] { process_page_text(*prog, g.page); }), g.code) << g.what;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "run/programma.h"
+#include "run/program.h"
 #include "support/e2e_harness.h"
 #include "support/work_folder.h"
 

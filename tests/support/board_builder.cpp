@@ -33,7 +33,7 @@ Board board(Seat owner, const std::array<std::string, 4>& hands) {
   Board b;
   set_roles(b, owner);
   b.name = {"N", "E", "S", "W"};
-  b.record.vulnerable = "Niemand";
+  b.vulnerable = "Niemand";
   for (Seat seat : kSeats) {
     b.hand[seat] = suits(hands[static_cast<size_t>(seat)]);
     for (size_t suit = 0; suit < 4; ++suit) {
@@ -53,8 +53,8 @@ void auction(Board& b, Seat dealer, const std::vector<std::string>& calls) {
 
 void contract(Board& b, const std::string& contract, std::optional<Seat> declarer,
               const std::string& result) {
-  b.record.contract = contract;
-  b.record.result = result;
+  b.contract = contract;
+  b.result = result;
   b.declarer = declarer;
   b.tricks_bid = (contract[0] - '0') + 6;
   const int difference = result == "=" ? 0 : std::atoi(result.c_str());

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "counting/details_log.h"
+#include "reports/details_lines.h"
 
 // One line, appended by `append` to an empty text from this board's parts.
 inline std::string details_line(void (*append)(std::string&, const DetailsParts&, std::string_view,

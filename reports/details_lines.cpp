@@ -1,4 +1,4 @@
-#include "counting/details_log.h"
+#include "reports/details_lines.h"
 
 #include <charconv>
 #include <string_view>
@@ -35,12 +35,12 @@ void number(std::string& out, int value, std::size_t width = 0) {
 }
 
 // "%2s-%2s-%4s"
-void date(std::string& out, const Board& board) {
-  right_text(out, board.record.day, 2);
+void date(std::string& out, const Session& session) {
+  right_text(out, session.day, 2);
   out += '-';
-  right_text(out, board.record.month, 2);
+  right_text(out, session.month, 2);
   out += '-';
-  right_text(out, board.record.year, 4);
+  right_text(out, session.year, 4);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void make_details_parts(DetailsParts& parts, const Session& session, const Board
   // txt: "%2s-%2s-%4s spel=%4d  i=" ... " - %s - %s & %s" and the page kind.
   std::string& heading = parts.txt_head;
   heading.clear();
-  date(heading, board);
+  date(heading, session);
   heading += " spel=";
   number(heading, board.number, 4);
   heading += "  i=";
@@ -57,7 +57,7 @@ void make_details_parts(DetailsParts& parts, const Session& session, const Board
   std::string& tail = parts.txt_tail;
   tail.clear();
   tail += " - ";
-  text(tail, board.record.event);
+  text(tail, session.event);
   tail += " - ";
   text(tail, session.owner_name);
   tail += " & ";
@@ -70,9 +70,9 @@ void make_details_parts(DetailsParts& parts, const Session& session, const Board
   std::string& csv = parts.csv_tail;
   csv.clear();
   csv += ';';
-  date(csv, board);
+  date(csv, session);
   csv += ';';
-  text(csv, board.record.event);
+  text(csv, session.event);
   csv += ';';
   number(csv, board.number);
   csv += ';';

@@ -1,6 +1,6 @@
 // The details lines are assembled by appending; printf's conversions of the formats in
-// details_log.h are the reference they must match byte for byte, odd fields included.
-#include "counting/details_log.h"
+// details_lines.h are the reference they must match byte for byte, odd fields included.
+#include "reports/details_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +61,10 @@ TEST(DetailsLog, LinesMatchThePrintfConversionsForOddFields) {
     session.scoring = v.scoring;
     Board board;
     board.number = v.board;
-    board.record.day = v.day;
-    board.record.month = v.month;
-    board.record.year = v.year;
-    board.record.event = v.event;
+    session.day = v.day;
+    session.month = v.month;
+    session.year = v.year;
+    session.event = v.event;
     EXPECT_EQ(details_line_txt(session, board, description, v.index), printf_txt(v, description))
         << v.name;
     EXPECT_EQ(details_line_csv(session, board, description, v.index), printf_csv(v, description))

@@ -1,4 +1,4 @@
-#include "reports/totals.h"
+#include "reports/overview_writers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "counting/catalogue.h"
+#include "counting/partnership_totals.h"
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/overview.h"
@@ -33,10 +34,6 @@ class TotalsRun : public ::testing::Test {
     cat_.shown.fill(true);
     cat_.minimum_situation = 1;
     cat_.minimum_partnership = 24;
-  }
-
-  void TearDown() override {
-    if (fh_.is_open()) fh_.close();
   }
 
   // A partnership file as the tally store writes it: 132 records of six little-endian
@@ -73,17 +70,15 @@ class TotalsRun : public ::testing::Test {
     return out.str();
   }
 
-  // Runs the totals and closes overzicht.txt, as the program does at its end.
+  // The end of a batch for overzicht.txt; `totals` is the partnership files read back.
   void turn() {
-    write_partnership_totals(console_, fh_, session_, cat_, tallies_);
-    fh_.close();
+    TotalsWriter writer(cat_);
+    writer.end_batch(totals_);
   }
 
   // The stop of the totals, or none; overzicht.txt is closed either way.
   std::optional<FatalError> stop() {
-    auto error = stop_of([this] { turn(); });
-    if (fh_.is_open()) fh_.close();
-    return error;
+    return stop_of([this] { turn(); });
   }
 
   // The stop code of the totals, or -1.
@@ -94,10 +89,9 @@ class TotalsRun : public ::testing::Test {
 
   WorkFolder folder_;
   std::ostringstream console_;
-  std::ofstream fh_;  // the run's output stream
-  Session session_;
   Catalogue cat_;
   Tallies tallies_;
+  PartnershipTotals totals_{tallies_, console_};
 };
 
 const std::map<int, Tally> kPair24 = {{0, {24, 1200, 0, 0, 0, 0}},
@@ -120,9 +114,16 @@ TEST_F(TotalsRun, OneBlockPerQualifyingPartnershipInListOrder) {
   EXPECT_EQ(read_text("output/overzicht.txt"),
             block(kButler26, "Jan", "Piet", false) + block(kPair24, "Jan", "Piet", true));
   EXPECT_EQ(console_.str(), "");
-  EXPECT_EQ(session_.owner_name, "Kees");
-  EXPECT_EQ(session_.partner_name, "Bram");
-  EXPECT_EQ(session_.scoring, Scoring::pairs);
+  // The names and scoring forms come from the files' names; a second walk reads no file again.
+  fs::remove_all("data");
+  std::string names;
+  totals_.for_each([&names](const PartnershipTotal& t) {
+    names += t.names.owner_name + "-" + t.names.partner_name +
+             (t.names.scoring == Scoring::pairs ? " paren " : " butler ") + t.path + ";";
+  });
+  EXPECT_EQ(names, "Jan-Piet butler " + printed_path("data", "Jan_Piet_b.dat") +
+                       ";Jan-Piet paren " + printed_path("data", "Jan_Piet_p.dat") +
+                       ";Kees-Bram paren " + printed_path("data", "Kees_Bram_p.dat") + ";");
 }
 
 TEST_F(TotalsRun, EmptyPartnerNameGivesAnEmptySecondName) {

@@ -17,16 +17,6 @@ struct DetailsParts {
   std::string csv_tail;  // ";dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;" and the line end
 };
 
-// The batch details logs as the counting writes them: the two streams (null outside a batch),
-// and the board's line parts and one line buffer, which keep their storage across boards so
-// that no line allocates.
-struct DetailsOutput {
-  std::ostream* txt = nullptr;
-  std::ostream* csv = nullptr;
-  DetailsParts parts;
-  std::string line;
-};
-
 // Fills `parts` for this board and session.
 void make_details_parts(DetailsParts& parts, const Session& session, const Board& board);
 

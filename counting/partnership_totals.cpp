@@ -1,4 +1,4 @@
-#include "reports/totals.h"
+#include "counting/partnership_totals.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,15 +12,10 @@
 #include "base/files.h"
 #include "base/listing.h"
 #include "base/output_file.h"
-#include "base/paths.h"
 #include "base/platform.h"
 #include "base/strings.h"
-#include "counting/catalogue.h"
+#include "counting/data_folder.h"
 #include "counting/partnership_file.h"
-#include "counting/tallies.h"
-#include "page/session.h"
-#include "reports/html_report.h"
-#include "reports/overview.h"
 
 namespace {
 
@@ -32,7 +27,7 @@ namespace {
 std::vector<std::string> partnership_files(const Tallies& tallies) {
   std::map<std::filesystem::path, std::string> own;
   for (const std::string& name : tallies.partnership_names) own.emplace(fs_path(name), name);
-  std::vector<std::string> names = list_files("data", ".dat");
+  std::vector<std::string> names = list_files(kDataFolder, ".dat");
   for (std::string& name : names) {
     const auto found = own.find(fs_path(name));
     if (found != own.end()) name = found->second;
@@ -41,8 +36,8 @@ std::vector<std::string> partnership_files(const Tallies& tallies) {
   return names;
 }
 
-// Writes data/dir.lst afresh with the bare names of the partnership files, one per line; stops
-// with 40 when it cannot be written whole.
+// Writes the list file afresh with the bare names of the partnership files, one per line;
+// stops with 40 when it cannot be written whole.
 void write_name_list(const std::string& list, const Tallies& tallies) {
   std::ofstream fb;
   open_output(fb, list);
@@ -54,8 +49,8 @@ void trim_white_space_right(std::string& s) {
   while (!s.empty() && is_c_space(s.back())) s.pop_back();
 }
 
-// naam_1_naam_2_x.dat: the text before the first '_' and the text between the first and
-// the second '_'. A missing separator leaves the rest of the name.
+// name1_name2_x.dat: the text before the first '_' and the text between the first and the
+// second '_'. A missing separator leaves the rest of the name.
 void names_from_file_name(const std::string& name, Session& session) {
   const std::size_t first = name.find('_');
   session.owner_name = name.substr(0, first);
@@ -82,30 +77,28 @@ void scoring_from_path(const std::string& path_name, Session& session) {
 
 }  // namespace
 
-std::string overview_path() {
-  return join_path("output", "overzicht.txt");
-}
-
-void write_partnership_totals(std::ostream& con, std::ofstream& fh, Session& session,
-                              const Catalogue& cat, Tallies& tallies, HtmlReport* html) {
-  open_output(fh, overview_path());
-
-  const std::string list = join_path("data", "dir.lst");
-  write_name_list(list, tallies);
-  for (std::string name : read_list(list)) {
-    trim_white_space_right(name);
-    names_from_file_name(name, session);
-    const std::string file = join_path("data", name);
-    scoring_from_path(file, session);
-    if (!read_tallies(file, tallies.session)) {
-      const int error = errno;  // the failed open is the last call read_tallies made
-      con << strprintf("Bestand %s niet gevonden\n", file.c_str());
-      stop_at_file(Stop::totals_file_missing, file, error);
+void PartnershipTotals::for_each(const std::function<void(const PartnershipTotal&)>& each) {
+  if (!listed_) {
+    const std::string list = list_path();
+    write_name_list(list, tallies_);
+    names_ = read_list(list);
+    listed_ = true;
+  }
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (i == read_.size()) {
+      std::string name = names_[i];
+      trim_white_space_right(name);
+      PartnershipTotal total;
+      total.path = data_path(name);
+      names_from_file_name(name, total.names);
+      scoring_from_path(total.path, total.names);
+      if (!read_tallies(total.path, total.table)) {
+        const int error = errno;  // the failed open is the last call read_tallies made
+        console_ << strprintf("Bestand %s niet gevonden\n", total.path.c_str());
+        stop_at_file(Stop::totals_file_missing, total.path, error);
+      }
+      read_.push_back(std::move(total));
     }
-    if (tallies.session[0].count >= static_cast<float>(cat.minimum_partnership)) {
-      write_overview_block(fh, tallies.session, cat, session);
-      fh.flush();  // blocks already written survive a later stop
-      if (html) html->partnership(file, tallies.session, cat, session);
-    }
+    each(read_[i]);
   }
 }

@@ -1,0 +1,60 @@
+#include "reports/details_writers.h"
+
+#include <string_view>
+
+#include "base/paths.h"
+#include "counting/board_count.h"
+#include "counting/catalogue.h"
+
+namespace {
+
+void open(OutputFile& file, Storage storage, const char* name) {
+  if (storage == Storage::memory) return file.open_in_memory();
+  file.open(join_path("output", name));
+}
+
+// The board's lines, each made by `append` from the board's parts; situation 0, which every
+// played board counts in, has none.
+template <class Append>
+void write_lines(OutputFile& file, DetailsParts& parts, std::string& line, const PageContext& page,
+                 const CountedBoard& counted, Append append) {
+  bool parts_made = false;
+  for (const Counted& c : counted.result.counted) {
+    if (c.index == 0) continue;
+    if (!parts_made) {
+      make_details_parts(parts, page.session, counted.board);
+      parts_made = true;
+    }
+    line.clear();
+    append(line, parts, Catalogue::padded_description.at(static_cast<std::size_t>(c.index)),
+           c.index);
+    file.out().write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
+}
+
+}  // namespace
+
+void DetailsTextWriter::begin_batch() {
+  open(file_, storage_, "details.txt");
+}
+
+void DetailsTextWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
+  write_lines(file_, parts_, line_, page, counted, append_details_line_txt);
+}
+
+void DetailsTextWriter::end_batch(PartnershipTotals&) {
+  file_.close();
+}
+
+void DetailsCsvWriter::begin_batch() {
+  open(file_, storage_, "details.csv");
+  file_.out() << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+}
+
+void DetailsCsvWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
+  write_lines(file_, parts_, line_, page, counted, append_details_line_csv);
+}
+
+void DetailsCsvWriter::end_batch(PartnershipTotals&) {
+  file_.close();
+}
