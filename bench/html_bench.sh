@@ -2,7 +2,7 @@
 # Size and opening time of output/overzicht.html at a large batch: generates 1,000 session
 # pages of 30 boards in a fresh temporary folder, runs the batch and prints its peak memory,
 # the page's size per board, and in headless Chromium (median of 3 runs each):
-# - klaar_ms: the page's own clock when its script has run (every section laid out, the rows
+# - ready_ms: the page's own clock when its script has run (every section laid out, the rows
 #   ready to open), from the start of the navigation;
 # - shot_s minus empty_s: the wall time of a screenshot of the page (its first partnership on
 #   screen) less that of a screenshot of an empty page (the browser's own start);
@@ -13,59 +13,65 @@
 # Environment: KAARTLENS_BENCH_PAGES (1000), KAARTLENS_BENCH_BOARDS (30).
 set -euo pipefail
 
-bron="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$bron/build}"
-[[ "$build" = /* ]] || build="$PWD/$build"
-programma="$build/kaartlens"
-generator="$build/tools/kaartlens_genpages"
-for nodig in "$programma" "$generator"; do
-  [[ -x "$nodig" ]] || { echo "not found: $nodig (build first)" >&2; exit 2; }
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="${1:-$source_dir/build}"
+[[ "$build_dir" = /* ]] || build_dir="$PWD/$build_dir"
+program="$build_dir/kaartlens"
+generator="$build_dir/tools/kaartlens_genpages"
+for executable in "$program" "$generator"; do
+  [[ -x "$executable" ]] || { echo "not found: $executable (build first)" >&2; exit 2; }
 done
-for nodig in chromium /usr/bin/time; do
-  command -v "$nodig" >/dev/null || { echo "missing: $nodig" >&2; exit 2; }
+for tool in chromium /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
-paginas="${KAARTLENS_BENCH_PAGES:-1000}"
-spellen="${KAARTLENS_BENCH_BOARDS:-30}"
-werk="$(mktemp -d)"
-trap 'rm -rf "$werk"' EXIT
-mkdir -p "$werk/map"
-"$generator" --seed 1 --pages "$paginas" --boards "$spellen" "$werk/map"
-(cd "$werk/map" && printf 'b\n\n' | /usr/bin/time -f '%e %M' -o "$werk/tijd" "$programma" >/dev/null)
-read -r wand piek <"$werk/tijd"
-pagina="$werk/map/output/overzicht.html"
-bytes=$(stat -c %s "$pagina")
-borden=$((paginas * spellen))
-echo "batch: $paginas pages, $borden boards, ${wand} s, peak memory ${piek} kB"
-echo "overzicht.html: $bytes bytes, $((bytes / borden)) bytes per board"
+pages="${KAARTLENS_BENCH_PAGES:-1000}"
+boards_per_page="${KAARTLENS_BENCH_BOARDS:-30}"
+work_dir="$(mktemp -d)"
+trap 'rm -rf "$work_dir"' EXIT
+mkdir -p "$work_dir/folder"
+"$generator" --seed 1 --pages "$pages" --boards "$boards_per_page" "$work_dir/folder"
+(cd "$work_dir/folder" &&
+  printf 'b\n\n' | /usr/bin/time -f '%e %M' -o "$work_dir/time" "$program" >/dev/null)
+read -r wall peak <"$work_dir/time"
+page="$work_dir/folder/output/overzicht.html"
+bytes=$(stat -c %s "$page")
+boards=$((pages * boards_per_page))
+echo "batch: $pages pages, $boards boards, ${wall} s, peak memory ${peak} kB"
+echo "overzicht.html: $bytes bytes, $((bytes / boards)) bytes per board"
 
 sandbox=()
 if [ "$(id -u)" -eq 0 ]; then sandbox=(--no-sandbox); fi
+# Chromium in a fresh profile of its own, with the arguments given.
 browser() {
-  local profiel
-  profiel=$(mktemp -d "$werk/profiel.XXXXXX")
-  HOME=$profiel chromium --headless --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$profiel" "$@" \
+  local profile
+  profile=$(mktemp -d "$work_dir/profile.XXXXXX")
+  HOME=$profile chromium --headless --disable-gpu --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$profile" "$@" \
     2>/dev/null
-  rm -rf "$profiel"
+  rm -rf "$profile"
 }
-mediaan() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-klaar() { grep -o 'data-klaar="[0-9]*"' | tr -dc '0-9'; }
-echo '<!DOCTYPE html><html lang="nl"><head><meta charset="utf-8"><title>leeg</title></head><body></body></html>' \
-  >"$werk/leeg.html"
-laatste=$(grep -o '<section class="paar" id="p[0-9]*"' "$pagina" | tail -1 | tr -dc '0-9')
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The page's own clock in milliseconds when its script has run, from the dumped DOM.
+ready_ms() { grep -o 'data-klaar="[0-9]*"' | tr -dc '0-9'; }
+echo '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>empty</title></head><body></body></html>' \
+  >"$work_dir/empty.html"
+last_partnership=$(grep -o '<section class="paar" id="p[0-9]*"' "$page" | tail -1 | tr -dc '0-9')
 
-for i in 1 2 3; do browser --dump-dom "file://$pagina" | klaar; echo; done | mediaan >"$werk/klaar"
-for i in 1 2 3; do browser --dump-dom "file://$pagina#p$laatste-0" | klaar; echo; done | mediaan >"$werk/open"
-for doel in "$pagina" "$werk/leeg.html"; do
+for i in 1 2 3; do browser --dump-dom "file://$page" | ready_ms; echo; done | median >"$work_dir/ready"
+for i in 1 2 3; do
+  browser --dump-dom "file://$page#p$last_partnership-0" | ready_ms
+  echo
+done | median >"$work_dir/open"
+for shown in "$page" "$work_dir/empty.html"; do
   for i in 1 2 3; do
-    begin=$(date +%s.%N)
-    browser --window-size=1280,1000 --screenshot="$werk/shot.png" "file://$doel" >/dev/null
-    einde=$(date +%s.%N)
-    awk -v b="$begin" -v e="$einde" 'BEGIN { printf "%.2f\n", e - b }'
-  done | mediaan
-done >"$werk/shots"
-{ read -r shot; read -r leeg; } <"$werk/shots"
-echo "chromium: klaar_ms $(cat "$werk/klaar"), shot_s $shot, empty_s $leeg" \
-  "(page itself $(awk -v a="$shot" -v b="$leeg" 'BEGIN { printf "%.2f", a - b }') s)," \
-  "open_ms $(cat "$werk/open")"
+    start=$(date +%s.%N)
+    browser --window-size=1280,1000 --screenshot="$work_dir/shot.png" "file://$shown" >/dev/null
+    end=$(date +%s.%N)
+    awk -v b="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - b }'
+  done | median
+done >"$work_dir/shots"
+{ read -r shot_s; read -r empty_s; } <"$work_dir/shots"
+echo "chromium: ready_ms $(cat "$work_dir/ready"), shot_s $shot_s, empty_s $empty_s" \
+  "(page itself $(awk -v a="$shot_s" -v b="$empty_s" 'BEGIN { printf "%.2f", a - b }') s)," \
+  "open_ms $(cat "$work_dir/open")"

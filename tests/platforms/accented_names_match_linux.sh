@@ -12,21 +12,22 @@ if (($# < 3)); then
   echo "usage: $0 LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]" >&2
   exit 2
 fi
-linux_prog=$(realpath "$1")
-bron=$3
-if [ ! -x "$linux_prog" ]; then
-  echo "Linux program $linux_prog missing: build it first (cmake --workflow --preset default)" >&2
+linux_program=$(realpath "$1")
+source_dir=$3
+if [ ! -x "$linux_program" ]; then
+  echo "Linux program $linux_program missing:" \
+    "build it first (cmake --workflow --preset default)" >&2
   exit 1
 fi
 
-paginas=$(mktemp -d)
-trap 'rm -rf "$paginas"' EXIT
+pages_dir=$(mktemp -d)
+trap 'rm -rf "$pages_dir"' EXIT
 perl -pe 's/jan\.b/Ren\xc3\xa9/g; s/piet/Mi\xc3\xabke/g' \
-  "$bron/tests/e2e/fixtures/toernooi_paren.txt" >"$paginas/zondag.txt"
+  "$source_dir/tests/e2e/fixtures/toernooi_paren.txt" >"$pages_dir/zondag.txt"
 # The program's own settings file, with the partnership minimum at one board.
-(cd "$paginas" && printf 'e\n' | "$linux_prog" >/dev/null)
-rm -rf "$paginas/output" "$paginas/data"
-perl -pi -e 's/^parameter 1;24;/parameter 1;1;/' "$paginas/Init_Kaartlens.csv"
-grep -q '^parameter 1;1;' "$paginas/Init_Kaartlens.csv"
+(cd "$pages_dir" && printf 'e\n' | "$linux_program" >/dev/null)
+rm -rf "$pages_dir/output" "$pages_dir/data"
+perl -pi -e 's/^parameter 1;24;/parameter 1;1;/' "$pages_dir/Init_Kaartlens.csv"
+grep -q '^parameter 1;1;' "$pages_dir/Init_Kaartlens.csv"
 
-PAGINAS="$paginas" bash "$(dirname "$0")/windows_matches_linux.sh" "$@"
+KAARTLENS_PAGES_DIR="$pages_dir" bash "$(dirname "$0")/windows_matches_linux.sh" "$@"

@@ -16,43 +16,45 @@ if (($# < 2)); then
   echo "usage: $0 WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]" >&2
   exit 2
 fi
-windows_prog=$(realpath "$1")
-bron=$2
+windows_program=$(realpath "$1")
+source_dir=$2
 shift 2
 emulator=("$@")
 export WINEDEBUG=${WINEDEBUG:--all}
 
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
-printf 'b\r\n\r\n' >"$werk/invoer"
-verwacht=$(printf 'Ren\xc3\xa9-Mi\xc3\xabke')
+source "$(dirname "$0")/../support/script_helpers.sh"
+printf 'b\r\n\r\n' >"$work_dir/input"
+expected_names=$(printf 'Ren\xc3\xa9-Mi\xc3\xabke')
+expected_skip_note=$(printf '\xc5\x81ukasz.txtovergeslagen')
 
-fouten=0
-for codering in utf-8 windows-1252; do
-  map="$werk/$codering"
-  mkdir -p "$map"
-  if [ "$codering" = utf-8 ]; then rene='Ren\xc3\xa9' mieke='Mi\xc3\xabke'; else rene='Ren\xe9' mieke='Mi\xebke'; fi
-  perl -pe "s/jan\\.b/$rene/g; s/piet/$mieke/g" "$bron/tests/e2e/fixtures/toernooi_paren.txt" \
-    >"$map/z.txt"
-  printf 'Spel 1 (N/Niemand)\n' >"$map/$(printf '\xc5\x81ukasz.txt')"
-  opdracht=$(printf '%q ' "${emulator[@]}" "$windows_prog")
-  (cd "$map" && script -qec "$opdracht < $(printf '%q' "$werk/invoer")" /dev/null >"$werk/scherm" 2>&1)
-  # What the terminal shows, without its control sequences and line ends.
-  perl -pe 's/\e\[[0-9;?]*[A-Za-z]//g; s/\e\][^\a]*\a//g; s/\r//g' "$werk/scherm" >"$werk/tekst"
-  if grep -aqF "$verwacht" "$werk/tekst"; then
-    echo "$codering: the console shows $verwacht"
+for encoding in utf-8 windows-1252; do
+  folder="$work_dir/$encoding"
+  mkdir -p "$folder"
+  if [ "$encoding" = utf-8 ]; then
+    rene='Ren\xc3\xa9' mieke='Mi\xc3\xabke'
   else
-    echo "FOUT: $codering: the console does not show $verwacht; it shows:" >&2
-    grep -a 'spellen' "$werk/tekst" >&2 || cat "$werk/tekst" >&2
-    fouten=$((fouten + 1))
+    rene='Ren\xe9' mieke='Mi\xebke'
   fi
-  overgeslagen=$(printf '\xc5\x81ukasz.txtovergeslagen')
-  if tr -d ' ' <"$werk/tekst" | grep -aqF "$overgeslagen"; then
-    echo "$codering: standard error shows $overgeslagen"
+  perl -pe "s/jan\\.b/$rene/g; s/piet/$mieke/g" \
+    "$source_dir/tests/e2e/fixtures/toernooi_paren.txt" >"$folder/z.txt"
+  printf 'Spel 1 (N/Niemand)\n' >"$folder/$(printf '\xc5\x81ukasz.txt')"
+  command_line=$(printf '%q ' "${emulator[@]}" "$windows_program")
+  (cd "$folder" && script -qec "$command_line < $(printf '%q' "$work_dir/input")" /dev/null \
+    >"$work_dir/screen" 2>&1)
+  # What the terminal shows, without its control sequences and line ends.
+  perl -pe 's/\e\[[0-9;?]*[A-Za-z]//g; s/\e\][^\a]*\a//g; s/\r//g' "$work_dir/screen" \
+    >"$work_dir/text"
+  if grep -aqF "$expected_names" "$work_dir/text"; then
+    echo "$encoding: the console shows $expected_names"
   else
-    echo "FOUT: $codering: standard error does not show $overgeslagen; the console shows:" >&2
-    grep -a 'overgeslagen' "$werk/tekst" >&2 || cat "$werk/tekst" >&2
-    fouten=$((fouten + 1))
+    fault "$encoding: the console does not show $expected_names; it shows:"
+    grep -a 'spellen' "$work_dir/text" >&2 || cat "$work_dir/text" >&2
+  fi
+  if tr -d ' ' <"$work_dir/text" | grep -aqF "$expected_skip_note"; then
+    echo "$encoding: standard error shows $expected_skip_note"
+  else
+    fault "$encoding: standard error does not show $expected_skip_note; the console shows:"
+    grep -a 'overgeslagen' "$work_dir/text" >&2 || cat "$work_dir/text" >&2
   fi
 done
-exit $((fouten > 0))
+exit $((faults > 0))

@@ -10,87 +10,93 @@
 #
 # Usage: windows_matches_linux.sh LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]
 # The pages are SOURCE_DIR/examples when it holds pages, else SOURCE_DIR/tests/e2e/fixtures;
-# the environment variable PAGINAS names another folder (pages and any other starting files).
+# the environment variable KAARTLENS_PAGES_DIR names another folder (pages and any other
+# starting files).
 set -euo pipefail
 
 if (($# < 3)); then
   echo "usage: $0 LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]" >&2
   exit 2
 fi
-linux_prog=$(realpath "$1")
-windows_prog=$(realpath "$2")
-bron=$3
+linux_program=$(realpath "$1")
+windows_program=$(realpath "$2")
+source_dir=$3
 shift 3
 emulator=("$@")
 
-if [ ! -x "$linux_prog" ]; then
-  echo "Linux program $linux_prog missing: build it first (cmake --workflow --preset default)" >&2
+if [ ! -x "$linux_program" ]; then
+  echo "Linux program $linux_program missing:" \
+    "build it first (cmake --workflow --preset default)" >&2
   exit 1
 fi
 
-paginas="${PAGINAS:-$bron/examples}"
-if [ -z "${PAGINAS:-}" ] && ! compgen -G "$paginas/*.txt" >/dev/null; then
-  paginas="$bron/tests/e2e/fixtures"
+pages_dir="${KAARTLENS_PAGES_DIR:-$source_dir/examples}"
+if [ -z "${KAARTLENS_PAGES_DIR:-}" ] && ! compgen -G "$pages_dir/*.txt" >/dev/null; then
+  pages_dir="$source_dir/tests/e2e/fixtures"
 fi
-echo "pages: $paginas" >&2
+echo "pages: $pages_dir" >&2
 
 source "$(dirname "$0")/../support/script_helpers.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
 
-crlf_naar_lf() { perl -pe 's/\r\n/\n/g' "$1"; }
-console_als_linux() { perl -pe 's/\r\n/\n/g; s{\boutput\\}{output/}g' "$1"; }
-heeft_kale_lf() { perl -0777 -ne 'exit(/(?<!\r)\n/ ? 0 : 1)' "$1"; }
+crlf_to_lf() { perl -pe 's/\r\n/\n/g' "$1"; }
+console_as_linux() { perl -pe 's/\r\n/\n/g; s{\boutput\\}{output/}g' "$1"; }
+has_bare_lf() { perl -0777 -ne 'exit(/(?<!\r)\n/ ? 0 : 1)' "$1"; }
 
-for opdracht in b t; do
+# Per menu choice and platform a folder with the run's working folder "run", its console
+# output (stdout, stderr) and its exit status.
+for choice in b t; do
   for platform in linux windows; do
-    mkdir -p "$werk/$opdracht/$platform"
-    cp -R "$paginas/." "$werk/$opdracht/$platform/map"
+    mkdir -p "$work_dir/$choice/$platform"
+    cp -R "$pages_dir/." "$work_dir/$choice/$platform/run"
   done
-  (cd "$werk/$opdracht/linux/map" &&
-    printf '%s\n\n' "$opdracht" | "$linux_prog" >../stdout 2>../stderr) &&
-    echo 0 >"$werk/$opdracht/linux/status" || echo $? >"$werk/$opdracht/linux/status"
-  (cd "$werk/$opdracht/windows/map" &&
-    printf '%s\r\n\r\n' "$opdracht" | "${emulator[@]}" "$windows_prog" >../stdout 2>../stderr) &&
-    echo 0 >"$werk/$opdracht/windows/status" || echo $? >"$werk/$opdracht/windows/status"
+  (cd "$work_dir/$choice/linux/run" &&
+    printf '%s\n\n' "$choice" | "$linux_program" >../stdout 2>../stderr) &&
+    echo 0 >"$work_dir/$choice/linux/status" || echo $? >"$work_dir/$choice/linux/status"
+  (cd "$work_dir/$choice/windows/run" &&
+    printf '%s\r\n\r\n' "$choice" | "${emulator[@]}" "$windows_program" >../stdout 2>../stderr) &&
+    echo 0 >"$work_dir/$choice/windows/status" || echo $? >"$work_dir/$choice/windows/status"
 
-  l="$werk/$opdracht/linux"
-  w="$werk/$opdracht/windows"
-  cmp -s "$l/status" "$w/status" ||
-    fout "$opdracht: exit status $(cat "$l/status") on Linux, $(cat "$w/status") on Windows"
-  for stroom in stdout stderr; do
-    if ! console_als_linux "$w/$stroom" | cmp -s - "$l/$stroom"; then
-      fout "$opdracht: $stroom differs:"
-      console_als_linux "$w/$stroom" | diff "$l/$stroom" - | head -20 >&2 || true
+  linux_dir="$work_dir/$choice/linux"
+  windows_dir="$work_dir/$choice/windows"
+  cmp -s "$linux_dir/status" "$windows_dir/status" ||
+    fault "$choice: exit status $(cat "$linux_dir/status") on Linux," \
+      "$(cat "$windows_dir/status") on Windows"
+  for stream in stdout stderr; do
+    if ! console_as_linux "$windows_dir/$stream" | cmp -s - "$linux_dir/$stream"; then
+      fault "$choice: $stream differs:"
+      console_as_linux "$windows_dir/$stream" | diff "$linux_dir/$stream" - | head -20 >&2 || true
     fi
   done
 
-  lijst_l=$(cd "$l/map" && find . -type f | LC_ALL=C sort)
-  lijst_w=$(cd "$w/map" && find . -type f | LC_ALL=C sort)
-  if [ "$lijst_l" != "$lijst_w" ]; then
-    fout "$opdracht: other files:"
-    diff <(echo "$lijst_l") <(echo "$lijst_w") >&2 || true
+  linux_files=$(cd "$linux_dir/run" && find . -type f | LC_ALL=C sort)
+  windows_files=$(cd "$windows_dir/run" && find . -type f | LC_ALL=C sort)
+  if [ "$linux_files" != "$windows_files" ]; then
+    fault "$choice: other files:"
+    diff <(echo "$linux_files") <(echo "$windows_files") >&2 || true
   fi
-  aantal=0
+  compared=0
   while IFS= read -r f; do
-    [ -f "$w/map/$f" ] || continue
-    if cmp -s "$paginas/$f" "$l/map/$f" 2>/dev/null; then continue; fi  # an input file
-    aantal=$((aantal + 1))
+    [ -f "$windows_dir/run/$f" ] || continue
+    if cmp -s "$pages_dir/$f" "$linux_dir/run/$f" 2>/dev/null; then continue; fi  # an input file
+    compared=$((compared + 1))
     case "$f" in
       ./data/*.dat)
-        cmp -s "$l/map/$f" "$w/map/$f" || fout "$opdracht: $f differs (binary)"
+        cmp -s "$linux_dir/run/$f" "$windows_dir/run/$f" || fault "$choice: $f differs (binary)"
         ;;
       *)
-        if heeft_kale_lf "$w/map/$f"; then fout "$opdracht: $f has a line end without CR"; fi
-        crlf_naar_lf "$w/map/$f" | cmp -s - "$l/map/$f" || fout "$opdracht: $f differs"
+        if has_bare_lf "$windows_dir/run/$f"; then fault "$choice: $f has a line end without CR"; fi
+        crlf_to_lf "$windows_dir/run/$f" | cmp -s - "$linux_dir/run/$f" ||
+          fault "$choice: $f differs"
         ;;
     esac
-  done <<<"$lijst_l"
-  echo "$opdracht: compared $aantal result files and the console output" >&2
-  ((aantal > 0)) || fout "$opdracht: no result files"
+  done <<<"$linux_files"
+  echo "$choice: compared $compared result files and the console output" >&2
+  ((compared > 0)) || fault "$choice: no result files"
 done
 
-if ((fouten > 0)); then
-  echo "$fouten difference(s) between the Windows and the Linux results" >&2
+if ((faults > 0)); then
+  echo "$faults difference(s) between the Windows and the Linux results" >&2
   exit 1
 fi
 echo "the Windows results equal the Linux results"

@@ -15,69 +15,72 @@ if (($# < 2)); then
   exit 2
 fi
 zip=$(realpath "$1")
-bron=$(realpath "$2")
+source_dir=$(realpath "$2")
 shift 2
 emulator=("$@")
 export WINEDEBUG=${WINEDEBUG:--all}
 
 source "$(dirname "$0")/../support/script_helpers.sh"
 
-naam=${zip##*/}
-versie=${naam#kaartlens-}
-versie=${versie%-windows.zip}
-if [ "$naam" != "kaartlens-$versie-windows.zip" ] || [ -z "$versie" ]; then
-  fout "$naam is not named kaartlens-<version>-windows.zip"
+zip_name=${zip##*/}
+version=${zip_name#kaartlens-}
+version=${version%-windows.zip}
+if [ "$zip_name" != "kaartlens-$version-windows.zip" ] || [ -z "$version" ]; then
+  fault "$zip_name is not named kaartlens-<version>-windows.zip"
 fi
 
 unzip -l "$zip"
-verwacht=$(
+expected_entries=$(
   printf '%s\n' kaartlens.exe LEESMIJ.txt voorbeeld/
-  for pagina in "$bron"/examples/*.txt; do echo "voorbeeld/${pagina##*/}"; done
+  for page in "$source_dir"/examples/*.txt; do echo "voorbeeld/${page##*/}"; done
 )
-inhoud=$(unzip -Z1 "$zip")
-if [ "$(LC_ALL=C sort <<<"$inhoud")" != "$(LC_ALL=C sort <<<"$verwacht")" ]; then
-  fout "the zip holds other entries than expected:"
-  diff <(LC_ALL=C sort <<<"$verwacht") <(LC_ALL=C sort <<<"$inhoud") >&2 || true
+entries=$(unzip -Z1 "$zip")
+if [ "$(LC_ALL=C sort <<<"$entries")" != "$(LC_ALL=C sort <<<"$expected_entries")" ]; then
+  fault "the zip holds other entries than expected:"
+  diff <(LC_ALL=C sort <<<"$expected_entries") <(LC_ALL=C sort <<<"$entries") >&2 || true
 fi
 
-uit="$werk/uit"
-unzip -q "$zip" -d "$uit"
-for pagina in "$bron"/examples/*.txt; do
-  cmp -s "$pagina" "$uit/voorbeeld/${pagina##*/}" || fout "voorbeeld/${pagina##*/} differs from examples/"
+unpacked="$work_dir/unpacked"
+unzip -q "$zip" -d "$unpacked"
+for page in "$source_dir"/examples/*.txt; do
+  cmp -s "$page" "$unpacked/voorbeeld/${page##*/}" ||
+    fault "voorbeeld/${page##*/} differs from examples/"
 done
-leesmij="$uit/LEESMIJ.txt"
-if [ ! -s "$leesmij" ]; then
-  fout "LEESMIJ.txt missing or empty"
+readme="$unpacked/LEESMIJ.txt"
+if [ ! -s "$readme" ]; then
+  fault "LEESMIJ.txt missing or empty"
 else
-  heeft() { perl -0777 -ne "exit(/$1/ ? 0 : 1)" "$leesmij"; }
-  if heeft '(?<!\r)\n'; then fout "LEESMIJ.txt has a line end without CR"; fi
-  if heeft '\r(?!\n)'; then fout "LEESMIJ.txt has a CR without LF"; fi
-  if heeft '[^\t\r\n\x20-\x7e]'; then fout "LEESMIJ.txt is not plain ASCII"; fi
-  if heeft '@[A-Za-z_]+@'; then fout "LEESMIJ.txt has an unreplaced @VARIABLE@"; fi
-  grep -q "^Versie $versie"$'\r'"\$" "$leesmij" || fout "LEESMIJ.txt does not name version $versie"
+  # Whether the Perl pattern $1 matches somewhere in LEESMIJ.txt.
+  readme_has() { perl -0777 -ne "exit(/$1/ ? 0 : 1)" "$readme"; }
+  if readme_has '(?<!\r)\n'; then fault "LEESMIJ.txt has a line end without CR"; fi
+  if readme_has '\r(?!\n)'; then fault "LEESMIJ.txt has a CR without LF"; fi
+  if readme_has '[^\t\r\n\x20-\x7e]'; then fault "LEESMIJ.txt is not plain ASCII"; fi
+  if readme_has '@[A-Za-z_]+@'; then fault "LEESMIJ.txt has an unreplaced @VARIABLE@"; fi
+  grep -q "^Versie $version"$'\r'"\$" "$readme" || fault "LEESMIJ.txt does not name version $version"
 fi
 
 # A player puts the program beside the pages and starts the batch with "b" and Enter.
-map="$werk/map"
-mkdir "$map"
-cp "$uit/voorbeeld/"*.txt "$map/"
-cp "$uit/kaartlens.exe" "$map/"
-paginas=$(find "$bron/examples" -maxdepth 1 -name '*.txt' | wc -l)
+folder="$work_dir/folder"
+mkdir "$folder"
+cp "$unpacked/voorbeeld/"*.txt "$folder/"
+cp "$unpacked/kaartlens.exe" "$folder/"
+page_count=$(find "$source_dir/examples" -maxdepth 1 -name '*.txt' | wc -l)
 status=0
-(cd "$map" && printf 'b\n\n' | "${emulator[@]}" ./kaartlens.exe >"$werk/stdout" 2>"$werk/stderr") ||
+(cd "$folder" &&
+  printf 'b\n\n' | "${emulator[@]}" ./kaartlens.exe >"$work_dir/stdout" 2>"$work_dir/stderr") ||
   status=$?
-((status == 0)) || fout "the batch ended with exit status $status"
-grep -q "^Kaartlens - versie $versie - d\.d\. " "$werk/stdout" ||
-  fout "the menu does not show version $versie"
-grep -q "^$paginas bestanden succesvol geconverteerd - [0-9]* spellen\." "$werk/stdout" ||
-  fout "no summary of $paginas converted pages"
-[ ! -s "$werk/stderr" ] || fout "standard error is not empty: $(head -c 300 "$werk/stderr")"
-[ -s "$map/output/overzicht.txt" ] || fout "output/overzicht.txt missing or empty"
+((status == 0)) || fault "the batch ended with exit status $status"
+grep -q "^Kaartlens - versie $version - d\.d\. " "$work_dir/stdout" ||
+  fault "the menu does not show version $version"
+grep -q "^$page_count bestanden succesvol geconverteerd - [0-9]* spellen\." "$work_dir/stdout" ||
+  fault "no summary of $page_count converted pages"
+[ ! -s "$work_dir/stderr" ] || fault "standard error is not empty: $(head -c 300 "$work_dir/stderr")"
+[ -s "$folder/output/overzicht.txt" ] || fault "output/overzicht.txt missing or empty"
 
-if ((fouten > 0)); then
+if ((faults > 0)); then
   echo "console output of the batch:" >&2
-  tail -n 15 "$werk/stdout" >&2
-  echo "$fouten fault(s) in the Windows package $naam" >&2
+  tail -n 15 "$work_dir/stdout" >&2
+  echo "$faults fault(s) in the Windows package $zip_name" >&2
   exit 1
 fi
-echo "the Windows package $naam is complete and its program runs the example batch"
+echo "the Windows package $zip_name is complete and its program runs the example batch"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "run/version.h"
 #include "support/platform.h"
 
 #ifndef _WIN32
@@ -94,7 +95,8 @@ std::string error_tail(int code) {
 }
 
 std::string menu_screen() {
-  return "Kaartlens - versie 1.01 - d.d. 10 februari 2021\n"
+  return "Kaartlens - versie " KAARTLENS_VERSION " - d.d. " KAARTLENS_VERSION_DATE
+         "\n"
          "----------------------------------------------\n"
          "\n"
          "Conversie van de in Kwintaal gespeelde spellen naar het standaard PBN (Portable "

@@ -46,7 +46,8 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
 // afterwards.
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input);
 
-// What the program writes for the menu screen, up to and including the prompt.
+// What the program writes for the menu screen, up to and including the prompt; its first line
+// shows the version and its date from the generated run/version.h.
 std::string menu_screen();
 
 // The closing wait of a completed run.

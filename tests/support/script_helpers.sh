@@ -1,9 +1,9 @@
-# Shared by the test scripts (sourced): a fresh temporary folder $werk, removed at exit, and
-# fout, which reports one fault on standard error and counts it in $fouten.
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
-fouten=0
-fout() {
-  echo "FOUT: $*" >&2
-  fouten=$((fouten + 1))
+# Shared by the test scripts (sourced): a fresh temporary folder $work_dir, removed at exit,
+# and fault, which reports one fault on standard error and counts it in $faults.
+work_dir=$(mktemp -d)
+trap 'rm -rf "$work_dir"' EXIT
+faults=0
+fault() {
+  echo "FAULT: $*" >&2
+  faults=$((faults + 1))
 }
