@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/platform.h"
+#include "base/stops.h"
 
 std::string file_reason(std::string_view path, int error) {
   std::error_code ignored;
@@ -36,7 +37,7 @@ std::string file_reason(std::string_view path, int error) {
   }
 }
 
-void stop_at_file(Stop stop, std::string_view path, int error) {
+void stop_at_file(const StopCode& stop, std::string_view path, int error) {
   fatal(stop, Location{.file = std::string(path), .reason = file_reason(path, error)});
 }
 
@@ -69,7 +70,7 @@ std::vector<std::string> read_list(const std::string& path) {
   std::string content;
   int error = 0;
   if (!read_whole_file(path, content, error))
-    stop_at_file(Stop::output_not_readable_back, path, error);
+    stop_at_file(stop_code(FileStop::output_not_readable_back), path, error);
   std::vector<std::string> lines;
   for (std::size_t begin = 0; begin < content.size();) {
     std::size_t end = content.find('\n', begin);

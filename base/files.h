@@ -16,7 +16,7 @@
 std::string file_reason(std::string_view path, int error);
 
 // Stops with `stop`, at the file `path` for the reason file_reason gives.
-[[noreturn]] void stop_at_file(Stop stop, std::string_view path, int error);
+[[noreturn]] void stop_at_file(const StopCode& stop, std::string_view path, int error);
 
 // The lines (without their line feeds) of the list file `path` that the run has just written,
 // such as data/dir.lst. Stops with 40 at that file when it cannot be read back.

@@ -10,6 +10,7 @@
 #include "base/listing.h"
 #include "base/paths.h"
 #include "base/platform.h"
+#include "base/stops.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void write(const std::string& path, std::string_view content, std::ios::openmode
   if (!f.is_open()) open_output(f, path, mode | std::ios::trunc);
   f.write(content.data(), static_cast<std::streamsize>(content.size()));
   f.close();
-  if (f.fail()) stop_after_write_error(Stop::output_incomplete, path, errno);
+  if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void open_output(std::ofstream& f, const std::string& path, std::ios::openmode m
   f.close();
   f.clear();
   f.open(fs_path(path), mode | std::ios::out);
-  if (!f.is_open()) stop_at_file(Stop::output_not_opened, path, errno);
+  if (!f.is_open()) stop_at_file(stop_code(FileStop::output_not_opened), path, errno);
 }
 
 void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
@@ -53,14 +54,14 @@ void close_output(std::ofstream& f, const std::string& path) {
   f.close();
   // errno as the close left it: a close that fails sets it, and after a failed write the
   // close tries the rest of the buffer again.
-  if (!all_written || f.fail()) stop_at_file(Stop::output_incomplete, path, errno);
+  if (!all_written || f.fail()) stop_at_file(stop_code(FileStop::output_incomplete), path, errno);
 }
 
 std::string temporary_path(const std::string& target) {
   return target + std::string(kSuffix);
 }
 
-void stop_after_write_error(Stop stop, const std::string& temporary, int error) {
+void stop_after_write_error(const StopCode& stop, const std::string& temporary, int error) {
   std::error_code ignored;
   std::filesystem::remove(fs_path(temporary), ignored);
   stop_at_file(stop, temporary, error);
@@ -71,7 +72,7 @@ void put_in_place_or_stop(const std::string& temporary, const std::string& targe
   const int error = errno;
   std::error_code ignored;
   std::filesystem::remove(fs_path(temporary), ignored);
-  stop_at_file(Stop::output_not_in_place, target, error);
+  stop_at_file(stop_code(FileStop::output_not_in_place), target, error);
 }
 
 void replace_file(std::string_view target, std::string_view content, bool text) {
@@ -155,8 +156,9 @@ void OutputFile::close() {
   // errno as the close left it, unless a write already failed: a close that fails sets it,
   // and after a failed write the close tries the rest of the buffer again.
   const int error = write_error_ ? write_error_ : errno;
-  if (mode == Mode::replacing) stop_after_write_error(Stop::output_incomplete, writing_, error);
-  stop_at_file(Stop::output_incomplete, writing_, error);
+  if (mode == Mode::replacing)
+    stop_after_write_error(stop_code(FileStop::output_incomplete), writing_, error);
+  stop_at_file(stop_code(FileStop::output_incomplete), writing_, error);
 }
 
 void OutputFile::write(std::string_view text) {

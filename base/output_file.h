@@ -62,7 +62,8 @@ void put_in_place_or_stop(const std::string& temporary, const std::string& targe
 // Removes the temporary file `temporary` of an output file that could not be completed and
 // stops with `stop` (code 40) at that file, for the reason `error` (errno read right after the
 // failure).
-[[noreturn]] void stop_after_write_error(Stop stop, const std::string& temporary, int error);
+[[noreturn]] void stop_after_write_error(const StopCode& stop, const std::string& temporary,
+                                         int error);
 
 // Removes the file `path` when it is a regular file: a folder or a link standing there is not
 // the program's, and writing the file later reports it.

@@ -5,6 +5,7 @@
 
 #include "base/fatal.h"
 #include "counting/facts.h"
+#include "counting/stops.h"
 #include "page/board.h"
 
 namespace {
@@ -51,7 +52,7 @@ void declarer_role(const Board& board, Facts& f) {
     f.defense = true;
     f.lead_2 = true;
   } else {
-    fatal(Stop::analysis_declarer_without_role, board.location(board.result_line));
+    fatal(CountingStop::analysis_declarer_without_role, board.location(board.result_line));
   }
 }
 
@@ -71,7 +72,7 @@ void kind_contract(const Board& board, Facts& f) {
   } else if (bid == 13) {
     f.grand_slam = true;
   } else {
-    fatal(Stop::analysis_too_many_tricks, board.location(board.result_line));
+    fatal(CountingStop::analysis_too_many_tricks, board.location(board.result_line));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/settings_file.h"
+#include "counting/stops.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void start_up(Catalogue& cat, Console& con) {
   }
 
   if (!read_whole_file(kSettingsFile, content, error))
-    stop_at_file(Stop::settings_not_read, kSettingsFile, error);
+    stop_at_file(stop_code(CountingStop::settings_not_read), kSettingsFile, error);
   read_settings(content, cat, *con.out);
 }
 

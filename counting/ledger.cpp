@@ -7,6 +7,7 @@
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/platform.h"
+#include "base/stops.h"
 #include "counting/data_folder.h"
 #include "page/board.h"
 
@@ -110,10 +111,10 @@ void append_to_ledger(Ledger& ledger, const std::string& lines) {
     const bool loose_end = ledger.check_end && ends_mid_line();
     ledger.check_end = false;
     ledger.file.open(fs_path(ledger_path()), std::ios::app);
-    if (!ledger.file.is_open()) fatal(Stop::output_not_opened);
+    if (!ledger.file.is_open()) fatal(FileStop::output_not_opened);
     if (loose_end) ledger.file << '\n';
   }
   // One write for the page: its lines go out together when the stream is flushed.
   ledger.file << lines;
-  if (!ledger.file.flush()) fatal(Stop::output_incomplete);
+  if (!ledger.file.flush()) fatal(FileStop::output_incomplete);
 }

@@ -16,6 +16,7 @@
 #include "base/strings.h"
 #include "counting/data_folder.h"
 #include "counting/partnership_file.h"
+#include "counting/stops.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void scoring_from_path(const std::string& path_name, Session& session) {
   } else if (letter == 'b') {
     session.scoring = Scoring::butler;
   } else {
-    fatal(Stop::totals_scoring_unknown, Location{.file = path_name});
+    fatal(CountingStop::totals_scoring_unknown, Location{.file = path_name});
   }
 }
 
@@ -95,7 +96,7 @@ void PartnershipTotals::for_each(const std::function<void(const PartnershipTotal
       if (!read_tallies(total.path, total.table)) {
         const int error = errno;  // the failed open is the last call read_tallies made
         console_ << strprintf("Bestand %s niet gevonden\n", total.path.c_str());
-        stop_at_file(Stop::totals_file_missing, total.path, error);
+        stop_at_file(stop_code(CountingStop::totals_file_missing), total.path, error);
       }
       read_.push_back(std::move(total));
     }

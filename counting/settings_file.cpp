@@ -7,6 +7,7 @@
 #include "base/fatal.h"
 #include "base/strings.h"
 #include "base/unicode.h"
+#include "counting/stops.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::vector<std::string> fields(std::string_view line) {
   return out;
 }
 
-[[noreturn]] void error_in_file(std::ostream& con, Stop error, std::size_t line,
+[[noreturn]] void error_in_file(std::ostream& con, CountingStop error, std::size_t line,
                                 std::string reason = "") {
   con << "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
   fatal(
@@ -113,7 +114,7 @@ void read_settings(std::string_view content, Catalogue& cat, std::ostream& con) 
     while (line + 1 < lines.size() &&
            static_cast<std::size_t>(lines[line + 1].text.data() - text.data()) <= error)
       ++line;
-    error_in_file(con, Stop::settings_unreadable_characters, line);
+    error_in_file(con, CountingStop::settings_unreadable_characters, line);
   }
 
   int situations = 0;  // situation lines read so far: the number the next one must carry
@@ -121,23 +122,23 @@ void read_settings(std::string_view content, Catalogue& cat, std::ostream& con) 
     const std::vector<std::string> v = fields(lines[i].text);
     const std::string& first = v[0];
     if (starts_with(first, "parameter 1")) {
-      if (v.size() < 2) error_in_file(con, Stop::settings_parameter, i);
+      if (v.size() < 2) error_in_file(con, CountingStop::settings_parameter, i);
       cat.minimum_partnership = text_to_int(v[1]);
     } else if (starts_with(first, "-")) {
       continue;
     } else if (starts_with(first, "parameter 2")) {
-      if (v.size() < 2) error_in_file(con, Stop::settings_parameter, i);
+      if (v.size() < 2) error_in_file(con, CountingStop::settings_parameter, i);
       cat.minimum_situation = text_to_int(v[1]);
     } else if (starts_with(first, "nr")) {
       continue;
     } else {
-      if (v.size() < 3) error_in_file(con, Stop::settings_fields, i);
+      if (v.size() < 3) error_in_file(con, CountingStop::settings_fields, i);
       if (situations > cat.last_situation)
-        error_in_file(con, Stop::settings_number, i,
+        error_in_file(con, CountingStop::settings_number, i,
                       "na situatie " + std::to_string(cat.last_situation) +
                           " hoort geen situatie meer te staan");
       if (text_to_int(first) != situations)
-        error_in_file(con, Stop::settings_number, i,
+        error_in_file(con, CountingStop::settings_number, i,
                       "hier hoort situatie " + std::to_string(situations) +
                           " (de situaties staan op volgorde, van 0 tot en met " +
                           std::to_string(cat.last_situation) + ")");

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "page/board.h"
 #include "page/board_lines.h"
+#include "page/stops.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ void read_auction_line(std::string_view r, Board& board) {
 
 int read_auction(const LineTable& lines, int last_diagram_line, Board& board) {
   int i = last_diagram_line + 2;
-  while (line_or_stop(lines, i, Stop::auction_missing).empty()) ++i;
+  while (line_or_stop(lines, i, PageStop::auction_missing).empty()) ++i;
   i += 2;  // the two heading lines
   board.calls.clear();
   for (;; ++i) {
-    std::string_view r = line_or_stop(lines, i, Stop::auction_incomplete);
+    std::string_view r = line_or_stop(lines, i, PageStop::auction_incomplete);
     if (r.empty()) break;
     read_auction_line(r, board);
   }

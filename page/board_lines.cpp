@@ -1,8 +1,9 @@
 #include "page/board_lines.h"
+#include "page/stops.h"
 
 #include <algorithm>
 
-std::size_t blank_of_stop(std::string_view r, std::size_t pos, Stop no_blank) {
+std::size_t blank_of_stop(std::string_view r, std::size_t pos, PageStop no_blank) {
   std::size_t blank = pos < r.size() ? r.find(' ', pos) : kNo;
   if (blank == kNo) fatal(no_blank);
   return blank;

@@ -12,12 +12,13 @@
 #include "base/fatal.h"
 #include "base/strings.h"
 #include "page/line_table.h"
+#include "page/stops.h"
 
 inline constexpr std::size_t kNo = std::string_view::npos;
 
 // Line `index` of the table; stops with `missing` when there is no such line, at the page's
 // last line, where the page ended.
-inline std::string_view line_or_stop(const LineTable& lines, int index, Stop missing) {
+inline std::string_view line_or_stop(const LineTable& lines, int index, PageStop missing) {
   if (index < 0 || index >= lines.line_count())
     fatal(missing, Location{.line = std::max(0, lines.line_count() - 1)});
   return lines.line[static_cast<std::size_t>(index)];
@@ -31,7 +32,7 @@ inline std::size_t skip_white(std::string_view r, std::size_t pos) {
 
 // The position of the next blank at or after `pos`; stops with `no_blank` when there is
 // none.
-std::size_t blank_of_stop(std::string_view r, std::size_t pos, Stop no_blank);
+std::size_t blank_of_stop(std::string_view r, std::size_t pos, PageStop no_blank);
 
 // The first significant line at or after `from`, or line_count when the page ends.
 int next_significant_line(const LineTable& lines, int from, std::ostream& console);

@@ -11,6 +11,7 @@
 #include "page/diagram.h"
 #include "page/result_and_play.h"
 #include "page/session.h"
+#include "page/stops.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void read_board(LineTable& lines, const Session& session, Board& board, std::ost
 }  // namespace
 
 void parse_board(LineTable& lines, const Session& session, Board& board, std::ostream& console) {
-  if (lines.current < 0 || lines.current >= lines.line_count()) fatal(Stop::board_missing);
+  if (lines.current < 0 || lines.current >= lines.line_count()) fatal(PageStop::board_missing);
   new_board(board);
   try {
     read_board(lines, session, board, console);

@@ -11,6 +11,7 @@
 #include "page/board_lines.h"
 #include "page/notation.h"
 #include "page/session.h"
+#include "page/stops.h"
 
 namespace {
 
@@ -22,19 +23,19 @@ std::string& hand_of(Board& board, Seat seat, int suit) {
 
 // The stops of a line with one suit of the top or the bottom hand.
 struct SuitLineStops {
-  Stop missing, letter, cards, blank;
+  PageStop missing, letter, cards, blank;
 };
 
 // The stops of a line with one suit of the left and the right hand.
 struct SidesLineStops {
-  Stop missing, letter, left, blank, right;
+  PageStop missing, letter, left, blank, right;
 };
 
 // Copies the holding that starts at `pos` into `hand`: H, V and B become K, Q and J, and a
 // hyphen ends the holding (a void). Stops with `cards` when `pos` lies past the end of
 // the line or a character is no rank. Returns the position of the blank after the holding,
 // kNo when none follows.
-std::size_t read_holding(std::string_view r, std::size_t pos, std::string& hand, Stop cards) {
+std::size_t read_holding(std::string_view r, std::size_t pos, std::string& hand, PageStop cards) {
   if (pos >= r.size()) fatal(cards);
   // The ranks run up to a blank or a hyphen.
   const std::size_t length = r.size();
@@ -52,14 +53,14 @@ std::size_t read_holding(std::string_view r, std::size_t pos, std::string& hand,
 // Skips white space and two more characters (a suit letter and the one after it), then
 // reads the holding there; stops with `cards` when the line ends first.
 std::size_t read_holding_after_letter(std::string_view r, std::size_t pos, std::string& hand,
-                                      Stop cards) {
+                                      PageStop cards) {
   pos = skip_white(r, pos);
   if (pos >= r.size()) fatal(cards);
   return read_holding(r, pos + 2, hand, cards);
 }
 
 // The seat whose letter stands at `pos`; stops with `missing` when the line ends first.
-Seat read_seat(std::string_view r, std::size_t pos, Stop missing) {
+Seat read_seat(std::string_view r, std::size_t pos, PageStop missing) {
   if (pos >= r.size()) fatal(missing);
   return seat_of_letter(r[pos]);
 }
@@ -88,28 +89,28 @@ void read_sides_line(std::string_view r, char letter, std::string& left, std::st
 void read_marker(std::string_view r, Board& board) {
   board.number = r.size() > 5 ? text_to_int(r.substr(5)) : 0;
   std::size_t open = r.size() > 5 ? r.find('(', 5) : kNo;
-  if (open == kNo) fatal(Stop::diagram_marker_open_bracket);
-  if (r.find(')', open + 1) == kNo) fatal(Stop::diagram_marker_close_bracket);
+  if (open == kNo) fatal(PageStop::diagram_marker_open_bracket);
+  if (r.find(')', open + 1) == kNo) fatal(PageStop::diagram_marker_close_bracket);
 }
 
 // Dealer, vulnerability word, top seat and top name.
 void read_header(std::string_view r, Board& board) {
-  board.dealer = read_seat(r, 0, Stop::diagram_dealer);
-  std::size_t blank = blank_of_stop(r, 2, Stop::diagram_vulnerability_blank);
+  board.dealer = read_seat(r, 0, PageStop::diagram_dealer);
+  std::size_t blank = blank_of_stop(r, 2, PageStop::diagram_vulnerability_blank);
   board.vulnerable = std::string(r.substr(2, blank - 2));
-  board.partner = read_seat(r, skip_white(r, blank), Stop::diagram_top_seat);
+  board.partner = read_seat(r, skip_white(r, blank), PageStop::diagram_top_seat);
   std::size_t dash = r.find('-', 3);
   // The name starts two characters after the hyphen: a line that ends at the hyphen is too
   // short, one that ends right after the character behind it has an empty name.
-  if (dash == kNo || dash + 2 > r.size()) fatal(Stop::diagram_top_name);
+  if (dash == kNo || dash + 2 > r.size()) fatal(PageStop::diagram_top_name);
   read_word(board.name[board.partner], r, dash + 2);
 }
 
 // Left seat and name, the top hand's clubs, right seat and name.
 void read_middle_line(std::string_view r, Board& board) {
-  board.lho = read_seat(r, 0, Stop::diagram_left_seat);
+  board.lho = read_seat(r, 0, PageStop::diagram_left_seat);
   std::size_t dash = r.find('-', 1);
-  if (dash == kNo) fatal(Stop::diagram_left_name);
+  if (dash == kNo) fatal(PageStop::diagram_left_name);
   std::string& left = board.name[board.lho];
   std::size_t after_name = read_word(left, r, dash + 2);
   std::size_t holding;
@@ -117,21 +118,21 @@ void read_middle_line(std::string_view r, Board& board) {
     // No left name: the clubs holding follows the next "C" of the line.
     left.clear();
     std::size_t c = dash + 2 < r.size() ? r.find('C', dash + 2) : kNo;
-    if (c == kNo) fatal(Stop::diagram_top_clubs_cards);
+    if (c == kNo) fatal(PageStop::diagram_top_clubs_cards);
     holding = c + 2;
   } else {
-    if (after_name == kNo) fatal(Stop::diagram_top_clubs_cards);
+    if (after_name == kNo) fatal(PageStop::diagram_top_clubs_cards);
     std::size_t letter = skip_white(r, after_name);
-    if (letter >= r.size()) fatal(Stop::diagram_top_clubs_cards);
+    if (letter >= r.size()) fatal(PageStop::diagram_top_clubs_cards);
     holding = letter + 2;
   }
   std::string& clubs = hand_of(board, board.partner, kClubs);
-  std::size_t blank = read_holding(r, holding, clubs, Stop::diagram_top_clubs_cards);
-  if (blank == kNo) fatal(Stop::diagram_top_clubs_blank);
+  std::size_t blank = read_holding(r, holding, clubs, PageStop::diagram_top_clubs_cards);
+  if (blank == kNo) fatal(PageStop::diagram_top_clubs_blank);
   std::size_t letter = skip_white(r, blank);
-  board.rho = read_seat(r, letter, Stop::diagram_right_seat);
+  board.rho = read_seat(r, letter, PageStop::diagram_right_seat);
   dash = r.find('-', letter);
-  if (dash == kNo) fatal(Stop::diagram_right_name);
+  if (dash == kNo) fatal(PageStop::diagram_right_name);
   std::string& right = board.name[board.rho];
   if (dash + 1 == r.size())
     right.clear();
@@ -142,16 +143,16 @@ void read_middle_line(std::string_view r, Board& board) {
 // The left hand's clubs, the bottom seat and name, the right hand's clubs.
 void read_bottom_line(std::string_view r, Board& board) {
   std::string& left = hand_of(board, board.lho, kClubs);
-  std::size_t blank = read_holding(r, 2, left, Stop::diagram_left_clubs_cards);
-  if (blank == kNo) fatal(Stop::diagram_left_clubs_blank);
+  std::size_t blank = read_holding(r, 2, left, PageStop::diagram_left_clubs_cards);
+  if (blank == kNo) fatal(PageStop::diagram_left_clubs_blank);
   std::size_t letter = skip_white(r, blank);
-  board.owner = read_seat(r, letter, Stop::diagram_bottom_seat);
+  board.owner = read_seat(r, letter, PageStop::diagram_bottom_seat);
   // The name follows "Z - ": four characters after the seat letter.
-  if (letter + 4 >= r.size()) fatal(Stop::diagram_bottom_name);
+  if (letter + 4 >= r.size()) fatal(PageStop::diagram_bottom_name);
   std::size_t after_name = read_word(board.name[board.owner], r, letter + 4);
-  if (after_name == kNo) fatal(Stop::diagram_bottom_name_blank);
+  if (after_name == kNo) fatal(PageStop::diagram_bottom_name_blank);
   read_holding_after_letter(r, after_name, hand_of(board, board.rho, kClubs),
-                            Stop::diagram_right_clubs_cards);
+                            PageStop::diagram_right_clubs_cards);
 }
 
 // The holdings as the diagram wrote them, for the check that no hand holds more than 13 cards.
@@ -161,7 +162,8 @@ class HandCheck {
  public:
   // The holding of `seat` in `suit`, as `board` holds it, was read on line `line`, at the `place`
   // of the diagram ("bovenste", "linker", "rechter", "onderste"); `too_many` is its line's stop.
-  void read(const Board& board, Seat seat, int suit, int line, Stop too_many, const char* place) {
+  void read(const Board& board, Seat seat, int suit, int line, PageStop too_many,
+            const char* place) {
     const std::size_t k = static_cast<std::size_t>(suit);
     origin_[seat][k] = {line, ++sequence_number_, board.hand[seat][k].size(), too_many, place};
   }
@@ -187,7 +189,7 @@ class HandCheck {
     int line = -1;            // -1: not read
     int sequence_number = 0;  // place in reading order
     std::size_t cards = 0;
-    Stop too_many{};
+    PageStop too_many{};
     const char* place = "";
   };
 
@@ -219,7 +221,7 @@ void set_cards(Board& board) {
 // The stops of the suit lines, by suit: the top hand's lines L2 to L4 (its clubs stand on
 // L5), the left and right hands' lines L6 to L8 (their clubs stand on L9), the bottom
 // hand's lines L10 to L13.
-using enum Stop;
+using enum PageStop;
 constexpr SuitLineStops kTopStops[] = {
     {diagram_top_spades_missing, diagram_top_spades_letter, diagram_top_spades_cards,
      diagram_top_spades_blank},
@@ -251,7 +253,7 @@ constexpr SuitLineStops kBottomStops[] = {
 
 void read_diagram(const LineTable& lines, int marker, Board& board) {
   int current_index = marker;  // the line being read
-  auto line = [&](int k, Stop missing) {
+  auto line = [&](int k, PageStop missing) {
     current_index = marker + k;
     return line_or_stop(lines, current_index, missing);
   };
@@ -259,16 +261,16 @@ void read_diagram(const LineTable& lines, int marker, Board& board) {
   HandCheck check;
 
   try {
-    read_marker(line(0, Stop::diagram_marker_missing), board);
-    read_header(line(1, Stop::diagram_dealer_missing), board);
+    read_marker(line(0, PageStop::diagram_marker_missing), board);
+    read_header(line(1, PageStop::diagram_dealer_missing), board);
     for (int suit = 0; suit < kClubs; ++suit) {
       const SuitLineStops& stops = kTopStops[suit];
       read_suit_line(line(2 + suit, stops.missing), kLetters[suit],
                      hand_of(board, board.partner, suit), stops);
       check.read(board, board.partner, suit, current_index, stops.cards, "bovenste");
     }
-    read_middle_line(line(5, Stop::diagram_top_clubs_missing), board);
-    check.read(board, board.partner, kClubs, current_index, Stop::diagram_top_clubs_cards,
+    read_middle_line(line(5, PageStop::diagram_top_clubs_missing), board);
+    check.read(board, board.partner, kClubs, current_index, PageStop::diagram_top_clubs_cards,
                "bovenste");
     for (int suit = 0; suit < kClubs; ++suit) {
       const SidesLineStops& stops = kSidesStops[suit];
@@ -277,9 +279,11 @@ void read_diagram(const LineTable& lines, int marker, Board& board) {
       check.read(board, board.lho, suit, current_index, stops.left, "linker");
       check.read(board, board.rho, suit, current_index, stops.right, "rechter");
     }
-    read_bottom_line(line(9, Stop::diagram_sides_clubs_missing), board);
-    check.read(board, board.lho, kClubs, current_index, Stop::diagram_left_clubs_cards, "linker");
-    check.read(board, board.rho, kClubs, current_index, Stop::diagram_right_clubs_cards, "rechter");
+    read_bottom_line(line(9, PageStop::diagram_sides_clubs_missing), board);
+    check.read(board, board.lho, kClubs, current_index, PageStop::diagram_left_clubs_cards,
+               "linker");
+    check.read(board, board.rho, kClubs, current_index, PageStop::diagram_right_clubs_cards,
+               "rechter");
     for (int suit = 0; suit <= kClubs; ++suit) {
       const SuitLineStops& stops = kBottomStops[suit];
       read_suit_line(line(10 + suit, stops.missing), kLetters[suit],

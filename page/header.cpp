@@ -8,6 +8,7 @@
 #include "page/board.h"
 #include "page/header.h"
 #include "page/session.h"
+#include "page/stops.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string part_of(string_view r, std::size_t pos, std::size_t n) {
 
 // Moves current to the next significant line. A page that ends first stops with `missing`:
 // the stop of the header line that was expected there.
-string_view next_line(LineTable& lines, std::ostream& console, Stop missing) {
+string_view next_line(LineTable& lines, std::ostream& console, PageStop missing) {
   while (++lines.current < lines.line_count())
     if (is_significant_line(lines, lines.current, console))
       return lines.line[static_cast<std::size_t>(lines.current)];
@@ -84,7 +85,7 @@ bool kind_of_page(const PageSource& source, Session& session, const LineTable& l
                << " heeft niet het juiste formaat (mogelijk de pagina met \n"
                << "de uitslag i.p.v. het persoonlijk resultaat).\n"
                << "\nProgramma beeindigd.\n";
-    fatal(Stop::page_is_event_results, first_line);
+    fatal(PageStop::page_is_event_results, first_line);
   } else if (starts_with(first, "Evaluatie Competitieresultaten")) {
     session.kind = PageKind::competition;
     session.pass_over = false;
@@ -93,8 +94,9 @@ bool kind_of_page(const PageSource& source, Session& session, const LineTable& l
   session.pass_over = true;
   if (source.batch) return false;
   source.con << "\nBestand " << source.page_file << " heeft niet het juiste formaat\n";
-  if (lines.unreadable) fatal(Stop::page_unreadable_characters, Location{.line = lines.unreadable});
-  fatal(Stop::page_of_unknown_kind, first_line);
+  if (lines.unreadable)
+    fatal(PageStop::page_unreadable_characters, Location{.line = lines.unreadable});
+  fatal(PageStop::page_of_unknown_kind, first_line);
 }
 
 // The owner's name is the rest of the line after the first blank (tournament) or the second
@@ -139,7 +141,7 @@ void read_scoring_form(string_view r, Session& session) {
   } else if (contains(form, "Butler")) {
     session.scoring = Scoring::butler;
   } else {
-    fatal(Stop::header_scoring_form_unknown);
+    fatal(PageStop::header_scoring_form_unknown);
   }
 }
 
@@ -148,30 +150,30 @@ void read_header_lines(std::ostream& con, LineTable& lines, Session& session) {
   session.owner_name = owner(lines.line[static_cast<std::size_t>(lines.current)],
                              session.kind == PageKind::competition ? 2 : 1);
 
-  string_view r = next_line(lines, con, Stop::header_date_missing);
-  if (!starts_with(r, "Datum")) fatal(Stop::header_no_date);
+  string_view r = next_line(lines, con, PageStop::header_date_missing);
+  if (!starts_with(r, "Datum")) fatal(PageStop::header_no_date);
   read_date(r, session);
 
   if (session.kind == PageKind::tournament) {
-    r = next_line(lines, con, Stop::header_tournament_missing);
-    if (!contains(r, "Toernooi")) fatal(Stop::header_no_tournament);
+    r = next_line(lines, con, PageStop::header_tournament_missing);
+    if (!contains(r, "Toernooi")) fatal(PageStop::header_no_tournament);
     session.event = read_event(r);
-    r = next_line(lines, con, Stop::header_scoring_form_missing);
-    if (!starts_with(r, "Scorevorm")) fatal(Stop::header_no_scoring_form);
+    r = next_line(lines, con, PageStop::header_scoring_form_missing);
+    if (!starts_with(r, "Scorevorm")) fatal(PageStop::header_no_scoring_form);
     read_scoring_form(r, session);
   } else {
     session.event = "Competitie";
   }
 
-  r = next_line(lines, con, Stop::header_result_missing);
-  if (!starts_with(r, "Resultaat")) fatal(Stop::header_no_result);
+  r = next_line(lines, con, PageStop::header_result_missing);
+  if (!starts_with(r, "Resultaat")) fatal(PageStop::header_no_result);
   if (session.kind == PageKind::competition) {
     if (contains(r, "%")) {
       session.scoring = Scoring::pairs;
     } else if (contains(r, "IMP")) {
       session.scoring = Scoring::butler;
     } else {
-      fatal(Stop::header_result_unknown);
+      fatal(PageStop::header_result_unknown);
     }
   }
 }
@@ -191,7 +193,7 @@ void parse_header(const PageSource& source, LineTable& lines, Session& session,
   }
   if (!kind_of_page(source, session, lines)) return;
   try {
-    if (!owner_found) fatal(Stop::header_no_owner);
+    if (!owner_found) fatal(PageStop::header_no_owner);
     read_header_lines(con, lines, session);
   } catch (FatalError& error) {
     // The line the header parser stood on; a page that ended first, at its last line.

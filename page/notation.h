@@ -6,6 +6,7 @@
 
 #include "base/fatal.h"
 #include "page/seats.h"
+#include "page/stops.h"
 
 namespace notation_detail {
 
@@ -41,14 +42,14 @@ inline constexpr auto kRanks = rank_table();
 // N, E or O, S or Z, W as the seat; any other letter stops with seat_letter.
 inline Seat seat_of_letter(char c) {
   const int n = notation_detail::kSeats[static_cast<unsigned char>(c)];
-  if (n < 0) fatal(Stop::seat_letter);
+  if (n < 0) fatal(PageStop::seat_letter);
   return static_cast<Seat>(n);
 }
 
 // S 0, H 1, D 2, C 3; any other letter stops with card_suit.
 inline int suit_of_letter(char c) {
   const int n = notation_detail::kSuits[static_cast<unsigned char>(c)];
-  if (n < 0) fatal(Stop::card_suit);
+  if (n < 0) fatal(PageStop::card_suit);
   return n;
 }
 

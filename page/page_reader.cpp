@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/unicode.h"
 #include "page/session.h"
+#include "page/stops.h"
 
 void split_into_lines(LineTable& lines, std::string_view text) {
   lines.line.clear();
@@ -43,9 +44,9 @@ void read_page_file(const PageSource& source, LineTable& lines, Session& session
   std::string content;
   int error = 0;
   if (!read_whole_file(source.page_file, content, error)) {
-    if (!source.batch) stop_at_file(Stop::page_unreadable, source.page_file, error);
+    if (!source.batch) stop_at_file(stop_code(PageStop::page_unreadable), source.page_file, error);
     source.con << "Error bestand niet gevonden\n";
-    stop_at_file(Stop::page_not_found, source.page_file, error);
+    stop_at_file(stop_code(PageStop::page_not_found), source.page_file, error);
   }
   read_page_from_text(lines, session, std::move(content));
 }

@@ -11,6 +11,7 @@
 #include "page/board_lines.h"
 #include "page/notation.h"
 #include "page/session.h"
+#include "page/stops.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void not_played(Board& board, Outcome outcome) {
 
 // Copies the word at `pos` (after white space) into `word`; returns the blank after it,
 // stopping with `error` when the line ends before the word or no blank follows it.
-std::size_t word_with_blank(std::string_view r, std::size_t pos, std::string& word, Stop error) {
+std::size_t word_with_blank(std::string_view r, std::size_t pos, std::string& word,
+                            PageStop error) {
   pos = skip_white(r, pos);
   if (pos >= r.size()) fatal(error);
   std::size_t blank = read_word(word, r, pos);
@@ -51,16 +53,16 @@ int sum_bounded(int a, int b) {
 // A played board: contract, result, one word passed, declarer letter, score.
 void read_played(std::string_view r, Board& board) {
   board.outcome = Outcome::played;
-  if (r.size() <= kBeforeResult) fatal(Stop::result_too_short);
-  std::size_t pos = word_with_blank(r, kBeforeResult, board.contract, Stop::result_contract);
+  if (r.size() <= kBeforeResult) fatal(PageStop::result_too_short);
+  std::size_t pos = word_with_blank(r, kBeforeResult, board.contract, PageStop::result_contract);
   board.tricks_bid = sum_bounded(text_to_int(board.contract), 6);
-  pos = word_with_blank(r, pos, board.result, Stop::result_tricks);
+  pos = word_with_blank(r, pos, board.result, PageStop::result_tricks);
   board.tricks_made = contains(board.result, "=")
                           ? board.tricks_bid
                           : sum_bounded(board.tricks_bid, text_to_int(board.result));
   std::string word;
-  pos = word_with_blank(r, pos, word, Stop::result_by);
-  pos = word_with_blank(r, pos, word, Stop::result_declarer);
+  pos = word_with_blank(r, pos, word, PageStop::result_by);
+  pos = word_with_blank(r, pos, word, PageStop::result_declarer);
   board.declarer = seat_of_letter(word[0]);
   read_word(board.score, r, skip_white(r, pos));
 }
@@ -84,10 +86,10 @@ std::size_t read_imps(std::string_view r, std::size_t pos, Board& board) {
   board.score_value = static_cast<float>(text_to_double(board.owner_score_text));
 
   std::size_t is = r.find('=', pos);
-  if (is == kNo) fatal(Stop::score_without_equals);
-  std::size_t date = skip_white(r, blank_of_stop(r, is, Stop::score_datum_blank));
+  if (is == kNo) fatal(PageStop::score_without_equals);
+  std::size_t date = skip_white(r, blank_of_stop(r, is, PageStop::score_datum_blank));
   std::size_t bracket = r.find(')', date);
-  if (bracket == kNo) fatal(Stop::score_bracket);
+  if (bracket == kNo) fatal(PageStop::score_bracket);
   board.datum_score = std::string(r.substr(date, bracket - date));
   return date;
 }
@@ -97,10 +99,10 @@ std::size_t read_imps(std::string_view r, std::size_t pos, Board& board) {
 TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session,
                                    Board& board, std::ostream& console) {
   int i = next_significant_line(lines, from, console);
-  std::string_view r = line_or_stop(lines, i, Stop::result_missing);
+  std::string_view r = line_or_stop(lines, i, PageStop::result_missing);
   board.result_line = i;
   at_line(i, [&] {
-    if (!contains(r, "*Resultaat")) fatal(Stop::result_no_line);
+    if (!contains(r, "*Resultaat")) fatal(PageStop::result_no_line);
     if (contains(r, "Rondpas"))
       not_played(board, Outcome::passed_out);
     else if (contains(r, "Spel niet gespeeld"))
@@ -112,9 +114,9 @@ TextPosition read_result_and_score(const LineTable& lines, int from, const Sessi
   });
 
   TextPosition place{i + 1, 0};
-  std::string_view score = line_or_stop(lines, place.line, Stop::score_missing);
+  std::string_view score = line_or_stop(lines, place.line, PageStop::score_missing);
   at_line(place.line, [&] {
-    place.pos = skip_white(score, blank_of_stop(score, 0, Stop::score_blank));
+    place.pos = skip_white(score, blank_of_stop(score, 0, PageStop::score_blank));
     if (session.scoring == Scoring::pairs)
       read_percentage(score, place.pos, board);
     else
@@ -136,7 +138,7 @@ int read_play(const LineTable& lines, TextPosition start, Board& board) {
   int i = start.line;
   std::size_t from = start.pos;
   for (;; ++i, from = 0) {
-    if (i >= n) fatal(Stop::tricks_missing, Location{.line = std::max(0, n - 1)});
+    if (i >= n) fatal(PageStop::tricks_missing, Location{.line = std::max(0, n - 1)});
     std::string_view r = lines.line[static_cast<std::size_t>(i)];
     if (from < r.size() && r.find("*Slagen", from) != kNo) break;
   }
@@ -156,11 +158,11 @@ int read_play(const LineTable& lines, TextPosition start, Board& board) {
       // A card is one word of two characters: the suit letter and the rank.
       std::size_t end = pos;
       while (end < line_of_length && r[end] != ' ') ++end;
-      if (end - pos != 2) fatal(Stop::trick_word_not_a_card, Location{.line = i});
-      if (board.played.size() == 52) fatal(Stop::trick_too_many_cards, Location{.line = i});
+      if (end - pos != 2) fatal(PageStop::trick_word_not_a_card, Location{.line = i});
+      if (board.played.size() == 52) fatal(PageStop::trick_too_many_cards, Location{.line = i});
       const char suit = suit_of_page(r[pos]), rank = rank_of_page(r[pos + 1]);
       pos = end;
-      if (suit == 0 || rank == 0) fatal(Stop::trick_word_not_a_card, Location{.line = i});
+      if (suit == 0 || rank == 0) fatal(PageStop::trick_word_not_a_card, Location{.line = i});
       board.played.push_back({suit, rank});
     }
   }

@@ -12,6 +12,7 @@
 #include "page/board.h"
 #include "page/notation.h"
 #include "page/session.h"
+#include "reports/stops.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const char* pbn_vulnerability(const Board& board) {
   if (word == "NZ") return "NS";
   if (word == "OW") return "EW";
   if (word == "Allen") return "All";
-  fatal(Stop::pbn_vulnerability, board.location(board.vulnerability_line));
+  fatal(ReportStop::pbn_vulnerability, board.location(board.vulnerability_line));
 }
 
 // "N:" and the hands N, E, S, W, each as spades.hearts.diamonds.clubs.
@@ -160,7 +161,7 @@ void write_tricks(std::string& out, const Board& board, Seat first_trick_leader)
 // The opening leader, the seat after the declarer; stops with pbn_declarer for a played board
 // without one.
 Seat opening_leader(const Board& board) {
-  if (!board.declarer) fatal(Stop::pbn_declarer, board.location(board.result_line));
+  if (!board.declarer) fatal(ReportStop::pbn_declarer, board.location(board.result_line));
   return after(*board.declarer, 1);
 }
 

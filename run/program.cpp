@@ -18,6 +18,7 @@
 #include "run/menu.h"
 #include "run/run_writers.h"
 #include "run/single_file_run.h"
+#include "run/stops.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void take_folder_lock(FolderLock& lock, RunState& run) {
   // write errors where it writes.
   if (lock.take(lock_path()) != FolderLock::Result::held_elsewhere) return;
   *run.con.out << "Kaartlens is al bezig in deze map; wacht tot het andere venster klaar is.\n";
-  fatal(Stop::already_running);
+  fatal(RunStop::already_running);
 }
 
 // The test hook's board number from the environment; 0 (never) when unset or not a number.
@@ -53,7 +54,7 @@ void write_error_report(Console& console, const FatalError& error) {
   // On a console both streams show in one window: the lines on standard error stand under
   // "Error(N)".
   con.flush();
-  *console.err << stop_text(error.stop) << location_line(error) << std::flush;
+  *console.err << error.stop->text << location_line(error) << std::flush;
   con << "\n\nEnter om programma af te sluiten.";
   // A console that cannot be read ends the wait, as the end of its input does: the report
   // must end the program whatever stopped it.
@@ -68,7 +69,7 @@ int kaartlens_main(Program& prog) {
   prog.hook.stop_after_board = read_test_stop();
   FolderLock lock;              // held until the program returns
   bool folder_is_ours = false;  // no other program runs in this folder
-  FatalError stop{Stop::internal_error};
+  FatalError stop{&stop_code(RunStop::internal_error)};
   try {
     take_folder_lock(lock, run);
     folder_is_ours = true;

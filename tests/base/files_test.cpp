@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "base/stops.h"
 #include "support/stop.h"
 #include "support/work_folder.h"
 
@@ -45,6 +46,6 @@ TEST(Files, ListIsReadBackLineByLineOrStopsWith40) {
   EXPECT_EQ(read_list("b.lst"), (std::vector<std::string>{"een", "", "twee"}));
   const auto stop = stop_of([] { read_list("c.lst"); });
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->stop, Stop::output_not_readable_back);
+  EXPECT_EQ(stop->stop, &stop_code(FileStop::output_not_readable_back));
   EXPECT_EQ(location_line(*stop), " - Bestand c.lst: is een map\n");
 }

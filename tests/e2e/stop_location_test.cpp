@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "run/stops.h"
 #include "support/e2e_harness.h"
 #include "support/expected_files.h"
 #include "support/platform.h"
@@ -20,7 +21,18 @@
 
 namespace {
 
-using enum Stop;
+using enum PageStop;
+using enum CountingStop;
+using enum ReportStop;
+using enum FileStop;
+using enum RunStop;
+
+// A stop of any layer, named by its name.
+struct AnyStop {
+  template <class Name>
+  AnyStop(Name name) : code(&stop_code(name)) {}
+  const StopCode* code;
+};
 
 // The lines of a fixture or example page, 1-based as an editor numbers them, to change.
 struct PageCase {
@@ -90,7 +102,7 @@ const std::string kFormat = "\nBestand p.txt heeft niet het juiste formaat\n";
 const std::string kSettingsError = "Fout in bestand met basis instellingen (Init_Kaartlens.csv)\n";
 
 struct Case {
-  Stop stop;
+  AnyStop stop;
   std::map<std::string, std::string> files;
   int code;
   std::string where;        // the location line, without its line end
@@ -380,30 +392,38 @@ std::vector<Case> cases() {
 }
 
 // The names no row raises, and where their stop is shown instead.
-const std::set<Stop> kElsewhere = {
-    page_not_found,            // a batch's page that cannot be read: BatchPageThatCannotBeRead
-    output_incomplete,         // write_failure_test.cpp
-    output_not_readable_back,  // a list written that cannot be read back: base/files_test.cpp
-    totals_file_missing,       // a partnership file listed and then gone: no page does that
-    totals_scoring_unknown,    // the batch makes only _p and _b files: reports/totals_test.cpp
-    internal_error,            // run/program_test.cpp
-    already_running,           // a second program in the folder: e2e/folder_lock_test.cpp
-    // Checks that the reader's earlier checks leave no page to trip: the board loop calls the
-    // board parser on a marker line only; played cards are checked as the tricks are read; a
-    // played board always has its declarer; the settings file just read is read again.
-    board_missing,
-    diagram_marker_missing,
-    card_suit,
-    pbn_declarer,
-    settings_not_read,
-};
+const std::set<const StopCode*> kElsewhere = []() {
+  std::set<const StopCode*> codes;
+  for (AnyStop stop : std::initializer_list<AnyStop>{
+           page_not_found,     // a batch's page that cannot be read: BatchPageThatCannotBeRead
+           output_incomplete,  // write_failure_test.cpp
+           output_not_readable_back,  // a list written that cannot be read back:
+                                      // base/files_test.cpp
+           totals_file_missing,       // a partnership file listed and then gone: no page does that
+           totals_scoring_unknown,    // the batch makes only _p and _b files:
+                                      // reports/totals_writer_test.cpp
+           internal_error,            // run/program_test.cpp
+           already_running,           // a second program in the folder: e2e/folder_lock_test.cpp
+           // Checks that the reader's earlier checks leave no page to trip: the board loop calls
+           // the board parser on a marker line only; played cards are checked as the tricks are
+           // read; a played board always has its declarer; the settings file just read is read
+           // again.
+           board_missing,
+           diagram_marker_missing,
+           card_suit,
+           pbn_declarer,
+           settings_not_read,
+       })
+    codes.insert(stop.code);
+  return codes;
+}();
 
 TEST(StopLocation, EveryStopNamesItsPlace) {
-  std::set<Stop> shown;
+  std::set<const StopCode*> shown;
   for (const Case& g : cases()) {
-    const std::string& explanation = stop_code(g.stop).explanation;
+    const std::string& explanation = g.stop.code->explanation;
     SCOPED_TRACE(explanation);
-    shown.insert(g.stop);
+    shown.insert(g.stop.code);
     auto files = g.files;
     files.emplace("output/", "");
     files.emplace("data/", "");
@@ -411,11 +431,11 @@ TEST(StopLocation, EveryStopNamesItsPlace) {
     EXPECT_EQ(r.status, kErrorStatus);
     EXPECT_EQ(r.out, (g.at_start ? "" : menu_screen() + "\n") + g.before + error_tail(g.code));
     EXPECT_EQ(r.err, own_text(g.code) + g.where + "\n");
-    EXPECT_EQ(stop_number(g.stop), g.code);
+    EXPECT_EQ(g.stop.code->number, g.code);
   }
-  for (const StopCode& row : stop_codes())
-    EXPECT_TRUE(shown.count(row.name) + kElsewhere.count(row.name) == 1)
-        << "no row (or a row and a place elsewhere) for: " << row.explanation;
+  for (const StopCode* code : all_stop_codes())
+    EXPECT_TRUE(shown.count(code) + kElsewhere.count(code) == 1)
+        << "no row (or a row and a place elsewhere) for: " << code->explanation;
 }
 
 }  // namespace
