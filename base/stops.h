@@ -19,13 +19,13 @@ enum class FileStop {
 
 inline constexpr StopRow<FileStop> kFileStops[] = {
     // Output files.
-    {FileStop::output_not_opened, 40, kStopTextOutputFile, "het bestand kan niet worden gemaakt"},
-    {FileStop::output_incomplete, 40, kStopTextOutputFile,
-     "het bestand kan niet volledig worden geschreven"},
-    {FileStop::output_not_in_place, 40, kStopTextOutputFile,
-     "het nieuwe bestand kan de plaats van het oude niet innemen"},
-    {FileStop::output_not_readable_back, 40, kStopTextOutputFile,
-     "het bestand is geschreven, maar kan niet worden teruggelezen"},
+    {FileStop::output_not_opened, {40, kStopTextOutputFile, "het bestand kan niet worden gemaakt"}},
+    {FileStop::output_incomplete,
+     {40, kStopTextOutputFile, "het bestand kan niet volledig worden geschreven"}},
+    {FileStop::output_not_in_place,
+     {40, kStopTextOutputFile, "het nieuwe bestand kan de plaats van het oude niet innemen"}},
+    {FileStop::output_not_readable_back,
+     {40, kStopTextOutputFile, "het bestand is geschreven, maar kan niet worden teruggelezen"}},
 };
 static_assert(rows_in_order(kFileStops, FileStop::output_not_readable_back),
               "the table follows the order of the names, one row per name");

@@ -28,25 +28,29 @@ enum class CountingStop {
 
 inline constexpr StopRow<CountingStop> kCountingStops[] = {
     // The analysis of a board.
-    {CountingStop::analysis_declarer_without_role, 41, "",
-     "de leider is geen van de vier spelers in het diagram (staat een windrichting er twee keer?)"},
-    {CountingStop::analysis_too_many_tricks, 56, "", "het contract is hoger dan 7"},
+    {CountingStop::analysis_declarer_without_role,
+     {41, "",
+      "de leider is geen van de vier spelers in het diagram (staat een windrichting er twee "
+      "keer?)"}},
+    {CountingStop::analysis_too_many_tricks, {56, "", "het contract is hoger dan 7"}},
     // The settings file.
-    {CountingStop::settings_not_read, 9, kStopTextInputFile,
-     "het bestand met de instellingen kan niet worden gelezen"},
-    {CountingStop::settings_unreadable_characters, 0, "",
-     "het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken"},
-    {CountingStop::settings_parameter, 0, "",
-     "na de naam van de parameter ontbreekt ; en de waarde"},
-    {CountingStop::settings_fields, 0, "",
-     "een regel met een situatie hoort het nummer en de twee keuzes te hebben, gescheiden door ;"},
-    {CountingStop::settings_number, 0, "",
-     "de situaties horen op volgorde te staan, van 0 tot en met 122"},
+    {CountingStop::settings_not_read,
+     {9, kStopTextInputFile, "het bestand met de instellingen kan niet worden gelezen"}},
+    {CountingStop::settings_unreadable_characters,
+     {0, "", "het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken"}},
+    {CountingStop::settings_parameter,
+     {0, "", "na de naam van de parameter ontbreekt ; en de waarde"}},
+    {CountingStop::settings_fields,
+     {0, "",
+      "een regel met een situatie hoort het nummer en de twee keuzes te hebben, gescheiden door "
+      ";"}},
+    {CountingStop::settings_number,
+     {0, "", "de situaties horen op volgorde te staan, van 0 tot en met 122"}},
     // The partnership totals run.
-    {CountingStop::totals_file_missing, 1, "",
-     "het bestand met de totalen van dit partnership kan niet worden gelezen"},
-    {CountingStop::totals_scoring_unknown, 55, "",
-     "de naam van het bestand hoort te eindigen op _p.dat of _b.dat"},
+    {CountingStop::totals_file_missing,
+     {1, "", "het bestand met de totalen van dit partnership kan niet worden gelezen"}},
+    {CountingStop::totals_scoring_unknown,
+     {55, "", "de naam van het bestand hoort te eindigen op _p.dat of _b.dat"}},
 };
 static_assert(rows_in_order(kCountingStops, CountingStop::totals_scoring_unknown),
               "the table follows the order of the names, one row per name");

@@ -16,9 +16,9 @@ enum class ReportStop {
 
 inline constexpr StopRow<ReportStop> kReportStops[] = {
     // The PBN writer.
-    {ReportStop::pbn_vulnerability, 31, "",
-     "de kwetsbaarheid hoort Niemand, NZ, OW of Allen te zijn"},
-    {ReportStop::pbn_declarer, 32, "", "de leider hoort N, O, Z of W te zijn"},
+    {ReportStop::pbn_vulnerability,
+     {31, "", "de kwetsbaarheid hoort Niemand, NZ, OW of Allen te zijn"}},
+    {ReportStop::pbn_declarer, {32, "", "de leider hoort N, O, Z of W te zijn"}},
 };
 static_assert(rows_in_order(kReportStops, ReportStop::pbn_declarer),
               "the table follows the order of the names, one row per name");

@@ -25,11 +25,12 @@ enum class RunStop {
 
 inline constexpr StopRow<RunStop> kRunStops[] = {
     // The run itself.
-    {RunStop::already_running, 42, "",
-     "Kaartlens werkt al in deze map; sluit eerst het andere venster"},
+    {RunStop::already_running,
+     {42, "", "Kaartlens werkt al in deze map; sluit eerst het andere venster"}},
     // Not a fault of the input.
-    {RunStop::internal_error, 99, kStopTextInternalError,
-     "dit is een fout in het programma zelf, niet in de pagina's of de instellingen"},
+    {RunStop::internal_error,
+     {99, kStopTextInternalError,
+      "dit is een fout in het programma zelf, niet in de pagina's of de instellingen"}},
 };
 static_assert(rows_in_order(kRunStops, RunStop::internal_error),
               "the table follows the order of the names, one row per name");
