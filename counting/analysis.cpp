@@ -87,34 +87,52 @@ bool is_muiderberg(const Facts& f) {
   return five_in_high && low_four_card && f.hcp[o] <= 11;
 }
 
-}  // namespace
-
-void analyse_board(Board& board, Facts& f) {
+// The suit lengths and the high-card points of every hand.
+void hand_facts(const Board& board, Facts& f) {
   for (Seat seat : kSeats) {
     const auto& hand = board.hand[seat];
     f.spades[seat] = static_cast<int>(hand[0].size());
     f.hearts[seat] = static_cast<int>(hand[1].size());
     f.diamonds[seat] = static_cast<int>(hand[2].size());
     f.clubs[seat] = static_cast<int>(hand[3].size());
+    // Summed as whole numbers, which single precision holds exactly: the same value as a
+    // float sum.
+    int points = 0;
+    for (const std::string& suit : hand)
+      for (char rank : suit) points += card_points(rank);
+    f.hcp[seat] = static_cast<float>(points);
   }
+}
 
-  // The walk stops at the first call that is not a pass; past the last call the auction
-  // reads as the empty entry, so a passed-out or empty auction stops there.
+// The opening: the first call that is not a pass, its place and its bidder. Past the last call
+// the auction reads as the empty entry, so a passed-out or empty auction stops there.
+void opening_facts(const Board& board, Facts& f) {
   int position = 0;
   while (board.call(position) == "pas") ++position;
   f.opening = board.call(position);
   f.opening_nr = position;
   f.opener = after(board.dealer, position);
+}
 
-  // Summed as whole numbers, which single precision holds exactly: the same value as a
-  // float sum.
-  for (Seat seat : kSeats) {
-    int points = 0;
-    for (const std::string& suit : board.hand[seat]) {
-      for (char rank : suit) points += card_points(rank);
-    }
-    f.hcp[seat] = static_cast<float>(points);
+// A played board's declaring side, doubling, kind of contract, missed slam and Muiderberg.
+void contract_facts(const Board& board, Facts& f) {
+  declarer_role(board, f);
+  const std::string& contract = board.contract;
+  if (contract.find("xx") != std::string::npos || contract.find("XX") != std::string::npos) {
+    f.redoubled = true;
+  } else if (contract.find_first_of("xX") != std::string::npos) {
+    f.doubled = true;
   }
+  kind_contract(board, f);
+  f.missed_slam = !f.small_slam && !f.grand_slam && board.tricks_made >= 12;
+  f.muiderberg = is_muiderberg(f);
+}
+
+}  // namespace
+
+void analyse_board(Board& board, Facts& f) {
+  hand_facts(board, f);
+  opening_facts(board, f);
 
   // An unknown word keeps the previous board's code.
   if (auto we = our_vulnerability(board.vulnerable, board.owner)) f.vulnerability = we;
@@ -132,17 +150,5 @@ void analyse_board(Board& board, Facts& f) {
     board.tricks_bid = 0;
     return;
   }
-
-  declarer_role(board, f);
-
-  const std::string& contract = board.contract;
-  if (contract.find("xx") != std::string::npos || contract.find("XX") != std::string::npos) {
-    f.redoubled = true;
-  } else if (contract.find_first_of("xX") != std::string::npos) {
-    f.doubled = true;
-  }
-
-  kind_contract(board, f);
-  f.missed_slam = !f.small_slam && !f.grand_slam && board.tricks_made >= 12;
-  f.muiderberg = is_muiderberg(f);
+  contract_facts(board, f);
 }
