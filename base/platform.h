@@ -98,3 +98,73 @@ void unlock_file(LockedFile* held);
 // Clears the console window of standard output when standard output is one (a terminal, a
 // Windows console); nothing otherwise, so redirected output stays free of control codes.
 void clear_console_screen();
+
+// Puts the bytes of the file `path` on the disk, so that a power cut after it leaves them
+// there. POSIX fsync (any descriptor of the file flushes the file); Windows FlushFileBuffers.
+// False, with errno set, when that fails.
+bool sync_file(const std::filesystem::path& path);
+
+// Puts the names in the folder `path` (files made, renamed or removed there) on the disk.
+// POSIX fsync of the folder; Windows writes a folder's entries through by itself: true.
+bool sync_folder(const std::filesystem::path& path);
+
+// The file operations with which the counting commits its stored files (the ledger and the
+// partnership files, counting/partnership_file.h). A run holds one FileSystem and passes it
+// where these files are read and written, so that a test can put one in its place that
+// records every operation and stops after any of them as a crash would, or one that fails a
+// chosen operation. Paths are the program's texts (fs_path). Every operation returns false
+// when it fails, with errno telling why (on Windows set from the system's error as well).
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Reads the file `path` whole into `content`. False with errno ENOENT when no file is
+  // there (nor its folder).
+  virtual bool read(const std::string& path, std::string& content) = 0;
+  // Creates or empties `path` and writes `content` into it, in text mode when `text` is set
+  // (CR LF line ends on Windows), and closes it.
+  virtual bool write(const std::string& path, std::string_view content, bool text) = 0;
+  // Writes `content` over the start of `path` in binary without emptying it first (made when
+  // missing): a kept file of the same size keeps its blocks.
+  virtual bool overwrite(const std::string& path, std::string_view content) = 0;
+  // Appends `content` in text mode to `path`, made when missing; the file stays open for the
+  // next append until close().
+  virtual bool append(const std::string& path, std::string_view content) = 0;
+  // Opens the file `path`, which must exist, for the appends that follow: whether it can be
+  // written, learnt before anything is changed.
+  virtual bool open_to_append(const std::string& path) = 0;
+  // Closes `path` if it is open for appends; false when its last bytes could not be written.
+  virtual bool close(const std::string& path) = 0;
+  // sync_file and sync_folder.
+  virtual bool sync(const std::string& path) = 0;
+  virtual bool sync_folder(const std::string& path) = 0;
+  // put_in_place and swap_files.
+  virtual bool put_in_place(const std::string& temporary, const std::string& target) = 0;
+  virtual bool swap(const std::string& temporary, const std::string& target) = 0;
+  // Removes the file `path`; true when nothing is there afterwards.
+  virtual bool remove(const std::string& path) = 0;
+  // Makes the folder `path`; true when it is there afterwards.
+  virtual bool make_folder(const std::string& path) = 0;
+};
+
+// The file system itself (base/file_system.cpp).
+class DiskFileSystem : public FileSystem {
+ public:
+  DiskFileSystem();
+  ~DiskFileSystem() override;
+  bool read(const std::string& path, std::string& content) override;
+  bool write(const std::string& path, std::string_view content, bool text) override;
+  bool overwrite(const std::string& path, std::string_view content) override;
+  bool append(const std::string& path, std::string_view content) override;
+  bool open_to_append(const std::string& path) override;
+  bool close(const std::string& path) override;
+  bool sync(const std::string& path) override;
+  bool sync_folder(const std::string& path) override;
+  bool put_in_place(const std::string& temporary, const std::string& target) override;
+  bool swap(const std::string& temporary, const std::string& target) override;
+  bool remove(const std::string& path) override;
+  bool make_folder(const std::string& path) override;
+
+ private:
+  struct Appends;
+  std::unique_ptr<Appends> appends_;  // the files open for appending, by path
+};

@@ -51,6 +51,25 @@ bool swap_files(const std::filesystem::path& temporary, const std::filesystem::p
 #endif
 }
 
+// A file system that has nothing to sync for such a file answers EINVAL: nothing is lost.
+bool sync_descriptor(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool done = ::fsync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return done;
+}
+
+bool sync_file(const std::filesystem::path& path) {
+  return sync_descriptor(path, O_RDONLY);
+}
+
+bool sync_folder(const std::filesystem::path& path) {
+  return sync_descriptor(path, O_RDONLY | O_DIRECTORY);
+}
+
 ConsoleDisplay::ConsoleDisplay() = default;
 ConsoleDisplay::~ConsoleDisplay() = default;
 
@@ -72,6 +91,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       ::close(fd);
+      errno = error;
       return error == EWOULDBLOCK ? LockResult::held_elsewhere : LockResult::not_possible;
     }
     struct stat open_file, at_path;
@@ -82,6 +102,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     }
     ::close(fd);
   }
+  errno = EBUSY;
   return LockResult::not_possible;
 }
 

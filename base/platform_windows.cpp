@@ -110,6 +110,24 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
   return false;
 }
 
+bool sync_file(const std::filesystem::path& path) {
+  constexpr DWORD kParts = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, kParts, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    set_errno(GetLastError());
+    return false;
+  }
+  const bool done = FlushFileBuffers(file) != 0;
+  if (!done) set_errno(GetLastError());
+  CloseHandle(file);
+  return done;
+}
+
+bool sync_folder(const std::filesystem::path&) {
+  return true;
+}
+
 bool can_swap() {
   return false;
 }
@@ -172,7 +190,9 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     HANDLE lock = CreateFileW(fs_path(path).c_str(), GENERIC_READ | GENERIC_WRITE, kParts, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (lock == INVALID_HANDLE_VALUE) {
-      if (GetLastError() == ERROR_ACCESS_DENIED) continue;  // being removed, or not allowed
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED && attempt + 1 < kLockAttempts) continue;  // being removed
+      set_errno(error);
       return LockResult::not_possible;
     }
     // The locked byte lies far past the end of the (empty) file: a lock on Windows also
@@ -182,6 +202,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     if (!LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place)) {
       const DWORD error = GetLastError();
       CloseHandle(lock);
+      set_errno(error);
       return error == ERROR_LOCK_VIOLATION ? LockResult::held_elsewhere : LockResult::not_possible;
     }
     HANDLE remove = CreateFileW(fs_path(path).c_str(), GENERIC_READ, kParts, nullptr, OPEN_EXISTING,
@@ -193,6 +214,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     held = new LockedFile{lock, remove};
     return LockResult::taken;
   }
+  errno = EBUSY;
   return LockResult::not_possible;
 }
 

@@ -19,6 +19,7 @@
 
 #include "base/fatal.h"
 #include "counting/catalogue.h"
+#include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
 #include "counting/settings_file.h"
 #include "run/page_loop.h"
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The error stop is a valid end for any page.
   }
   for (auto& w : run.writers) w->abandon();
-  prog->ledger.file.close();
+  close_ledger(prog->ledger, *prog->files);
   empty_folder("data");
   empty_folder("output");
   fs::current_path(start_folder);

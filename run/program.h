@@ -3,7 +3,10 @@
 // function takes the parts it reads or writes.
 #pragma once
 
+#include <memory>
+
 #include "base/fatal.h"
+#include "base/platform.h"
 #include "counting/catalogue.h"
 #include "counting/facts.h"
 #include "counting/ledger.h"
@@ -25,6 +28,8 @@ struct Program {
   Tallies tallies;
   Ledger ledger;
   TestHook hook;
+  // The file operations of the counting's commit (base/platform.h); tests put their own here.
+  std::unique_ptr<FileSystem> files = std::make_unique<DiskFileSystem>();
 };
 
 // Returns the exit status (0, or -1 after an error stop) and turns an error stop into its

@@ -88,7 +88,8 @@ TEST(Batch, PassedOverFileThatLooksLikeAPageIsNamed) {
 }
 
 // The batch-wide reports of an earlier run go before the first page: a batch that stops
-// leaves none that looks current.
+// leaves none that looks current. The details logs are put in place at the batch's end only:
+// a batch that stops leaves the earlier one whole, and no part of its own.
 TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
   const std::string broken = replace(fixture("toernooi_paren.txt"), "Score 25,00%", "Score25,00%");
   E2eResult r = run_kaartlens({{"output/overzicht.txt", "oud overzicht\n"},
@@ -102,7 +103,9 @@ TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
   EXPECT_EQ(r.files.count("output/overzicht.txt"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html.tmp"), 0u);
-  EXPECT_EQ(r.files.at("output/details.txt"), "");
+  EXPECT_EQ(r.files.at("output/details.txt"), "oude details\n");
+  EXPECT_EQ(r.files.count("output/details.txt.tmp"), 0u);
+  EXPECT_EQ(r.files.count("output/details.csv"), 0u);
 }
 
 #ifndef _WIN32

@@ -85,11 +85,11 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
 }
 
 TEST(Menu, BatchWithoutAWritablePageListStopsWith40) {
-  // "data" is a file, so no folder data can exist and data/dir.lst cannot be made.
-  E2eResult r = run_kaartlens({{"output/", ""}, {"data", "geen map"}, {"a.txt", "x\n"}}, "b\n");
+  // A folder stands at data/dir.lst, so the list cannot be made.
+  E2eResult r = run_kaartlens({{"output/", ""}, {"data/dir.lst/", ""}, {"a.txt", "x\n"}}, "b\n");
   EXPECT_EQ(r.out, menu_screen() + "\n" + error_tail(40));
   EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n - Bestand " +
-                       printed_path("data", "dir.lst") + ": de map data ontbreekt\n");
+                       printed_path("data", "dir.lst") + ": is een map\n");
   EXPECT_EQ(r.status, kErrorStatus);
   EXPECT_EQ(r.files.count("output/details.txt"), 0u) << "stopped before the batch began";
 }

@@ -381,6 +381,22 @@ std::vector<Case> cases() {
        i + "5: het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken",
        kSettingsError,
        true},
+      // The stored files of the counting, read before they are changed.
+      {stored_not_readable,
+       {{"p.txt", kPairs.text()}, {"data/geteld.txt/x/", ""}},
+       40,
+       " - Bestand " + printed_path("data", "geteld.txt") + ": is een map"},
+      {stored_not_readable,
+       {{"p.txt", kPairs.text()}, {"data/jan.b_piet_p.dat/", ""}},
+       40,
+       " - Bestand " + printed_path("data", "jan.b_piet_p.dat") + ": is een map"},
+      // The lock file of the folder, taken before the menu.
+      {lock_not_taken,
+       {{"p.txt", kPairs.text()}, {"data/kaartlens.lock/", ""}},
+       42,
+       " - Bestand " + printed_path("data", "kaartlens.lock") + ": is een map",
+       "",
+       true},
       // The defaults go to a temporary file, which cannot take the folder's place.
       {output_not_in_place,
        {{"Init_Kaartlens.csv/", ""}},
@@ -404,6 +420,10 @@ const std::set<const StopCode*> kElsewhere = []() {
                                       // reports/totals_writer_test.cpp
            internal_error,            // run/program_test.cpp
            already_running,           // a second program in the folder: e2e/folder_lock_test.cpp
+           // Failures that need a file system that fails on purpose: run/commit_test.cpp.
+           output_not_synced,
+           output_not_removed,
+           stored_not_writable,
            // Checks that the reader's earlier checks leave no page to trip: the board loop calls
            // the board parser on a marker line only; played cards are checked as the tricks are
            // read; a played board always has its declarer; the settings file just read is read

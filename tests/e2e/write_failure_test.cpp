@@ -60,13 +60,13 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
     std::string before_stop_at_folder;  // console text before the stop when creation fails
     std::string before_stop_at_full;    // ... and when the bytes do not fit
   } cases[] = {
-      {single, kSession + ".pbn", "", ""},
-      {single, kSession + ".txt", "", ""},
+      {single, kSession + ".pbn.tmp", "", ""},
+      {single, kSession + ".txt.tmp", "", ""},
       {single, "data/jan.b_piet_p.dat.tmp", "", ""},
-      {batch, kSession + ".pbn", "", kBatchLine},
-      {batch, "output/details.txt", "", kBatchLine},
-      {batch, "output/details.csv", "", kBatchLine},
-      {batch, "output/selectie.pbn", "", kBatchLine},
+      {batch, kSession + ".pbn.tmp", "", kBatchLine},
+      {batch, "output/details.txt.tmp", "", kBatchLine},
+      {batch, "output/details.csv.tmp", "", kBatchLine},
+      {batch, "output/selectie.pbn.tmp", "", kBatchLine},
       {batch, "output/overzicht.txt", kBatchLine, kBatchLine},
       {batch, "output/overzicht.html.tmp", "", kBatchLine},
       {"l\n\ne\n", "output/lijst.txt", "", ""},
@@ -105,8 +105,8 @@ TEST(WriteFailure, OverviewPageThatCannotBePutInPlaceStopsWith40) {
 TEST(WriteFailure, OutputThatIsAFileStopsBothRunModes) {
   // The first file each run mode makes in output.
   for (const auto& [input, first] :
-       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", kSession + ".pbn"},
-        {"b\n\n", "output/details.txt"}}) {
+       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", kSession + ".pbn.tmp"},
+        {"b\n\n", "output/details.txt.tmp"}}) {
     WorkFolder w;
     fill(w);
     std::filesystem::remove(w.path("output"));
@@ -121,7 +121,7 @@ TEST(WriteFailure, ReadOnlyOutputFolderStops) {
   fill(w);
   if (!w.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
   expect_stop_40(start_program(w, "toernooi_paren.txt\n\n"), "", "read-only output",
-                 kSession + ".pbn", "geen toegang");
+                 kSession + ".pbn.tmp", "geen toegang");
 }
 
 TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
@@ -129,7 +129,7 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
   // batch the page overzicht.html, checked at the end of every page.
   struct Case {
     std::string input, before_stop, file;
-  } cases[] = {{"toernooi_paren.txt\n\n", "", kSession + ".pbn"},
+  } cases[] = {{"toernooi_paren.txt\n\n", "", kSession + ".pbn.tmp"},
                {"b\n\n", kBatchLine, "output/overzicht.html.tmp"}};
   for (const auto& [input, before_stop, file] : cases) {
     WorkFolder w;
