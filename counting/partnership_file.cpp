@@ -293,19 +293,25 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
       const std::string path = join_path(kept, name);
       check(files.remove(path), FileStop::output_not_removed, path);
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const std::string path = join_path(kept, names[i]);
-      check(files.write(path, contents[i], false), FileStop::output_incomplete, path);
+    std::vector<std::string> copies;
+    for (std::size_t i = 0; i < names.size(); ++i) copies.push_back(join_path(kept, names[i]));
+    if (ledger_there) copies.push_back(join_path(kept, "geteld.txt"));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      const std::string& bytes = i < names.size() ? contents[i] : text;
+      check(files.write(copies[i], bytes, false), FileStop::output_incomplete, copies[i]);
     }
-    if (ledger_there) {
-      const std::string path = join_path(kept, "geteld.txt");
-      check(files.write(path, text, false), FileStop::output_incomplete, path);
-    }
+    // On the disk before the partnership files go.
+    for (const std::string& copy : copies)
+      check(files.sync(copy), FileStop::output_not_synced, copy);
+    check(files.sync_folder(kept), FileStop::output_not_synced, kept);
   }
-  // From here on the ledger says that a batch is under way, until it ends with "batch klaar".
+  // From here on the ledger says that a batch is under way, until it ends with "batch klaar";
+  // that line is on the disk before anything of the batch.
   const std::string temporary = temporary_path(ledger_path());
   check(files.write(temporary, kBatchBegun, true), FileStop::output_incomplete, temporary);
+  check(files.sync(temporary), FileStop::output_not_synced, temporary);
   check(files.put_in_place(temporary, ledger_path()), FileStop::output_not_in_place, ledger_path());
+  check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
   for (const std::string& name : names)
     check(files.remove(data_path(name)), FileStop::output_not_removed, data_path(name));
 
@@ -325,12 +331,13 @@ void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& file
     const std::string temporary = temporary_path(data_path(name));
     check(files.remove(temporary), FileStop::output_not_removed, temporary);
   }
-  check(files.close(ledger_path()), FileStop::stored_not_writable, ledger_path());
+  // Everything of the batch on the disk, then the line that says it is done, on the disk too.
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
   for (const auto& [name, table] : tallies.committed)
     check(files.sync(data_path(name)), FileStop::output_not_synced, data_path(name));
   check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
   check(files.append(ledger_path(), kBatchDone), FileStop::stored_not_writable, ledger_path());
+  check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
   close_ledger(ledger, files);
 }
 
