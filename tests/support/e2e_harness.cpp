@@ -9,6 +9,7 @@
 
 #ifndef _WIN32
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -28,20 +29,21 @@ std::string quote(const fs::path& p) {
 // The exit status of the program run in `work_folder` with the standard streams redirected
 // (`in` empty: standard input closed).
 int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out,
-                const fs::path& err, int seconds) {
+                const fs::path& err, int seconds, const std::string& as_user = "") {
 #ifdef _WIN32
   // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
   // last command is the program's own.
   static_cast<void>(seconds);
+  static_cast<void>(as_user);
   std::string cmd = "\"cd /d " + quote(work_folder) + " && " + quote(kaartlens_program()) + " < " +
                     quote(in) + " > " + quote(out) + " 2> " + quote(err) + "\"";
   return std::system(cmd.c_str());
 #else
   const std::string input = in.empty() ? "<&-" : "< " + quote(in);
-  std::string cmd = "cd " + quote(work_folder) + " && exec timeout " + std::to_string(seconds) +
-                    " " + quote(kaartlens_program()) + " " + input + " > " + quote(out) + " 2> " +
-                    quote(err);
+  std::string cmd = "cd " + quote(work_folder) + " && exec " + as_user + "timeout " +
+                    std::to_string(seconds) + " " + quote(kaartlens_program()) + " " + input +
+                    " > " + quote(out) + " 2> " + quote(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -57,8 +59,10 @@ fs::path kaartlens_program() {
   return fs::absolute(fs::path((own && *own) ? own : kDefaultBin)).make_preferred();
 }
 
-E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
-                              int seconds) {
+namespace {
+
+E2eResult start(const WorkFolder& folder, const std::optional<std::string>& input, int seconds,
+                const std::string& as_user) {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
                  err = folder.root() / "stderr";
@@ -66,7 +70,8 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
   if (input || kOnWindows) write_file(in, on_disk(input.value_or("")));
 
   E2eResult r;
-  r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds);
+  r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds,
+                         as_user);
   r.out = from_disk(read_file(out));
   r.err = from_disk(read_file(err));
   std::error_code ec;
@@ -74,15 +79,42 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
   return r;
 }
 
-E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
-                        int seconds) {
-  E2eResult r = start_without_files(folder, input, seconds);
+void read_back(const WorkFolder& folder, E2eResult& r) {
   for (auto& [name, bytes] : folder.files()) {
     r.files[name] = is_binary_file(name) ? bytes : from_disk(bytes);
     r.bytes[name] = std::move(bytes);
   }
+}
+
+}  // namespace
+
+E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
+                              int seconds) {
+  return start(folder, input, seconds, "");
+}
+
+E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
+                        int seconds) {
+  E2eResult r = start(folder, input, seconds, "");
+  read_back(folder, r);
   return r;
 }
+
+#ifndef _WIN32
+std::optional<E2eResult> start_unprivileged(const WorkFolder& folder,
+                                            const std::optional<std::string>& input,
+                                            const std::vector<std::string>& keep_owner) {
+  if (geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) return std::nullopt;
+  const std::string nobody = "65534:65534";
+  if (std::system(("chown -R " + nobody + " " + quote(folder.root())).c_str()) != 0)
+    return std::nullopt;
+  for (const std::string& rel : keep_owner)
+    if (std::system(("chown -h 0:0 " + quote(folder.path(rel))).c_str()) != 0) return std::nullopt;
+  E2eResult r = start(folder, input, 60, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+  read_back(folder, r);
+  return r;
+}
+#endif
 
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input) {
   WorkFolder folder;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 #include "support/work_folder.h"
@@ -39,6 +40,16 @@ E2eResult start_program(const WorkFolder& folder, const std::optional<std::strin
 // file of a folder locked by another program).
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
                               int seconds = 60);
+
+#ifndef _WIN32
+// start_program as the unprivileged user nobody, to whom the working folder and everything
+// beside it then belong, except the files `keep_owner` (relative paths), which stay root's:
+// permissions stop this user where they would stop a player. Nothing when this machine cannot
+// run it so (the tests are not run as root, or setpriv is missing). POSIX only.
+std::optional<E2eResult> start_unprivileged(const WorkFolder& folder,
+                                            const std::optional<std::string>& input,
+                                            const std::vector<std::string>& keep_owner = {});
+#endif
 
 // start_program in a fresh working folder that holds `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder; names read by name_as_path
