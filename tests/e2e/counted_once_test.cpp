@@ -64,14 +64,7 @@ std::string ria_console(int boards, const std::string& message = "",
 // The partnership files and ledger of single-file runs of `pages` in turn, in a fresh
 // folder: what a run that counts each of them once leaves.
 std::map<std::string, std::string> each_once(const std::vector<std::string>& pages) {
-  WorkFolder folder;
-  E2eResult r;
-  for (const std::string& p : pages) {
-    folder.write("ria.txt", p);
-    r = start_program(folder, "ria.txt\n\n");
-    EXPECT_EQ(r.status, 0) << r.out;
-  }
-  return counted(r);
+  return counted(single_file_runs("ria.txt", pages));
 }
 
 // Sets an environment variable for the programs a test starts, and removes it again.

@@ -62,14 +62,7 @@ std::string names_of(const std::map<std::string, std::string>& files) {
 
 // The partnership file that single-file runs of `pages` in turn leave, in a fresh folder.
 std::string counted_in_turn(const std::vector<std::string>& pages) {
-  WorkFolder folder;
-  E2eResult r;
-  for (const std::string& p : pages) {
-    folder.write("ria.txt", p);
-    r = start_program(folder, "ria.txt\n\n");
-    EXPECT_EQ(r.status, 0) << r.out;
-  }
-  return r.bytes.at(kRia);
+  return single_file_runs("ria.txt", pages).bytes.at(kRia);
 }
 
 std::string batch_of(const std::map<std::string, std::string>& pages) {

@@ -109,16 +109,22 @@ std::vector<Scenario> scenarios() {
   };
 }
 
+// Makes `folder` the current folder with the pages of `g`, counted as its runs before the
+// steps count them.
+void prepare(WorkFolder& folder, const Scenario& g) {
+  folder.write(g.pages);
+  folder.write("data/");
+  folder.make_current();
+  for (const Step& s : g.before) run_step(s);
+}
+
 // Makes the folder of `g`, runs its runs without faults and returns what they leave, with
 // every operation of its steps in `operations` and the number of operations up to the end of
 // each step in `ends`.
 std::map<std::string, std::string> without_faults(const Scenario& g, FileOperations& operations,
                                                   std::vector<std::size_t>* ends = nullptr) {
   WorkFolder folder;
-  folder.write(g.pages);
-  folder.write("data/");
-  folder.make_current();
-  for (const Step& s : g.before) run_step(s);
+  prepare(folder, g);
   for (const Step& s : g.steps) {
     run_step(s, operations);
     if (ends) ends->push_back(operations.done.size());
@@ -158,10 +164,7 @@ TEST(Commit, AKillOrAPowerCutAfterAnyOperationLeavesEachPageCountedOnceOrNot) {
       for (std::size_t crash = 1; crash <= all.done.size(); ++crash) {
         SCOPED_TRACE((power_cut ? "power cut after " : "kill after ") + all.done[crash - 1]);
         WorkFolder folder;
-        folder.write(g.pages);
-        folder.write("data/");
-        folder.make_current();
-        for (const Step& s : g.before) run_step(s);
+        prepare(folder, g);
         FileOperations operations;
         operations.crash_after = crash;
         operations.power_cut = power_cut;
@@ -207,10 +210,7 @@ TEST(Commit, AnyFailingOperationStopsWith40AtItsFile) {
       const std::string& what = all.done[failing - 1];
       SCOPED_TRACE("failing " + what);
       WorkFolder folder;
-      folder.write(g.pages);
-      folder.write("data/");
-      folder.make_current();
-      for (const Step& s : g.before) run_step(s);
+      prepare(folder, g);
       FileOperations operations;
       operations.fail_at = failing;
       std::size_t stopped = g.steps.size();
