@@ -42,8 +42,9 @@ std::string text_of_file_name(const std::filesystem::path& name);
 // files are as they were. POSIX rename; on Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING
 // and MOVEFILE_WRITE_THROUGH, then ReplaceFileW. One failure of ReplaceFileW takes the old
 // file away while the new one keeps its name; a plain move then puts the new one in the empty
-// place, and only when that fails too is `target` gone. On false errno tells why (on Windows set
-// from the system's error: EACCES for no access, ENOSPC for a full disk, EIO otherwise).
+// place, and only when that fails too is `target` gone. A folder at `target` is never replaced
+// (EISDIR). On false errno tells why (on Windows set from the system's error: EACCES for no
+// access, ENOSPC for a full disk, EIO otherwise).
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
 // Whether swap_files can swap files on this platform at all (Linux: renameat2 with

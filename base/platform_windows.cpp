@@ -105,6 +105,13 @@ std::string text_of_file_name(const std::filesystem::path& name) {
 }
 
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  // A folder standing at the target is not replaced, not even an empty one (the second way in
+  // would take its place), as a rename on POSIX refuses it.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    errno = EISDIR;
+    return false;
+  }
   if (move(temporary, target)) return true;
   set_errno(GetLastError());
   return false;

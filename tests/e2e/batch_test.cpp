@@ -103,7 +103,7 @@ TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
   EXPECT_EQ(r.files.count("output/overzicht.txt"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html.tmp"), 0u);
-  EXPECT_EQ(r.files.at("output/details.txt"), "oude details\n");
+  EXPECT_EQ(r.bytes.at("output/details.txt"), "oude details\n");
   EXPECT_EQ(r.files.count("output/details.txt.tmp"), 0u);
   EXPECT_EQ(r.files.count("output/details.csv"), 0u);
 }

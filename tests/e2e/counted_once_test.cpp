@@ -166,7 +166,7 @@ TEST(CountedOnce, PartnershipFilesOfAnEarlierVersionKeepCounting) {
     SCOPED_TRACE(g.what);
     WorkFolder folder;
     folder.write("data/ria_bert_p.dat", after_once.at("data/ria_bert_p.dat"));
-    if (!g.ledger.empty()) folder.write(kLedger, g.ledger);
+    if (!g.ledger.empty()) folder.write(kLedger, on_disk(g.ledger));
     folder.write("ria.txt", g.page);
     const E2eResult r = start_program(folder, "ria.txt\n\n");
     EXPECT_EQ(r.out, ria_console(13, g.message));
@@ -195,7 +195,7 @@ TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
        [] {
          // The batch did not finish: its ledger does not end with "batch klaar".
          auto files = counted(run_kaartlens({{"a.txt", ria_begin()}}, "b\n\n"));
-         files[kLedger] = replace(files[kLedger], "batch\tklaar\n", "");
+         files[kLedger] = replace(files[kLedger], on_disk("batch\tklaar\n"), "");
          return files;
        }()},
   };

@@ -302,13 +302,13 @@ TEST(StoredFiles, PageThatStopsLeavesTheSessionFilesOfAnEarlierRunWhole) {
     SCOPED_TRACE(g.what);
     std::map<std::string, std::string> files = {{"ria.txt", g.page}};
     if (g.earlier_files)
-      for (const char* ext : {".pbn", ".txt"}) files[name + ext] = complete.files.at(name + ext);
+      for (const char* ext : {".pbn", ".txt"}) files[name + ext] = complete.bytes.at(name + ext);
     const E2eResult r = run_kaartlens(files, g.input);
     EXPECT_EQ(r.status, kErrorStatus);
     for (const char* ext : {".pbn", ".txt"}) {
       EXPECT_EQ(r.files.count(name + ext), g.earlier_files ? 1u : 0u) << ext;
       if (g.earlier_files) {
-        EXPECT_EQ(r.files.at(name + ext), complete.files.at(name + ext)) << ext;
+        EXPECT_EQ(r.bytes.at(name + ext), complete.bytes.at(name + ext)) << ext;
       }
       EXPECT_EQ(r.files.count(name + ext + ".tmp"), 0u) << ext;
     }
