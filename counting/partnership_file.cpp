@@ -331,11 +331,10 @@ void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& file
     const std::string temporary = temporary_path(data_path(name));
     check(files.remove(temporary), FileStop::output_not_removed, temporary);
   }
-  // Everything of the batch on the disk, then the line that says it is done, on the disk too.
+  // The ledger on the disk, then the line that says the batch is done, on the disk too. The
+  // partnership files are not synced: they follow from the ledger, and one that a power cut
+  // spoilt is rebuilt from it at its next load.
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
-  for (const auto& [name, table] : tallies.committed)
-    check(files.sync(data_path(name)), FileStop::output_not_synced, data_path(name));
-  check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
   check(files.append(ledger_path(), kBatchDone), FileStop::stored_not_writable, ledger_path());
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
   close_ledger(ledger, files);

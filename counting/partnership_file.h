@@ -64,8 +64,8 @@ void commit_page(Tallies& tallies, Ledger& ledger, FileSystem& files, const std:
 int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
                          const std::vector<std::string>& pages);
 
-// The batch's last page is committed: the temporaries kept for the swaps go, the ledger and the
-// partnership files are synced, and the ledger ends with "batch klaar".
+// The batch's last page is committed: the temporaries kept for the swaps go, the ledger is
+// synced, and it ends with "batch klaar", synced too.
 void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files);
 
 // Closes the ledger if the run kept it open; 40 when its last bytes cannot be written.
