@@ -85,10 +85,12 @@ void replace_stored(FileSystem& files, const std::string& target, std::string_vi
   if (!files.put_in_place(temporary, target)) fail(FileStop::output_not_in_place, target);
 }
 
-// The same in a batch, which replaces a partnership file once per page: the temporary is
-// written over in place and swapped with the file, so that it is kept for the next page
-// (replace_file_repeatedly in base/output_file.h says why). Where no swap is possible (the
-// file's first page, Windows), a plain replace.
+// The same in a batch, which replaces a partnership file once per page, without a sync: the
+// temporary is written over in place and swapped with the file, so that it is kept for the next
+// page and no replace creates or removes a file. On ext4 that saves most of the cost of a
+// replace, as removing a file frees and discards its blocks, and renaming over a file writes the
+// new one out at once. Where no swap is possible (the file's first page, Windows), a plain
+// replace. The batch removes the kept temporaries at its end.
 void replace_in_batch(FileSystem& files, const std::string& target, std::string_view bytes) {
   const std::string temporary = temporary_path(target);
   check(files.overwrite(temporary, bytes), FileStop::output_incomplete, temporary);

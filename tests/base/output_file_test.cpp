@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/fatal.h"
+#include "base/platform.h"
 #include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
@@ -99,19 +100,27 @@ TEST(ReplaceFile, KeepsTheOldFileWhenTheNewOneCannotBePutInPlace) {
 }
 
 TEST(ReplaceFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
+  // What a batch does with a partnership file once per page (counting/partnership_file.cpp):
+  // the temporary is written over in place and swapped with the file; where no swap is
+  // possible (no file yet, Windows) it is put in place.
   WorkFolder folder;
   folder.make_current();
-  replace_file_repeatedly("p.dat", "een");  // no target yet
+  DiskFileSystem files;
+  const auto replace = [&](const char* content) {
+    ASSERT_TRUE(files.overwrite("p.dat.tmp", content));
+    if (!files.swap("p.dat.tmp", "p.dat")) ASSERT_TRUE(files.put_in_place("p.dat.tmp", "p.dat"));
+  };
+  replace("een");  // no target yet
   EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
-  replace_file_repeatedly("p.dat", "twe");
-  replace_file_repeatedly("p.dat", "dri");
+  replace("twe");
+  replace("dri");
   EXPECT_EQ(read_file("p.dat"), "dri");
 #ifdef __linux__
   // Two files take turns: the target and the temporary holding the contents before.
   EXPECT_EQ(read_file("p.dat.tmp"), "twe");
   struct stat after, before;
   ASSERT_EQ(stat("p.dat", &after), 0);
-  replace_file_repeatedly("p.dat", "vie");
+  replace("vie");
   ASSERT_EQ(stat("p.dat.tmp", &before), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(read_file("p.dat.tmp"), "dri");
