@@ -108,7 +108,9 @@ TEST(ReplaceFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
   DiskFileSystem files;
   const auto replace = [&](const char* content) {
     ASSERT_TRUE(files.overwrite("p.dat.tmp", content));
-    if (!files.swap("p.dat.tmp", "p.dat")) ASSERT_TRUE(files.put_in_place("p.dat.tmp", "p.dat"));
+    if (!files.swap("p.dat.tmp", "p.dat")) {
+      ASSERT_TRUE(files.put_in_place("p.dat.tmp", "p.dat"));
+    }
   };
   replace("een");  // no target yet
   EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
