@@ -266,10 +266,12 @@ struct ChartPoint {
 
 // The points whose date label the chart shows: the first and the last always, and between
 // them each point whose label keeps a gap to its neighbours. A label is a date "dd-mm-jjjj"
-// of kLabelWidth units at most; the first one begins at its point, the last one ends at
-// it, the others stand centred.
+// at 11 units a letter, at most kLabelWidth units wide (64 in the widest of the usual system
+// fonts); the first one begins at its point, the last one ends at it, the others stand
+// centred. The chart scales as a whole, so labels apart in its units stay apart at any
+// width.
 std::vector<bool> labelled_points(const std::vector<double>& x) {
-  constexpr double kLabelWidth = 64, kGap = 8;
+  constexpr double kLabelWidth = 70, kGap = 6;
   std::vector<bool> labelled(x.size(), false);
   if (x.empty()) return labelled;
   labelled.front() = labelled.back() = true;
