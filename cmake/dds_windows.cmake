@@ -34,11 +34,10 @@ else()
 endif()
 
 # The library's sources, as its own Makefiles list them.
-file(STRINGS ${kaartlens_dds_bron}/src/Makefiles/sources.txt kaartlens_dds_regels
-  REGEX "[A-Za-z]+\\.cpp")
+file(READ ${kaartlens_dds_bron}/src/Makefiles/sources.txt kaartlens_dds_lijst)
+string(REGEX MATCHALL "[A-Za-z]+\\.cpp" kaartlens_dds_namen "${kaartlens_dds_lijst}")
 set(kaartlens_dds_bronnen "")
-foreach(regel ${kaartlens_dds_regels})
-  string(REGEX MATCH "[A-Za-z]+\\.cpp" bestand "${regel}")
+foreach(bestand ${kaartlens_dds_namen})
   list(APPEND kaartlens_dds_bronnen ${kaartlens_dds_bron}/src/${bestand})
 endforeach()
 list(LENGTH kaartlens_dds_bronnen kaartlens_dds_aantal)
