@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <sstream>
@@ -223,5 +224,47 @@ TEST(DdsSolver, AnImpossibleDealOrAnIllegalPlayThrowsWithDdsText) {
         << error.what();
     EXPECT_NE(std::string(error.what()).find("does not follow suit"), std::string::npos)
         << error.what();
+  }
+}
+
+// More deals than DDS takes in one call (MAXNOOFTABLES tables, MAXNOOFBOARDS boards): the
+// solver splits them. Each hand holds one whole suit, in each of the 24 ways, over and over.
+TEST(DdsSolver, MoreDealsThanOneDdsCallTakes) {
+  std::array<int, 4> suit_of_seat = {0, 1, 2, 3};
+  std::vector<std::array<int, 4>> ways;
+  do {
+    ways.push_back(suit_of_seat);
+  } while (std::next_permutation(suit_of_seat.begin(), suit_of_seat.end()));
+  std::vector<DdQuery> queries;
+  for (int i = 0; i < 201; ++i) {
+    const std::array<int, 4>& way = ways[static_cast<std::size_t>(i) % ways.size()];
+    DdQuery query;
+    for (int seat = 0; seat < 4; ++seat) {
+      query.deal.holdings[seat][way[static_cast<std::size_t>(seat)]] = 0x7ffc;
+    }
+    const int declarer = i % 4;
+    const int strain = i % 5;
+    query.contract = DdContract{1, static_cast<DdStrain>(strain), declarer};
+    // The opening leader leads the ace of his suit.
+    const int leader = (declarer + 1) % 4;
+    query.play = {DdCard{static_cast<std::uint8_t>(way[static_cast<std::size_t>(leader)]), 14}};
+    queries.push_back(query);
+  }
+  const std::vector<DdResult> out = solve(queries);
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    const std::array<int, 4>& way = ways[i % ways.size()];
+    for (int strain = 0; strain < 5; ++strain) {
+      for (int seat = 0; seat < 4; ++seat) {
+        const bool ours = strain < 4 && (way[static_cast<std::size_t>(seat)] == strain ||
+                                         way[static_cast<std::size_t>((seat + 2) % 4)] == strain);
+        ASSERT_EQ(out[i].tricks[strain][seat], ours ? 13 : 0)
+            << "deal " << i << " strain " << strain << " seat " << seat;
+      }
+    }
+    const int declarer = static_cast<int>(i % 4);
+    const int expected = out[i].tricks[i % 5][static_cast<std::size_t>(declarer)];
+    ASSERT_EQ(out[i].leads.size(), 13u) << "deal " << i;
+    for (const DdLead& lead : out[i].leads) ASSERT_EQ(lead.declarer_tricks, expected) << i;
+    ASSERT_EQ(out[i].play_tricks, (std::vector<int>{expected, expected})) << "deal " << i;
   }
 }
