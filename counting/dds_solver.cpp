@@ -38,6 +38,8 @@
 //     transposition tables without making new ones; a solve after it crashes): the shared library of Debian does that when it
 //     is loaded, a static build does not (a solve without it stops the program with
 //     "Memory::GetPtr: 0 vs. 0").
+//   - When SolveBoard rejects a deal it writes the deal to dump.txt in the current folder; the
+//     checks here (check_query) reject every such deal before DDS sees it.
 //   - Per call: CalcAllTables takes at most MAXNOOFTABLES deals with all five strains (it
 //     checks strains * deals <= MAXNOOFTABLES * DDS_STRAINS); SolveAllBoards and
 //     AnalyseAllPlaysBin at most MAXNOOFBOARDS boards.
