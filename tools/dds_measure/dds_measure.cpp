@@ -10,7 +10,9 @@
 // opening leads), and with the play (also the play analysis); the costs of the leads and of
 // the play are the differences. Per round it prints the CPU seconds of the process and the
 // wall seconds per deal, at the end the peak memory, and with --print every answer of the
-// last round (the others are contained in it).
+// last round (the others are contained in it). It fails (exit status 1) when a deal's best
+// opening lead or its play analysis before the first card disagrees with its table.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +162,22 @@ int main(int argc, char** argv) {
                   wall_used / deals);
     }
     std::printf("peak memory %ld kB\n", peak_memory_kb());
+    // The conventions agree with each other: the best opening lead and the value before the
+    // first card are the table's entry for the contract.
+    int inconsistent = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      const DdContract& c = *full[i].contract;
+      const int table = out[i].tricks[static_cast<int>(c.strain)][c.declarer];
+      int best_lead = 13;
+      for (const DdLead& l : out[i].leads) best_lead = std::min(best_lead, l.declarer_tricks);
+      if (out[i].leads.size() != 13 || best_lead != table ||
+          out[i].play_tricks.size() != full[i].play.size() + 1 || out[i].play_tricks[0] != table) {
+        std::printf("deal %zu: table %d, best lead %d, first play value %d\n", i, table,
+                    best_lead, out[i].play_tricks.empty() ? -1 : out[i].play_tricks[0]);
+        ++inconsistent;
+      }
+    }
+    if (inconsistent > 0) return 1;
     if (print) {
       for (int i = 0; i < deals; ++i) print_result(i, out[static_cast<std::size_t>(i)]);
     }
