@@ -35,9 +35,9 @@
 //   - DDS keeps its threads, scheduler and memory in globals, so one call runs at a time
 //     (one mutex here for all solvers), and its resources must be set with SetResources (or
 //     SetMaxThreads) before the first solve, and again after FreeMemory (which frees the
-//     transposition tables without making new ones; a solve after it crashes): the shared library of Debian does that when it
-//     is loaded, a static build does not (a solve without it stops the program with
-//     "Memory::GetPtr: 0 vs. 0").
+//     transposition tables without making new ones; a solve after it crashes): the shared library
+//     of Debian does that when it is loaded, a static build does not (a solve without it stops the
+//     program with "Memory::GetPtr: 0 vs. 0").
 //   - When SolveBoard rejects a deal it writes the deal to dump.txt in the current folder; the
 //     checks here (check_query) reject every such deal before DDS sees it.
 //   - Per call: CalcAllTables takes at most MAXNOOFTABLES deals with all five strains (it
@@ -199,8 +199,7 @@ void check_query(const DdQuery& query, std::size_t i) {
       throw_dds("AnalysePlay", RETURN_PLAY_FAULT, where + ": does not follow suit");
     }
     hands[seat][card.suit] &= static_cast<std::uint16_t>(~(1u << card.rank));
-    if (place == 0 ||
-        (card.suit == best.suit && card.rank > best.rank) ||
+    if (place == 0 || (card.suit == best.suit && card.rank > best.rank) ||
         (card.suit == trump && best.suit != trump)) {
       best = card;
       winner = seat;
@@ -212,8 +211,8 @@ void check_query(const DdQuery& query, std::size_t i) {
 // Runs `call` over `items` in parts of at most `per_call`. When DDS fails a part of several
 // items, each item of it is tried alone, so that the error names the query it belongs to.
 template <class Call>
-void in_parts(const std::string& name, const std::vector<std::size_t>& items,
-              std::size_t per_call, Call call) {
+void in_parts(const std::string& name, const std::vector<std::size_t>& items, std::size_t per_call,
+              Call call) {
   for (std::size_t start = 0; start < items.size(); start += per_call) {
     const std::size_t n = std::min(per_call, items.size() - start);
     const std::span<const std::size_t> part(items.data() + start, n);
@@ -225,10 +224,10 @@ void in_parts(const std::string& name, const std::vector<std::size_t>& items,
         if (own != RETURN_NO_FAULT) throw_dds(name, own, query_name(item));
       }
     }
-    throw_dds(name, code,
-              n == 1 ? query_name(part[0])
-                     : "queries " + std::to_string(part.front()) + " to " +
-                           std::to_string(part.back()));
+    throw_dds(
+        name, code,
+        n == 1 ? query_name(part[0])
+               : "queries " + std::to_string(part.front()) + " to " + std::to_string(part.back()));
   }
 }
 
@@ -390,7 +389,8 @@ void solve_plays(std::span<const DdQuery> queries, std::span<DdResult> out,
       d.trump = static_cast<int>(query.contract->strain);
       d.first = leader_of(*query.contract);
       for (int seat = 0; seat < 4; ++seat) {
-        for (int suit = 0; suit < 4; ++suit) d.remainCards[seat][suit] = query.deal.holdings[seat][suit];
+        for (int suit = 0; suit < 4; ++suit)
+          d.remainCards[seat][suit] = query.deal.holdings[seat][suit];
       }
       boards_in->target[k] = -1;
       boards_in->solutions[k] = 1;

@@ -38,7 +38,8 @@ inline bool operator==(const DdCard& a, const DdCard& b) {
 }
 
 struct DdDeal {
-  std::array<std::array<std::uint16_t, 4>, 4> holdings{};  // [seat][suit], bit (1 << rank) per card held
+  // [seat][suit], bit (1 << rank) per card held
+  std::array<std::array<std::uint16_t, 4>, 4> holdings{};
   int dealer = 0;      // seat
   int vulnerable = 0;  // 0 nobody, 1 both, 2 NS only, 3 EW only
 };
@@ -54,7 +55,9 @@ struct DdContract {
 struct DdQuery {
   DdDeal deal;
   std::optional<DdContract> contract;  // none: passed out, or no contract played at this table
-  std::vector<DdCard> play;            // cards as played, trick by trick, each trick from its leader; empty without a play record; fewer than 52 after a claim
+  // Cards as played, trick by trick, each trick from its leader; empty without a play record;
+  // fewer than 52 after a claim.
+  std::vector<DdCard> play;
 };
 
 struct DdLead {
@@ -63,8 +66,9 @@ struct DdLead {
 };  // declarer's double-dummy tricks after this opening lead
 
 struct DdResult {
-  std::array<std::array<std::uint8_t, 4>, 5> tricks{};  // [strain][declarer seat]: tricks that declarer makes in that strain
-  int par_score_ns = 0;                                  // par score from North-South's side
+  // [strain][declarer seat]: tricks that declarer makes in that strain
+  std::array<std::array<std::uint8_t, 4>, 5> tricks{};
+  int par_score_ns = 0;  // par score from North-South's side
   // The par contracts, one entry per contract and declarer: level, strain (S H D C, N for
   // notrump), "X" when doubled, the declarer's seat (N E S W), then "+n" for overtricks or
   // "-n" for undertricks when it does not make exactly: "4SN" (4 spades by North, just made),
@@ -84,19 +88,21 @@ struct DdResult {
 class DoubleDummySolver {
  public:
   virtual ~DoubleDummySolver() = default;
-  // Solves every query; out[i] belongs to queries[i]. Throws std::runtime_error with DDS's error text on a solver error (e.g. an illegal deal or a play that does not follow suit).
-  // out must be as long as queries (std::invalid_argument otherwise). A deal must give each
-  // seat 13 cards; a play record must follow the rules (each card held by the seat whose turn
-  // it is, following suit when it can).
+  // Solves every query; out[i] belongs to queries[i]. Throws std::runtime_error with DDS's error
+  // text on a solver error (e.g. an illegal deal or a play that does not follow suit). out must be
+  // as long as queries, and a dealer, vulnerability or contract out of range, or a play record
+  // without a contract, throw std::invalid_argument. A deal must give each seat 13 cards; a play
+  // record must follow the rules (each card held by the seat whose turn it is, following suit
+  // when it can).
   virtual void solve(std::span<const DdQuery> queries, std::span<DdResult> out) = 0;
 };
 
-// The real solver: DDS with at most `threads` threads (0: one per core) and at most `max_memory_mb` MB.
-// DDS's memory is its transposition tables, about 30 MB per thread at the least and 160 MB at
-// the most; with too little memory for `threads` threads DDS runs fewer. The tables stay
-// within max_memory_mb (measured on 40 random deals at 15 threads: a peak of the whole
-// process of 102 MB with 100, 170 MB with 300, 550 MB with 1000; 1.4 GB unbounded) and are
-// given back at the end of every solve call. max_memory_mb below
-// 32, or threads below 0, throws std::invalid_argument. DDS is one per process: solvers made
+// The real solver: DDS with at most `threads` threads (0: one per core) and at most
+// `max_memory_mb` MB. DDS's memory is its transposition tables, 30 MB per thread at the least
+// and 160 MB at the most; with too little memory for `threads` threads DDS runs fewer. The
+// tables stay within max_memory_mb and are given back at the end of every solve call
+// (measured on 40 random deals with 15 threads, the peak of the whole process: 102 MB with
+// 100, 170 MB with 300, 550 MB with 1000, and 1.4 GB without a bound). max_memory_mb below 32,
+// or threads below 0, throws std::invalid_argument. DDS is one per process: the solvers made
 // here share it, and their solve calls run one at a time.
 std::unique_ptr<DoubleDummySolver> make_dds_solver(int threads, int max_memory_mb);

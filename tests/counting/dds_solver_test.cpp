@@ -121,11 +121,11 @@ TEST(DdsSolver, EachHandOneSuitTableParLeadsAndAWholePlay) {
   passed.deal = deal_of(kFourSuits, E, 1);
 
   const std::vector<DdResult> out = solve({played, passed});
-  const Table expected = {{{13, 0, 13, 0},    // spades: North's
-                           {0, 13, 0, 13},    // hearts: East's
-                           {13, 0, 13, 0},    // diamonds: South's
-                           {0, 13, 0, 13},    // clubs: West's
-                           {0, 0, 0, 0}}};    // notrump: the opening leader's
+  const Table expected = {{{13, 0, 13, 0},  // spades: North's
+                           {0, 13, 0, 13},  // hearts: East's
+                           {13, 0, 13, 0},  // diamonds: South's
+                           {0, 13, 0, 13},  // clubs: West's
+                           {0, 0, 0, 0}}};  // notrump: the opening leader's
   EXPECT_EQ(table_of(out[0]), expected);
   EXPECT_EQ(table_of(out[1]), expected);
 
@@ -154,7 +154,9 @@ TEST(DdsSolver, EachHandOneSuitTableParLeadsAndAWholePlay) {
 // East's hearts; East's twelve hearts likewise. South's and West's thirteen trumps win every
 // trick. So North-South make 7D and East-West 7C; over 7D East-West's cheapest sacrifice is 7H,
 // one down (twelve tricks, by East or West), and North-South can outbid it only with 7S or
-// 7NT, which go down. Par: 7H doubled by East-West, one down, for North-South.
+// 7NT, which go down. Par: 7H doubled by East-West, one down, for North-South. At notrump the
+// opening leader's side runs its suit; a lone 2 of North or East makes the one trick of the
+// other side when North or West declares.
 TEST(DdsSolver, ParIsASacrificeAndFollowsTheVulnerability) {
   const std::string hands = "AKQJT9876543.2.. 2.AKQJT9876543.. ..AKQJT98765432. ...AKQJT98765432";
   DdQuery ns_vulnerable;
@@ -163,11 +165,11 @@ TEST(DdsSolver, ParIsASacrificeAndFollowsTheVulnerability) {
   ew_vulnerable.deal = deal_of(hands, N, 3);
 
   const std::vector<DdResult> out = solve({ns_vulnerable, ew_vulnerable});
-  const Table expected = {{{12, 1, 12, 1},   // spades
-                           {1, 12, 1, 12},   // hearts
-                           {13, 0, 13, 0},   // diamonds
-                           {0, 13, 0, 13},   // clubs
-                           {1, 0, 0, 1}}};   // notrump
+  const Table expected = {{{12, 1, 12, 1},  // spades
+                           {1, 12, 1, 12},  // hearts
+                           {13, 0, 13, 0},  // diamonds
+                           {0, 13, 0, 13},  // clubs
+                           {1, 0, 0, 1}}};  // notrump
   EXPECT_EQ(table_of(out[0]), expected);
   // East-West not vulnerable: one down doubled is 100; vulnerable, 200.
   EXPECT_EQ(out[0].par_score_ns, 100);
@@ -207,7 +209,8 @@ TEST(DdsSolver, AnImpossibleDealOrAnIllegalPlayThrowsWithDdsText) {
     solve({fine, twice});
     ADD_FAILURE() << "no error for a card held twice";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("Cards duplicated"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("Cards duplicated"), std::string::npos)
+        << error.what();
     EXPECT_NE(std::string(error.what()).find("query 1"), std::string::npos) << error.what();
   }
 

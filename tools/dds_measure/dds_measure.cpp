@@ -22,6 +22,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// psapi.h needs windows.h before it.
 #include <psapi.h>
 #else
 #include <sys/resource.h>
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
       for (const DdLead& l : out[i].leads) best_lead = std::min(best_lead, l.declarer_tricks);
       if (out[i].leads.size() != 13 || best_lead != table ||
           out[i].play_tricks.size() != full[i].play.size() + 1 || out[i].play_tricks[0] != table) {
-        std::printf("deal %zu: table %d, best lead %d, first play value %d\n", i, table,
-                    best_lead, out[i].play_tricks.empty() ? -1 : out[i].play_tricks[0]);
+        std::printf("deal %zu: table %d, best lead %d, first play value %d\n", i, table, best_lead,
+                    out[i].play_tricks.empty() ? -1 : out[i].play_tricks[0]);
         ++inconsistent;
       }
     }
