@@ -21,11 +21,11 @@ if(NOT KAARTLENS_DDS_INCLUDE_DIR OR NOT KAARTLENS_DDS_LIBRARY)
     "package libdds-dev (tools/setup demo does), or set KAARTLENS_DDS_INCLUDE_DIR and "
     "KAARTLENS_DDS_LIBRARY.")
 endif()
-file(STRINGS ${KAARTLENS_DDS_INCLUDE_DIR}/dds/dll.h KAARTLENS_DDS_VERSIE_REGEL
+file(STRINGS ${KAARTLENS_DDS_INCLUDE_DIR}/dds/dll.h KAARTLENS_DDS_VERSION_LINE
   REGEX "^#define DDS_VERSION ")
-if(NOT KAARTLENS_DDS_VERSIE_REGEL MATCHES "DDS_VERSION 20900")
+if(NOT KAARTLENS_DDS_VERSION_LINE MATCHES "DDS_VERSION 20900")
   message(WARNING "${KAARTLENS_DDS_INCLUDE_DIR}/dds/dll.h is not DDS 2.9.0 "
-    "(${KAARTLENS_DDS_VERSIE_REGEL}); Kaartlens is tested with Debian 12's libdds-dev 2.9.0.")
+    "(${KAARTLENS_DDS_VERSION_LINE}); Kaartlens is tested with Debian 12's libdds-dev 2.9.0.")
 endif()
 # Linked "as needed": a program gets libdds.so only when it calls DDS. Loading Debian's
 # libdds.so runs its constructor, SetMaxThreads(0), which sets up DDS's memory for a thread per

@@ -14,41 +14,41 @@ set(KAARTLENS_DDS_SOURCE_DIR "" CACHE PATH
   "An unpacked DDS 2.9.0 source tree to use instead of fetching one (empty: fetch)")
 
 if(KAARTLENS_DDS_SOURCE_DIR)
-  set(kaartlens_dds_bron ${KAARTLENS_DDS_SOURCE_DIR})
+  set(kaartlens_dds_dir ${KAARTLENS_DDS_SOURCE_DIR})
 else()
-  set(kaartlens_dds_bron ${KAARTLENS_DDS_FETCH_DIR}/source)
-  if(NOT EXISTS ${kaartlens_dds_bron}/.kaartlens-dds)
+  set(kaartlens_dds_dir ${KAARTLENS_DDS_FETCH_DIR}/source)
+  if(NOT EXISTS ${kaartlens_dds_dir}/.kaartlens-dds)
     message(STATUS "DDS: fetching Debian's source package dds 2.9.0 into ${KAARTLENS_DDS_FETCH_DIR}")
     execute_process(
       COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dds-source ${KAARTLENS_DDS_FETCH_DIR}
-      RESULT_VARIABLE kaartlens_dds_fout)
-    if(kaartlens_dds_fout)
+      RESULT_VARIABLE kaartlens_dds_failed)
+    if(kaartlens_dds_failed)
       message(FATAL_ERROR "tools/dds-source could not fetch the DDS sources (see above). On "
         "Debian 12 run tools/setup ci (deb-src entry, dpkg-dev), or set "
         "KAARTLENS_DDS_SOURCE_DIR to an unpacked dds 2.9.0 tree.")
     endif()
   endif()
-  file(STRINGS ${kaartlens_dds_bron}/.kaartlens-dds kaartlens_dds_soort LIMIT_COUNT 2)
-  list(GET kaartlens_dds_soort 1 kaartlens_dds_soort)
-  message(STATUS "DDS for Windows: ${kaartlens_dds_soort}")
+  file(STRINGS ${kaartlens_dds_dir}/.kaartlens-dds kaartlens_dds_kind LIMIT_COUNT 2)
+  list(GET kaartlens_dds_kind 1 kaartlens_dds_kind)
+  message(STATUS "DDS for Windows: ${kaartlens_dds_kind}")
 endif()
 
 # The library's sources, as its own Makefiles list them.
-file(READ ${kaartlens_dds_bron}/src/Makefiles/sources.txt kaartlens_dds_lijst)
-string(REGEX MATCHALL "[A-Za-z]+\\.cpp" kaartlens_dds_namen "${kaartlens_dds_lijst}")
-set(kaartlens_dds_bronnen "")
-foreach(bestand ${kaartlens_dds_namen})
-  list(APPEND kaartlens_dds_bronnen ${kaartlens_dds_bron}/src/${bestand})
+file(READ ${kaartlens_dds_dir}/src/Makefiles/sources.txt kaartlens_dds_list)
+string(REGEX MATCHALL "[A-Za-z]+\\.cpp" kaartlens_dds_names "${kaartlens_dds_list}")
+set(kaartlens_dds_sources "")
+foreach(file_name ${kaartlens_dds_names})
+  list(APPEND kaartlens_dds_sources ${kaartlens_dds_dir}/src/${file_name})
 endforeach()
-list(LENGTH kaartlens_dds_bronnen kaartlens_dds_aantal)
-if(kaartlens_dds_aantal LESS 20 OR NOT EXISTS ${kaartlens_dds_bron}/include/dll.h)
-  message(FATAL_ERROR "${kaartlens_dds_bron} does not look like the DDS 2.9.0 sources")
+list(LENGTH kaartlens_dds_sources kaartlens_dds_count)
+if(kaartlens_dds_count LESS 20 OR NOT EXISTS ${kaartlens_dds_dir}/include/dll.h)
+  message(FATAL_ERROR "${kaartlens_dds_dir} does not look like the DDS 2.9.0 sources")
 endif()
 # dds.cpp holds only DllMain, which a static library never gets called; the program calls
 # SetResources itself before its first solve (counting/dds_solver.cpp).
-list(FILTER kaartlens_dds_bronnen EXCLUDE REGEX "/dds\\.cpp$")
+list(FILTER kaartlens_dds_sources EXCLUDE REGEX "/dds\\.cpp$")
 
-add_library(kaartlens_dds_windows STATIC ${kaartlens_dds_bronnen})
+add_library(kaartlens_dds_windows STATIC ${kaartlens_dds_sources})
 # Threading: DDS_THREADS_STL, DDS's std::thread backend. The posix variant of mingw-w64's g++
 # (cmake/mingw-w64.cmake) implements std::thread and std::mutex on winpthreads, which -static
 # links into the program; DDS's ThreadMgr needs std::mutex whatever the backend, which is why
@@ -63,7 +63,7 @@ find_package(Threads REQUIRED)
 target_link_libraries(kaartlens_dds_windows PUBLIC Threads::Threads)
 
 # Consumers include <dds/dll.h>, as on Linux (Debian installs /usr/include/dds/dll.h).
-set(kaartlens_dds_kop ${CMAKE_BINARY_DIR}/_deps/dds-include)
-configure_file(${kaartlens_dds_bron}/include/dll.h ${kaartlens_dds_kop}/dds/dll.h COPYONLY)
-target_include_directories(kaartlens_dds_windows INTERFACE ${kaartlens_dds_kop})
+set(kaartlens_dds_include ${CMAKE_BINARY_DIR}/_deps/dds-include)
+configure_file(${kaartlens_dds_dir}/include/dll.h ${kaartlens_dds_include}/dds/dll.h COPYONLY)
+target_include_directories(kaartlens_dds_windows INTERFACE ${kaartlens_dds_include})
 add_library(kaartlens::dds ALIAS kaartlens_dds_windows)
