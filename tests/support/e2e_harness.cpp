@@ -126,7 +126,7 @@ std::string menu_screen() {
          "Invoer : ";
 }
 
-std::string batch_summary(int files, int boards) {
+std::string batch_summary(int files, int boards, bool double_dummy) {
   std::string heading = "\n\n" + std::to_string(files) + (files == 1 ? " bestand" : " bestanden") +
                         " succesvol geconverteerd - " + std::to_string(boards) + " spellen.\n";
   return heading +
@@ -139,6 +139,8 @@ std::string batch_summary(int files, int boards) {
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
-         "telling -> 'overzicht.html'.\n"
+         "telling -> 'overzicht.html'.\n" +
+         (double_dummy ? "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n"
+                       : "") +
          "\n";
 }
