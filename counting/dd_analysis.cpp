@@ -44,7 +44,7 @@ void DoubleDummyAnalysis::want(const Board& board) {
 }
 
 void DoubleDummyAnalysis::append_to_cache(const std::string& lines) {
-  std::ofstream file(fs_path(cache_path_), std::ios::binary | std::ios::app);
+  std::ofstream file(fs_path(cache_path_), std::ios::app);  // text: CR LF on Windows
   if (!file) stop_at_file(stop_code(FileStop::output_not_opened), cache_path_, errno);
   if (cut_end_) file << '\n';
   cut_end_ = false;
