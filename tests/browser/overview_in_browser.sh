@@ -35,6 +35,9 @@ done
   missing puppeteer-core "npm package, in tests/browser/node_modules"
 
 source "$source_dir/tests/support/script_helpers.sh"
+# The batches run without the double-dummy analysis, which the page does not show and which
+# would take most of the test's time.
+export KAARTLENS_DD=0
 
 # A batch in the folder $1 (made when missing) over the pages there, with partnership minimum
 # $2 in the settings file (the default file when empty).
