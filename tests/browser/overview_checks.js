@@ -5,9 +5,10 @@
 // - every board of every session, opened from the sessions table: the points beside each hand
 //   are those of the deal, the centre names the vulnerability, and stepping through the play
 //   to its last trick leaves in each hand the cards of the deal that it has not played yet;
-//   each trick's leader is the seat of the first card of its line on the page (which lists
-//   the cards as played), and a board played to the last trick gives the declaring side the
-//   tricks of its result; a session lists its boards in board order;
+//   each trick's leader is the seat of the first card of its line on the page (the example
+//   and the generated pages list a trick's cards in the order they were played), and a board
+//   played to the last trick gives the declaring side the tricks of its result; a session
+//   lists its boards in board order;
 // - the example batch: a fragment opens a row and a board in it, the row lists as many boards
 //   as it counts; the arrow keys step through the play; an alerted call says "gealerteerd";
 //   a session of anneke and pdekker, below the minimum, opens with its boards and one of them,
