@@ -24,26 +24,13 @@ namespace {
 constexpr int kSolverThreads = 0;
 constexpr int kSolverMemoryMb = 900;
 
-// The pages' boards, wanted by the analysis; the reading of a page ends at its first stop.
+// The pages' boards, wanted by the analysis.
 void want_every_board(Program& prog) {
-  std::ostringstream quiet;  // the page reader echoes lower-case "spel" lines
   for (const std::string& page_file : prog.choice.page_list) {
-    try {
-      std::string content;
-      int error = 0;
-      if (!read_whole_file(page_file, content, error)) continue;
-      LineTable lines;
-      Session session;
-      std::string session_file;
-      read_page_from_text(lines, session, std::move(content));
-      parse_header(PageSource{quiet, page_file, true}, lines, session, session_file);
-      if (session.pass_over) continue;
-      PageBoards boards(lines, session, quiet);
-      Board board;
-      while (boards.next(board)) prog.dd->want(board);
-    } catch (const FatalError&) {
-      // The batch meets the same stop when it counts the page.
-    }
+    std::string content;
+    int error = 0;
+    if (read_whole_file(page_file, content, error))
+      want_boards_of_page(*prog.dd, std::move(content), page_file);
   }
 }
 
@@ -55,6 +42,24 @@ std::string time_left(double seconds) {
 }
 
 }  // namespace
+
+void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
+                         const std::string& page_file) {
+  std::ostringstream quiet;  // the page reader echoes lower-case "spel" lines
+  try {
+    LineTable lines;
+    Session session;
+    std::string session_file;
+    read_page_from_text(lines, session, std::move(content));
+    parse_header(PageSource{quiet, page_file, true}, lines, session, session_file);
+    if (session.pass_over) return;
+    PageBoards boards(lines, session, quiet);
+    Board board;
+    while (boards.next(board)) dd.want(board);
+  } catch (const FatalError&) {
+    // The batch meets the same stop when it counts the page.
+  }
+}
 
 bool double_dummy_switched_off() {
   const char* value = std::getenv("KAARTLENS_DD");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 struct Program;
 class DoubleDummyAnalysis;
@@ -15,6 +16,11 @@ bool double_dummy_switched_off();
 // The analysis of a batch with the real solver and the cache in data, or none when switched
 // off.
 std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis();
+
+// The boards of the page whose file holds `content`, read as the batch reads them, wanted by
+// `dd`, up to the page's end or its first stop.
+void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
+                         const std::string& page_file);
 
 // Reads every page of prog.choice.page_list as the batch will, wants every board of it in
 // prog.dd and solves the missing ones. A page that cannot be read, is passed over or stops is
