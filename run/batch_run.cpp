@@ -14,13 +14,14 @@
 #include "counting/data_folder.h"
 #include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
+#include "run/double_dummy_run.h"
 #include "run/page_loop.h"
 #include "run/program.h"
 
 namespace {
 
 // `gone`: the pages that the ledger listed before the batch and the folder no longer holds.
-void write_summary(const RunState& run, int gone) {
+void write_summary(const RunState& run, int gone, bool double_dummy) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
@@ -40,7 +41,10 @@ void write_summary(const RunState& run, int gone) {
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
-         "telling -> 'overzicht.html'.\n\n";
+         "telling -> 'overzicht.html'.\n";
+  if (double_dummy)
+    con << "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n";
+  con << '\n';
 }
 
 }  // namespace
@@ -59,10 +63,11 @@ std::vector<std::string> write_page_list() {
 void batch_run(Program& prog) {
   RunState& run = prog.run;
   // Partnership totals never span more than one batch: the ledger and the partnership files
-  // begin afresh, before the reports change anything (a stored file that cannot be read stops
+  // begin afresh, before anything else changes (a stored file that cannot be read stops
   // first), what they replace kept in data/vorige.
   const int gone =
       begin_batch_counting(prog.ledger, prog.tallies, *prog.files, prog.choice.page_list);
+  analyse_double_dummy(prog);
   for (auto& w : run.writers) w->begin_batch();
   for (const std::string& name : prog.choice.page_list) {
     prog.page.page_file = name;
@@ -73,5 +78,5 @@ void batch_run(Program& prog) {
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);
-  write_summary(run, gone);
+  write_summary(run, gone, prog.dd != nullptr);
 }

@@ -79,7 +79,7 @@ void process_page(Program& prog) {
     ++run.total_boards;
     page.boards = boards.count();
     const BoardResult result =
-        count_board(prog.board, prog.session, prog.facts, prog.cat, prog.tallies);
+        count_board(prog.board, prog.session, prog.facts, prog.cat, prog.tallies, prog.dd.get());
     // A partnership new on the page gets its table from the ledger before a writer sees it.
     if (result.partnership && !prog.tallies.page.list[*result.partnership].derived)
       derive_partnerships(prog.tallies, prog.ledger, *prog.files);

@@ -18,6 +18,7 @@
 #include "counting/ledger.h"
 #include "counting/partnership_file.h"
 #include "run/batch_run.h"
+#include "run/double_dummy_run.h"
 #include "run/menu.h"
 #include "run/run_writers.h"
 #include "run/single_file_run.h"
@@ -75,7 +76,9 @@ int kaartlens_main(Program& prog) {
     folder_is_ours = true;
     start_up(prog.cat, run.con);
     if (!run_menu(prog)) return 0;
-    run.writers = run_writers(prog.choice.mode, prog.cat, run.con);
+    if (prog.choice.mode != RunMode::single_file) prog.dd = make_double_dummy_analysis();
+    run.writers =
+        run_writers(prog.choice.mode, prog.cat, run.con, Storage::files, prog.dd != nullptr);
     if (prog.choice.mode == RunMode::single_file) {
       single_file_run(prog);
     } else {

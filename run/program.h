@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "base/platform.h"
 #include "counting/catalogue.h"
+#include "counting/dd_analysis.h"
 #include "counting/facts.h"
 #include "counting/ledger.h"
 #include "counting/tallies.h"
@@ -28,6 +29,8 @@ struct Program {
   Tallies tallies;
   Ledger ledger;
   TestHook hook;
+  // The double-dummy analysis of a batch; none in a single-file run or when switched off.
+  std::unique_ptr<DoubleDummyAnalysis> dd;
   // The file operations of the counting's commit (base/platform.h); tests put their own here.
   std::unique_ptr<FileSystem> files = std::make_unique<DiskFileSystem>();
 };
