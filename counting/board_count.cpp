@@ -1,8 +1,8 @@
 #include "counting/board_count.h"
 
 #include "counting/analysis.h"
-#include "counting/dd_analysis.h"
 #include "counting/catalogue.h"
+#include "counting/dd_analysis.h"
 #include "counting/ledger.h"
 #include "counting/partnership_file.h"
 #include "counting/tallies.h"

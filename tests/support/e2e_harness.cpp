@@ -173,7 +173,8 @@ std::string batch_summary(int files, int boards, bool double_dummy) {
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
          "telling -> 'overzicht.html'.\n" +
-         (double_dummy ? "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n"
-                       : "") +
+         (double_dummy
+              ? "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n"
+              : "") +
          "\n";
 }
