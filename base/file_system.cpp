@@ -1,6 +1,6 @@
 // The file system itself behind the seam FileSystem (base/platform.h): streams of the
-// standard library on the paths fs_path gives, and the platform's own calls for syncing,
-// replacing and swapping files.
+// standard library on the paths fs_path gives, and the platform's own calls for syncing and
+// replacing files.
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -45,15 +45,6 @@ bool DiskFileSystem::write(const std::string& path, std::string_view content, bo
   std::ofstream f(fs_path(path), text ? std::ios::out | std::ios::trunc
                                       : std::ios::out | std::ios::trunc | std::ios::binary);
   if (!f.is_open()) return failed();
-  if (!write_stream(f, content)) return false;
-  f.close();
-  return !f.fail() || failed();
-}
-
-bool DiskFileSystem::overwrite(const std::string& path, std::string_view content) {
-  errno = 0;
-  std::ofstream f(fs_path(path), std::ios::in | std::ios::out | std::ios::binary);
-  if (!f.is_open()) return write(path, content, false);
   if (!write_stream(f, content)) return false;
   f.close();
   return !f.fail() || failed();
@@ -110,10 +101,6 @@ bool DiskFileSystem::sync_folder(const std::string& path) {
 
 bool DiskFileSystem::put_in_place(const std::string& temporary, const std::string& target) {
   return ::put_in_place(fs_path(temporary), fs_path(target));
-}
-
-bool DiskFileSystem::swap(const std::string& temporary, const std::string& target) {
-  return swap_files(fs_path(temporary), fs_path(target));
 }
 
 bool DiskFileSystem::remove(const std::string& path) {

@@ -47,15 +47,6 @@ std::string text_of_file_name(const std::filesystem::path& name);
 // access, ENOSPC for a full disk, EIO otherwise).
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
-// Whether swap_files can swap files on this platform at all (Linux: renameat2 with
-// RENAME_EXCHANGE); where it cannot, a replace never keeps its temporary file.
-bool can_swap();
-
-// Swaps the files `temporary` and `target` in one step, so that `target` holds what `temporary`
-// held and the other way round. False when they cannot be swapped (no such call, a file
-// system without it, `target` missing); both are then as they were.
-bool swap_files(const std::filesystem::path& temporary, const std::filesystem::path& target);
-
 // While it lives, text written to std::cout or std::cerr that goes to a Windows console window
 // shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
 // UTF-8 and in the ANSI code page both show right whatever the console's code page. A stream
@@ -128,9 +119,6 @@ class FileSystem {
   // Creates or empties `path` and writes `content` into it, in text mode when `text` is set
   // (CR LF line ends on Windows), and closes it.
   virtual bool write(const std::string& path, std::string_view content, bool text) = 0;
-  // Writes `content` over the start of `path` in binary without emptying it first (made when
-  // missing): a kept file of the same size keeps its blocks.
-  virtual bool overwrite(const std::string& path, std::string_view content) = 0;
   // Appends `content` in text mode to `path`, made when missing; the file stays open for the
   // next append until close().
   virtual bool append(const std::string& path, std::string_view content) = 0;
@@ -142,9 +130,8 @@ class FileSystem {
   // sync_file and sync_folder.
   virtual bool sync(const std::string& path) = 0;
   virtual bool sync_folder(const std::string& path) = 0;
-  // put_in_place and swap_files.
+  // put_in_place.
   virtual bool put_in_place(const std::string& temporary, const std::string& target) = 0;
-  virtual bool swap(const std::string& temporary, const std::string& target) = 0;
   // Removes the file `path`; true when nothing is there afterwards.
   virtual bool remove(const std::string& path) = 0;
   // Makes the folder `path`; true when it is there afterwards.
@@ -158,14 +145,12 @@ class DiskFileSystem : public FileSystem {
   ~DiskFileSystem() override;
   bool read(const std::string& path, std::string& content) override;
   bool write(const std::string& path, std::string_view content, bool text) override;
-  bool overwrite(const std::string& path, std::string_view content) override;
   bool append(const std::string& path, std::string_view content) override;
   bool open_to_append(const std::string& path) override;
   bool close(const std::string& path) override;
   bool sync(const std::string& path) override;
   bool sync_folder(const std::string& path) override;
   bool put_in_place(const std::string& temporary, const std::string& target) override;
-  bool swap(const std::string& temporary, const std::string& target) override;
   bool remove(const std::string& path) override;
   bool make_folder(const std::string& path) override;
 

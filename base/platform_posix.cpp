@@ -14,11 +14,6 @@
 
 #include "base/platform.h"
 
-#ifdef __linux__
-#include <fcntl.h>
-#include <stdio.h>
-#endif
-
 std::filesystem::path fs_path(std::string_view text) {
   return std::filesystem::path(std::string(text));
 }
@@ -31,24 +26,6 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
   std::error_code error;
   std::filesystem::rename(temporary, target, error);
   return !error;
-}
-
-bool can_swap() {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-  return true;
-#else
-  return false;
-#endif
-}
-
-bool swap_files(const std::filesystem::path& temporary, const std::filesystem::path& target) {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-  return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
-#else
-  static_cast<void>(temporary);
-  static_cast<void>(target);
-  return false;
-#endif
 }
 
 // A file system that has nothing to sync for such a file answers EINVAL: nothing is lost.

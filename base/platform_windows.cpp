@@ -135,14 +135,6 @@ bool sync_folder(const std::filesystem::path&) {
   return true;
 }
 
-bool can_swap() {
-  return false;
-}
-
-bool swap_files(const std::filesystem::path&, const std::filesystem::path&) {
-  return false;
-}
-
 namespace {
 
 // Points `stream` at the console behind the standard handle `which`, when there is one.

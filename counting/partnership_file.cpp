@@ -85,22 +85,6 @@ void replace_stored(FileSystem& files, const std::string& target, std::string_vi
   if (!files.put_in_place(temporary, target)) fail(FileStop::output_not_in_place, target);
 }
 
-// The same in a batch, which replaces a partnership file once per page, without a sync: the
-// temporary is written over in place and swapped with the file, so that it is kept for the next
-// page and no replace creates or removes a file. On ext4 that saves most of the cost of a
-// replace, as removing a file frees and discards its blocks, and renaming over a file writes the
-// new one out at once. Where no swap is possible (the file's first page, Windows), a plain
-// replace. The batch removes the kept temporaries at its end.
-void replace_in_batch(FileSystem& files, const std::string& target, std::string_view bytes) {
-  const std::string temporary = temporary_path(target);
-  check(files.overwrite(temporary, bytes), FileStop::output_incomplete, temporary);
-  if (files.swap(temporary, target)) return;
-  if (files.put_in_place(temporary, target)) return;
-  const int error = errno;
-  files.remove(temporary);
-  stop_at_file(stop_code(FileStop::output_not_in_place), target, error);
-}
-
 // The first earlier record of the page's session for this partnership, or null; `match` tells
 // how it compares (SessionMatch::same_session wins over as_counted when there are several).
 const PageRecord* earlier_version(const LedgerContents& contents, const PageRecord& page,
@@ -258,15 +242,15 @@ void commit_page(Tallies& tallies, Ledger& ledger, FileSystem& files,
     }
     ledger.exists = true;
   }
-  // The partnership files follow the ledger; one that disagrees with it is rebuilt.
+  // The partnership files follow the ledger; one that disagrees with it is rebuilt. A batch
+  // keeps its tables and writes the files once, at its end.
   bool replaced = false;
   for (std::size_t i = 0; i < page.list.size(); ++i) {
     PartnershipTallies& p = page.list[i];
-    const std::string bytes = tallies_to_bytes(tables[i]);
     tallies.committed[p.record.partnership] = tables[i];
-    if (ledger.batch) {
-      if (p.outcome != PageOutcome::as_counted) replace_in_batch(files, p.path, bytes);
-    } else if (!p.file_read || p.file != bytes) {
+    if (ledger.batch) continue;
+    const std::string bytes = tallies_to_bytes(tables[i]);
+    if (!p.file_read || p.file != bytes) {
       replace_stored(files, p.path, bytes, true);
       replaced = true;
     }
@@ -329,13 +313,11 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
 }
 
 void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files) {
-  for (const auto& [name, table] : tallies.committed) {
-    const std::string temporary = temporary_path(data_path(name));
-    check(files.remove(temporary), FileStop::output_not_removed, temporary);
-  }
-  // The ledger on the disk, then the line that says the batch is done, on the disk too. The
-  // partnership files are not synced: they follow from the ledger, and one that a power cut
-  // spoilt is rebuilt from it at its next load.
+  // The partnership files, each written once. They are not synced: they follow from the
+  // ledger, and one that a power cut spoilt is rebuilt from it at its next load.
+  for (const auto& [name, table] : tallies.committed)
+    replace_stored(files, data_path(name), tallies_to_bytes(table), false);
+  // The ledger on the disk, then the line that says the batch is done, on the disk too.
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
   check(files.append(ledger_path(), kBatchDone), FileStop::stored_not_writable, ledger_path());
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());

@@ -51,7 +51,8 @@ void derive_partnerships(Tallies& tallies, const Ledger& ledger, FileSystem& fil
 // counted is not counted again (outcome as_counted); the same session changed replaces the
 // record of its earlier version (outcome replaced), the table becoming what it would be had that
 // version never been counted. The records go to the ledger in one append, then the partnership
-// files that differ from their tables are replaced. A single-file run syncs the ledger and the
+// files that differ from their tables are replaced (in a batch only its tables, in
+// tallies.committed: the files follow at its end). A single-file run syncs the ledger and the
 // files it replaced; after a batch that did not finish it commits nothing (outcome
 // unfinished_batch). Any file operation that fails stops with 40 at its file.
 void commit_page(Tallies& tallies, Ledger& ledger, FileSystem& files, const std::string& page_name);
@@ -64,8 +65,8 @@ void commit_page(Tallies& tallies, Ledger& ledger, FileSystem& files, const std:
 int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
                          const std::vector<std::string>& pages);
 
-// The batch's last page is committed: the temporaries kept for the swaps go, the ledger is
-// synced, and it ends with "batch klaar", synced too.
+// The batch's last page is committed: its partnership files are written (a batch writes each
+// once, at its end), the ledger is synced, and it ends with "batch klaar", synced too.
 void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files);
 
 // Closes the ledger if the run kept it open; 40 when its last bytes cannot be written.

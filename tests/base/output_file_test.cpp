@@ -11,15 +11,10 @@
 #include <string>
 
 #include "base/fatal.h"
-#include "base/platform.h"
 #include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
 #include "support/work_folder.h"
-
-#ifdef __linux__
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -97,38 +92,6 @@ TEST(ReplaceFile, KeepsTheOldFileWhenTheNewOneCannotBePutInPlace) {
     EXPECT_EQ(read_file("doel.dat"), "oud");
     EXPECT_EQ(names_here(), std::set<std::string>{"doel.dat"});
   }
-}
-
-TEST(ReplaceFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
-  // What a batch does with a partnership file once per page (counting/partnership_file.cpp):
-  // the temporary is written over in place and swapped with the file; where no swap is
-  // possible (no file yet, Windows) it is put in place.
-  WorkFolder folder;
-  folder.make_current();
-  DiskFileSystem files;
-  const auto replace = [&](const char* content) {
-    ASSERT_TRUE(files.overwrite("p.dat.tmp", content));
-    if (!files.swap("p.dat.tmp", "p.dat")) {
-      ASSERT_TRUE(files.put_in_place("p.dat.tmp", "p.dat"));
-    }
-  };
-  replace("een");  // no target yet
-  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
-  replace("twe");
-  replace("dri");
-  EXPECT_EQ(read_file("p.dat"), "dri");
-#ifdef __linux__
-  // Two files take turns: the target and the temporary holding the contents before.
-  EXPECT_EQ(read_file("p.dat.tmp"), "twe");
-  struct stat after, before;
-  ASSERT_EQ(stat("p.dat", &after), 0);
-  replace("vie");
-  ASSERT_EQ(stat("p.dat.tmp", &before), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(read_file("p.dat.tmp"), "dri");
-#endif
-  remove_temporary_files(".");
-  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
 }
 
 TEST(ReplaceFile, LeftoverTemporariesGoButNothingElse) {

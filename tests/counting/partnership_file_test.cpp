@@ -190,17 +190,19 @@ TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
   batch.page(jp, {50.0f, 60.5f});
   batch.page(jp, {40.0f, 70.25f});
   EXPECT_EQ(batch.tallies.session[0].count, 2.0f) << "the session table holds the last page only";
-  const Tally after_batch = record_in_file(partnership_file_name(jp), 0);
-  EXPECT_EQ(after_batch.count, 4.0f);
-  EXPECT_EQ(after_batch.score_sum, 220.75f);
-  EXPECT_EQ(after_batch.count_1, 4.0f);
+  EXPECT_EQ(batch.tallies.committed.at("Jansen_Pietersen_p.dat")[0].count, 4.0f);
+  EXPECT_FALSE(std::filesystem::exists(partnership_file_name(jp))) << "written at the end";
 
   // A single-file run builds on a batch only once the batch is done.
   Partnerships too_early(false);
   too_early.page(jp, {10.0f});
   EXPECT_EQ(too_early.tallies.page.list[0].outcome, PageOutcome::unfinished_batch);
-  EXPECT_EQ(record_in_file(partnership_file_name(jp), 0).count, 4.0f);
+  EXPECT_FALSE(std::filesystem::exists(partnership_file_name(jp)));
   batch.end_batch();
+  const Tally after_batch = record_in_file(partnership_file_name(jp), 0);
+  EXPECT_EQ(after_batch.count, 4.0f);
+  EXPECT_EQ(after_batch.score_sum, 220.75f);
+  EXPECT_EQ(after_batch.count_1, 4.0f);
   Partnerships next_run(false);  // a later run derives the file from the ledger before it adds
   next_run.page(jp, {10.0f});
   EXPECT_EQ(record_in_file(partnership_file_name(jp), 0).count, 5.0f);
@@ -279,6 +281,7 @@ TEST(PageOfPartnerships, APartnershipThatComesBackOnThePageKeepsItsBoards) {
   EXPECT_EQ(run.current_path(), partnership_file_name(ab));
   EXPECT_EQ(run.tallies.partnership_tallies()[0].count, 2.0f);
   run.end();
+  run.end_batch();
   EXPECT_EQ(record_in_file(partnership_file_name(ab), 0).score_sum, 4.0f);
   EXPECT_EQ(record_in_file(partnership_file_name(cd), 0).count, 1.0f);
   const LedgerContents ledger = parse_ledger(read_text(ledger_path()));

@@ -228,13 +228,9 @@ TEST(Commit, AnyFailingOperationStopsWith40AtItsFile) {
           }
         }
       }
-      // Only a swap may fail without a stop: the file is then put in place as a whole.
-      if (stopped == g.steps.size()) {
-        EXPECT_TRUE(what.starts_with("swap ")) << "no stop";
-      } else {
-        if (!g.steps[stopped].batch.empty() && ledger_of(data_files(folder)).batch_done) ++stopped;
-        for (std::size_t i = stopped; i < g.steps.size(); ++i) run_step(g.steps[i]);
-      }
+      ASSERT_LT(stopped, g.steps.size()) << "no stop";
+      if (!g.steps[stopped].batch.empty() && ledger_of(data_files(folder)).batch_done) ++stopped;
+      for (std::size_t i = stopped; i < g.steps.size(); ++i) run_step(g.steps[i]);
       EXPECT_EQ(data_files(folder), expected);
     }
   }

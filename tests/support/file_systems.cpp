@@ -31,14 +31,13 @@ void TestFileSystem::written(const std::string& path, bool anew) {
   }
 }
 
-void TestFileSystem::renamed(const std::string& from, const std::string& to, bool swapped) {
-  const auto f = unsynced_.find(from), t = unsynced_.find(to);
-  std::map<std::string, std::uintmax_t> moved;
-  if (f != unsynced_.end()) moved[to] = f->second;
-  if (swapped && t != unsynced_.end()) moved[from] = t->second;
+void TestFileSystem::renamed(const std::string& from, const std::string& to) {
+  const auto f = unsynced_.find(from);
+  const bool unsynced = f != unsynced_.end();
+  const std::uintmax_t size = unsynced ? f->second : 0;
   unsynced_.erase(from);
   unsynced_.erase(to);
-  unsynced_.merge(moved);
+  if (unsynced) unsynced_[to] = size;
 }
 
 void TestFileSystem::cut_power() {
@@ -58,12 +57,6 @@ bool TestFileSystem::write(const std::string& path, std::string_view content, bo
   return operation("write " + path, [&] {
     written(path, true);
     return disk_.write(path, content, text);
-  });
-}
-bool TestFileSystem::overwrite(const std::string& path, std::string_view content) {
-  return operation("overwrite " + path, [&] {
-    written(path, true);
-    return disk_.overwrite(path, content);
   });
 }
 bool TestFileSystem::append(const std::string& path, std::string_view content) {
@@ -90,14 +83,7 @@ bool TestFileSystem::sync_folder(const std::string& path) {
 bool TestFileSystem::put_in_place(const std::string& temporary, const std::string& target) {
   return operation("put_in_place " + temporary + " " + target, [&] {
     if (!disk_.put_in_place(temporary, target)) return false;
-    renamed(temporary, target, false);
-    return true;
-  });
-}
-bool TestFileSystem::swap(const std::string& temporary, const std::string& target) {
-  return operation("swap " + temporary + " " + target, [&] {
-    if (!disk_.swap(temporary, target)) return false;
-    renamed(temporary, target, true);
+    renamed(temporary, target);
     return true;
   });
 }

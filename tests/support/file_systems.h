@@ -32,14 +32,12 @@ class TestFileSystem : public FileSystem {
   explicit TestFileSystem(FileOperations& operations) : operations_(operations) {}
   bool read(const std::string& path, std::string& content) override;
   bool write(const std::string& path, std::string_view content, bool text) override;
-  bool overwrite(const std::string& path, std::string_view content) override;
   bool append(const std::string& path, std::string_view content) override;
   bool open_to_append(const std::string& path) override;
   bool close(const std::string& path) override;
   bool sync(const std::string& path) override;
   bool sync_folder(const std::string& path) override;
   bool put_in_place(const std::string& temporary, const std::string& target) override;
-  bool swap(const std::string& temporary, const std::string& target) override;
   bool remove(const std::string& path) override;
   bool make_folder(const std::string& path) override;
 
@@ -50,7 +48,7 @@ class TestFileSystem : public FileSystem {
 
   // Each file with bytes not yet synced, under its present name: the size it keeps at a cut.
   void written(const std::string& path, bool anew);
-  void renamed(const std::string& from, const std::string& to, bool swapped);
+  void renamed(const std::string& from, const std::string& to);
   void cut_power();
 
   FileOperations& operations_;
