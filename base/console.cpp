@@ -1,10 +1,11 @@
 #include "base/console.h"
 
+#include <limits>
 #include <utility>
 
 void wait_for_enter(Console& con) {
   con.out->flush();
-  con.in->get();
+  con.in->ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
 Utf16Buffer::Utf16Buffer(AnsiReader ansi, Writer write) : ansi_(ansi), write_(std::move(write)) {}

@@ -16,8 +16,9 @@ struct Console {
   std::ostream* err = &std::cerr;
 };
 
-// Waits for Enter: flushes the output, then reads one character from the input; returns at
-// once at end of input.
+// Waits for Enter: flushes the output, then reads and discards one whole line of the input, its
+// line end included, so that what was typed before Enter never reaches the next question;
+// returns at once at end of input.
 void wait_for_enter(Console& con);
 
 // A stream buffer that hands the program's text on as UTF-16, read by the rule of

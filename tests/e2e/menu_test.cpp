@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/e2e_harness.h"
+#include "support/expected_files.h"
 #include "support/platform.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
   const std::string list =
       "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
       "\n\nEnter om door te gaan....";
-  // The wait takes one character: here the empty line after "l", or the end of input.
+  // The wait takes a line: here the empty line after "l", or the end of input.
   for (const char* input : {"l\n\nL\n\ne\n", "l\n\nL"}) {
     E2eResult r = run_kaartlens(kEmptyFolder, input);
     EXPECT_EQ(r.out, menu_screen() + "\n" + list + menu_screen() + "\n" + list + menu_screen() +
@@ -81,6 +82,38 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
         << "input [" << input << "]";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.files.count("output/lijst.txt"), 1u);
+  }
+}
+
+TEST(Menu, AWaitTakesTheWholeLineSoNothingTypedBeforeEnterReachesTheMenu) {
+  // Text typed at a wait would otherwise reach the menu, and its line end alone starts a
+  // batch, which clears the partnership files of pages no longer in the folder.
+  const std::string list =
+      "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
+      "\n\nEnter om door te gaan....";
+  const std::string end = "\nProgramma beeindigd. \n";
+  const std::string tally = "data/jan.b_mieke_p.dat";
+  const struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    const char* input;
+    std::string out;
+  } cases[] = {
+      {"the L command's wait", {}, "l\ne\n", menu_screen() + "\n" + list + menu_screen() + end},
+      {"the wait after the settings file is rebuilt",
+       {{"Init_Kaartlens.csv", "parameter 1;24;;\n"}},
+       "ok\ne\n",
+       kRebuildMessage + menu_screen() + end},
+  };
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    auto files = g.files;
+    files[tally] = "tellingen van een eerdere pagina";
+    const E2eResult r = run_kaartlens(files, g.input);
+    EXPECT_EQ(r.out, g.out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.bytes.at(tally), "tellingen van een eerdere pagina");
+    EXPECT_EQ(r.files.count("data/dir.lst"), 0u) << "no batch ran";
   }
 }
 
