@@ -17,6 +17,7 @@
 #include "run/batch_run.h"
 #include "run/menu.h"
 #include "run/run_writers.h"
+#include "run/screen.h"
 #include "run/single_file_run.h"
 #include "run/stops.h"
 
@@ -82,8 +83,7 @@ int kaartlens_main(Program& prog) {
       batch_run(prog);
     }
     close_ledger(prog);
-    *run.con.out << "Enter om programma af te sluiten .... ";
-    wait_for_enter(run.con);
+    wait_before_closing(run.con);
     return 0;
   } catch (const FatalError& error) {
     stop = error;

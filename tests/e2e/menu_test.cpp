@@ -40,7 +40,7 @@ TEST(Menu, BatchCommandsInAnEmptyFolder) {
   }
 }
 
-TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
+TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndEndsTheProgram) {
   struct Case {
     const char* input;
     const char* message;
@@ -51,11 +51,15 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
       {"   \n", "Bestand   niet gevonden"},                    // only the first blank stays
       {"bb\n", "Bestand bb niet gevonden"},
   };
+  // The message stays on the screen until Enter, or the end of input; the status stays 0.
   for (const Case& c : cases) {
-    E2eResult r = run_kaartlens(kEmptyFolder, c.input);
-    EXPECT_EQ(r.out, menu_screen() + "\n" + c.message) << "input [" << c.input << "]";
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    for (const std::string after : {"", "\n", "e\n"}) {
+      E2eResult r = run_kaartlens(kEmptyFolder, c.input + after);
+      EXPECT_EQ(r.out, menu_screen() + "\n" + c.message + "\n" + kClose)
+          << "input [" << c.input << after << "]";
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.status, 0);
+    }
   }
 }
 
@@ -100,6 +104,10 @@ TEST(Menu, AWaitTakesTheWholeLineSoNothingTypedBeforeEnterReachesTheMenu) {
     std::string out;
   } cases[] = {
       {"the L command's wait", {}, "l\ne\n", menu_screen() + "\n" + list + menu_screen() + end},
+      {"the L command's wait, then a name",
+       {},
+       "l\ne b\nx.txt\n",
+       menu_screen() + "\n" + list + menu_screen() + "\nBestand x.txt niet gevonden\n" + kClose},
       {"the wait after the settings file is rebuilt",
        {{"Init_Kaartlens.csv", "parameter 1;24;;\n"}},
        "ok\ne\n",
