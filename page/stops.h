@@ -11,11 +11,10 @@
 
 enum class PageStop {
   // The page file and its kind. Each writes its own message before the stop.
-  page_not_found,              // the page file cannot be opened
   page_is_event_results,       // the first line is exactly "Toernooi" (the event's results)
   page_of_unknown_kind,        // a single-file run's page of no known kind
   page_unreadable_characters,  // a single-file run's UTF-16 page with a character cut in half
-  page_unreadable,             // a single-file run's page that exists but cannot be read
+  page_unreadable,             // a page that exists but cannot be opened or read
 
   // The page header. "_ontbreekt": the page ends before the line; "geen_": the line found
   // there is not the expected one.
@@ -122,7 +121,6 @@ enum class PageStop {
 
 inline constexpr StopRow<PageStop> kPageStops[] = {
     // The page file and its kind.
-    {PageStop::page_not_found, {0, "", "het bestand kan niet worden geopend"}},
     {PageStop::page_is_event_results,
      {0, "", "dit is de uitslag van het hele toernooi, niet je persoonlijk resultaat"}},
     {PageStop::page_of_unknown_kind,

@@ -397,8 +397,7 @@ std::vector<Case> cases() {
 const std::set<const StopCode*> kElsewhere = []() {
   std::set<const StopCode*> codes;
   for (AnyStop stop : std::initializer_list<AnyStop>{
-           page_not_found,     // a batch's page that cannot be read: BatchPageThatCannotBeRead
-           output_incomplete,  // write_failure_test.cpp
+           output_incomplete,         // write_failure_test.cpp
            output_not_readable_back,  // a list written that cannot be read back:
                                       // base/files_test.cpp
            totals_file_missing,       // a partnership file listed and then gone: no page does that

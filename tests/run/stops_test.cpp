@@ -27,7 +27,7 @@ std::vector<const StopCode*> codes(Name... names) {
 // other way round, one number at a time.
 const std::map<int, std::vector<const StopCode*>> kNamesPerNumber = {
     {0,
-     codes(page_not_found, page_is_event_results, page_of_unknown_kind, page_unreadable_characters,
+     codes(page_is_event_results, page_of_unknown_kind, page_unreadable_characters,
            settings_unreadable_characters, settings_parameter, settings_fields, settings_number)},
     {1, codes(trick_word_not_a_card, trick_too_many_cards, card_suit, totals_file_missing)},
     {2, codes(seat_letter)},
