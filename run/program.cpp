@@ -47,6 +47,14 @@ int read_test_stop() {
   return value ? text_to_int(value) : 0;
 }
 
+// `status`, or -1 when the console output could not all be written (standard output on a
+// full disk, or closed): a run whose messages were lost is no success.
+int status_after_console(Console& con, int status) {
+  con.out->flush();
+  con.err->flush();
+  return con.out->fail() || con.err->fail() ? -1 : status;
+}
+
 }  // namespace
 
 void write_error_report(Console& console, const FatalError& error) {
@@ -75,7 +83,7 @@ int kaartlens_main(Program& prog) {
     take_folder_lock(lock, run);
     folder_is_ours = true;
     start_up(prog.cat, run.con);
-    if (!run_menu(prog)) return 0;
+    if (!run_menu(prog)) return status_after_console(run.con, 0);
     run.writers = run_writers(prog.choice.mode, prog.cat, run.con);
     if (prog.choice.mode == RunMode::single_file) {
       single_file_run(prog);
@@ -84,7 +92,7 @@ int kaartlens_main(Program& prog) {
     }
     close_ledger(prog);
     wait_before_closing(run.con);
-    return 0;
+    return status_after_console(run.con, 0);
   } catch (const FatalError& error) {
     stop = error;
   } catch (...) {

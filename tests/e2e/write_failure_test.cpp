@@ -184,6 +184,40 @@ TEST(WriteFailure, SettingsRebuildOnAFullDiskKeepsTheUsersFile) {
   }
 }
 
+// Console output that cannot be written (standard output or standard error on a full device)
+// ends the run with status 255, however it ends otherwise.
+TEST(WriteFailure, ConsoleOutputThatCannotBeWrittenEndsWith255) {
+  const std::string page_like = "Spel 1 (N/Niemand)\n";
+  const struct Case {
+    const char* what;
+    std::string input;
+    bool output_full;  // standard output on /dev/full, else standard error
+  } cases[] = {
+      {"the menu's end", "e\n", true},
+      {"a mistyped name", "nergens.txt\n\n", true},
+      {"a single-file run", "toernooi_paren.txt\n\n", true},
+      {"a batch", "b\n\n", true},
+      {"a batch that names a page it passes over", "b\n\n", false},
+  };
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    WorkFolder w;
+    fill(w);
+    w.write("overgeslagen.txt", page_like);
+    const std::filesystem::path other = w.root() / "console";
+    const int status = g.output_full ? start_with_streams_to(w, g.input, "/dev/full", other)
+                                     : start_with_streams_to(w, g.input, other, "/dev/full");
+    EXPECT_EQ(status, 255);
+  }
+  // The same runs with the console written whole end with 0.
+  for (const Case& g : cases) {
+    WorkFolder w;
+    fill(w);
+    w.write("overgeslagen.txt", page_like);
+    EXPECT_EQ(start_with_streams_to(w, g.input, w.root() / "out", w.root() / "err"), 0) << g.what;
+  }
+}
+
 #else
 
 TEST(WriteFailure, NeedsPosixLinksAndMounts) {

@@ -74,6 +74,18 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
   return r;
 }
 
+#ifndef _WIN32
+int start_with_streams_to(const WorkFolder& folder, const std::string& input, const fs::path& out,
+                          const fs::path& err, int seconds) {
+  const fs::path in = folder.root() / "stdin";
+  write_file(in, input);
+  const int status = run_program(folder.folder(), in, out, err, seconds);
+  std::error_code ec;
+  fs::remove(in, ec);
+  return status;
+}
+#endif
+
 E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
                         int seconds) {
   E2eResult r = start_without_files(folder, input, seconds);

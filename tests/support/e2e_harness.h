@@ -40,6 +40,15 @@ E2eResult start_program(const WorkFolder& folder, const std::optional<std::strin
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
                               int seconds = 60);
 
+#ifndef _WIN32
+// start_without_files with standard output and standard error sent to `out` and `err` (a
+// device such as /dev/full, or a file) instead of files of their own; returns the exit status.
+// POSIX only.
+int start_with_streams_to(const WorkFolder& folder, const std::string& input,
+                          const std::filesystem::path& out, const std::filesystem::path& err,
+                          int seconds = 60);
+#endif
+
 // start_program in a fresh working folder that holds `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder; names read by name_as_path
 // in support/platform.h). The folder is removed
