@@ -383,8 +383,8 @@ std::vector<Case> cases() {
        i + "5: het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken",
        kSettingsError,
        true},
-      // The defaults go to a temporary file, which cannot take the folder's place.
-      {output_not_in_place,
+      // A settings file that cannot be read: a folder stands in its place.
+      {settings_unreadable,
        {{"Init_Kaartlens.csv/", ""}},
        40,
        " - Bestand Init_Kaartlens.csv: is een map",
@@ -397,7 +397,8 @@ std::vector<Case> cases() {
 const std::set<const StopCode*> kElsewhere = []() {
   std::set<const StopCode*> codes;
   for (AnyStop stop : std::initializer_list<AnyStop>{
-           output_incomplete,         // write_failure_test.cpp
+           output_incomplete,    // write_failure_test.cpp
+           output_not_in_place,  // write_failure_test.cpp: OverviewPageThatCannotBePutInPlace...
            output_not_readable_back,  // a list written that cannot be read back:
                                       // base/files_test.cpp
            totals_file_missing,       // a partnership file listed and then gone: no page does that

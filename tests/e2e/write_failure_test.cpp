@@ -180,6 +180,11 @@ TEST(WriteFailure, SettingsRebuildOnAFullDiskKeepsTheUsersFile) {
     EXPECT_EQ(u.status, 255);
     EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv"), own);
     EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv.bak"), free_pages == 0 ? "de vorige\n" : own);
+    // The earlier backup moves on only when the new one is complete.
+    EXPECT_EQ(u.bytes.count("Init_Kaartlens.csv.bak2"), free_pages == 0 ? 0u : 1u);
+    if (free_pages != 0) {
+      EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv.bak2"), "de vorige\n");
+    }
     for (const auto& [name, bytes] : u.bytes) EXPECT_FALSE(name.ends_with(".tmp")) << name;
   }
 }

@@ -41,6 +41,13 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
                               int seconds = 60);
 
 #ifndef _WIN32
+// start_program as a user whom permissions stop: this process's own user, or, for a process
+// of root (which reads and writes every file), the user nobody (through setpriv, with nobody's
+// own group and no other) after the working folder and everything in it are made nobody's.
+// Nothing when root finds no nobody or no setpriv. POSIX only.
+std::optional<E2eResult> start_program_unprivileged(const WorkFolder& folder,
+                                                    const std::string& input);
+
 // start_without_files with standard output and standard error sent to `out` and `err` (a
 // device such as /dev/full, or a file) instead of files of their own; returns the exit status.
 // POSIX only.
