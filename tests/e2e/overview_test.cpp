@@ -256,8 +256,11 @@ TEST(SessionOverview, NamesInUtf8FillTheirColumnsAsInWindows1252) {
         {{"p.txt", page(f.owner, f.partner)}, {"Init_Kaartlens.csv", settings_with_minimum(0)}},
         "b\n\n");
     ASSERT_EQ(r.status, 0);
-    const std::string session =
-        text_file(r, "output/Zondag_middag_toernooi_A20210207_" + f.owner + ".txt");
+    // The session overview, whose name holds the owner's (on Windows always as UTF-8).
+    std::string session;
+    for (const auto& [name, text] : r.files)
+      if (name.starts_with("output/Zondag_middag_toernooi_A20210207_") && name.ends_with(".txt"))
+        session = text;
     const std::string totals = text_file(r, "output/overzicht.txt");
     ASSERT_NE(session, "");
     EXPECT_EQ(without_titles(session), totals);
