@@ -1,4 +1,5 @@
 #include "base/console.h"
+#include "base/unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,8 @@ struct ScriptedConsole {
   }
 };
 
-// Every unit as one byte, "<XXXX>" for the units above 7E: what the line was, visibly.
-std::string visible(std::u16string_view line) {
-  std::string out;
-  for (char16_t c : line) {
-    if (c < 0x7f) {
-      out += static_cast<char>(c);
-    } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "<%04X>", static_cast<unsigned>(c));
-      out += code;
-    }
-  }
-  return out;
-}
-
 // The lines the program reads (std::getline) from a console that gives `reads`, and the lines
-// the converter was handed.
+// the converter was handed, each as UTF-8.
 struct Reading {
   std::vector<std::string> lines;
   std::vector<std::string> converted;
@@ -51,8 +37,10 @@ Reading read_lines(std::vector<std::u16string> reads) {
   Utf16InputBuffer buffer(
       [&](char16_t* into, std::size_t room) { return console.read(into, room); },
       [&](std::u16string_view line) {
-        out.converted.push_back(visible(line));
-        return visible(line);
+        std::string text;
+        EXPECT_TRUE(as_utf8(line, text));
+        out.converted.push_back(text);
+        return text;
       });
   std::istream in(&buffer);
   for (std::string line; std::getline(in, line);) out.lines.push_back(line);
@@ -69,14 +57,14 @@ TEST(Utf16InputBuffer, HandsOnWholeLinesWithCrLfAsLf) {
   } cases[] = {
       {"one line",
        {u"sessie_ren\u00e9.txt\r\n"},
-       {"sessie_ren<00E9>.txt"},
-       {"sessie_ren<00E9>.txt\n"}},
+       {"sessie_ren\xc3\xa9.txt"},
+       {"sessie_ren\xc3\xa9.txt\n"}},
       {"two lines in one read", {u"l\r\ne\r\n"}, {"l", "e"}, {"l\n", "e\n"}},
       {"a line over three reads", {u"ses", u"sie\r", u"\n"}, {"sessie"}, {"sessie\n"}},
       {"a surrogate pair cut between reads",
        {u"a\xd83c", u"\xdca1\r\n"},
-       {"a<D83C><DCA1>"},
-       {"a<D83C><DCA1>\n"}},
+       {"a\xf0\x9f\x82\xa1"},
+       {"a\xf0\x9f\x82\xa1\n"}},
       {"an empty line", {u"\r\n", u"b\r\n"}, {"", "b"}, {"\n", "b\n"}},
       {"the last line without its end", {u"b\r\n", u"e"}, {"b", "e"}, {"b\n", "e"}},
       {"Ctrl+Z ends the input", {u"b\r\n", u"\x1a\r\n", u"e\r\n"}, {"b"}, {"b\n"}},
