@@ -98,6 +98,10 @@ LockResult lock_file(const std::string& path, LockedFile*& held);
 // Releases a lock that lock_file took and removes its file; nothing for null.
 void unlock_file(LockedFile* held);
 
+// Whether standard output is a terminal or a Windows console window, which can show a line
+// that is rewritten in place.
+bool standard_output_is_terminal();
+
 // Clears the console window of standard output when standard output is one (a terminal, a
 // Windows console); nothing otherwise, so redirected output stays free of control codes.
 void clear_console_screen();

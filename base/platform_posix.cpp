@@ -93,6 +93,10 @@ void unlock_file(LockedFile* held) {
   delete held;
 }
 
+bool standard_output_is_terminal() {
+  return isatty(STDOUT_FILENO) != 0;
+}
+
 void clear_console_screen() {
   if (isatty(STDOUT_FILENO)) std::cout << "\x1b[H\x1b[2J" << std::flush;
 }

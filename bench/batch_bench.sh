@@ -21,6 +21,9 @@
 # /tmp), KAARTLENS_BENCH_SHM (parent of the folder on the RAM disk, default /dev/shm; empty:
 # no RAM disk runs), KAARTLENS_BENCH_STRACE (1, the default, for the system-call counts).
 set -euo pipefail
+# The batches run without the double-dummy analysis (bench/dd_bench.sh measures that), so that
+# they measure the files alone.
+export KAARTLENS_DD=0
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 absolute_path() { if [[ "$1" = /* ]]; then echo "$1"; else echo "$PWD/$1"; fi; }

@@ -12,6 +12,9 @@
 #   bench/html_bench.sh [BUILD_DIR]      (default: build)
 # Environment: KAARTLENS_BENCH_PAGES (1000), KAARTLENS_BENCH_BOARDS (30).
 set -euo pipefail
+# The batches run without the double-dummy analysis (bench/dd_bench.sh measures that), so that
+# they measure the files alone.
+export KAARTLENS_DD=0
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${1:-$source_dir/build}"

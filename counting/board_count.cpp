@@ -1,6 +1,7 @@
 #include "counting/board_count.h"
 
 #include "counting/analysis.h"
+#include "counting/dd_analysis.h"
 #include "counting/catalogue.h"
 #include "counting/ledger.h"
 #include "counting/partnership_file.h"
@@ -9,8 +10,9 @@
 #include "page/session.h"
 
 BoardResult count_board(Board& board, const Session& session, Facts& facts, const Catalogue& cat,
-                        Tallies& tallies) {
+                        Tallies& tallies, const DoubleDummyAnalysis* dd) {
   BoardResult result;
+  if (dd) result.dd = dd->figures(board);  // the board as the page has it
   if (session.partnership_counting) {
     result.partnership = load_partnership(session, tallies);
     add_board_to_digest(tallies.page.digest, board);

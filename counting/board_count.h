@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "counting/dd_board.h"
 #include "counting/facts.h"
 #include "counting/rules.h"
 
@@ -13,6 +14,7 @@ struct Board;
 struct Session;
 struct Catalogue;
 struct Tallies;
+class DoubleDummyAnalysis;
 
 struct BoardResult {
   Facts facts;                // what the analysis derived
@@ -22,6 +24,8 @@ struct BoardResult {
   // The entry of the board's partnership in tallies.page.list; none without partnership
   // counting.
   std::optional<std::size_t> partnership;
+  // The board's double-dummy figures; none without the analysis.
+  std::optional<DdBoard> dd;
 };
 
 // Counts `board` of a page whose header is `session`: its partnership is made the page's
@@ -29,6 +33,7 @@ struct BoardResult {
 // added to the page's digest as the page has it, then analysed (`facts` carries the
 // vulnerability of the previous board over a board whose word is unknown, and a board without
 // play loses its contract fields) and its situations are added to the session tallies and the
-// partnership's. Stops with 41 or 56 from the analysis.
+// partnership's. With a double-dummy analysis `dd` the result carries the board's figures.
+// Stops with 41 or 56 from the analysis.
 BoardResult count_board(Board& board, const Session& session, Facts& facts, const Catalogue& cat,
-                        Tallies& tallies);
+                        Tallies& tallies, const DoubleDummyAnalysis* dd = nullptr);

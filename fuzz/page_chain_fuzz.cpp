@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,8 +20,11 @@
 
 #include "base/fatal.h"
 #include "counting/catalogue.h"
+#include "counting/dd_analysis.h"
+#include "counting/double_dummy.h"
 #include "counting/partnership_totals.h"
 #include "counting/settings_file.h"
+#include "run/double_dummy_run.h"
 #include "run/page_loop.h"
 #include "run/program.h"
 #include "run/run_writers.h"
@@ -28,6 +32,23 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A double-dummy solver that answers at once from the query alone, so that every board of a
+// page goes through the analysis's figures and dubbeldummy.csv without the real solver's cost.
+struct QuickSolver : DoubleDummySolver {
+  void solve(std::span<const DdQuery> queries, std::span<DdResult> out) override {
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+      DdResult r;
+      for (auto& strain : r.tricks) strain.fill(7);
+      r.par_contracts = {"1NN"};
+      if (queries[i].contract) {
+        r.leads.push_back(DdLead{{0, 14}, 7});
+        if (!queries[i].play.empty()) r.play_tricks.assign(queries[i].play.size() + 1, 7);
+      }
+      out[i] = r;
+    }
+  }
+};
 
 fs::path work_folder;   // the temporary working folder
 fs::path start_folder;  // where the fuzzer was started
@@ -82,11 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.con.in = &input;
   prog->choice.mode = RunMode::trace_batch;
   prog->page.page_file = "pagina.txt";
-  run.writers = run_writers(RunMode::trace_batch, prog->cat, run.con, Storage::memory);
+  run.writers = run_writers(RunMode::trace_batch, prog->cat, run.con, Storage::memory, true);
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   fs::current_path(work_folder);
   try {
+    prog->dd = std::make_unique<DoubleDummyAnalysis>([] { return std::make_unique<QuickSolver>(); },
+                                                     "data/dubbeldummy.txt");
+    want_boards_of_page(*prog->dd, std::string(text), prog->page.page_file);
+    prog->dd->solve_missing(nullptr);
     for (auto& w : run.writers) w->begin_batch();
     process_page_text(*prog, text);
     PartnershipTotals totals(prog->tallies, console);

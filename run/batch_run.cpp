@@ -13,6 +13,7 @@
 #include "base/strings.h"
 #include "counting/data_folder.h"
 #include "counting/partnership_totals.h"
+#include "run/double_dummy_run.h"
 #include "run/page_loop.h"
 #include "run/program.h"
 
@@ -27,7 +28,7 @@ void remove_partnership_files() {
   }
 }
 
-void write_summary(const RunState& run) {
+void write_summary(const RunState& run, bool double_dummy) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
@@ -42,7 +43,10 @@ void write_summary(const RunState& run) {
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
-         "telling -> 'overzicht.html'.\n\n";
+         "telling -> 'overzicht.html'.\n";
+  if (double_dummy)
+    con << "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n";
+  con << '\n';
 }
 
 }  // namespace
@@ -60,6 +64,7 @@ std::vector<std::string> write_page_list() {
 
 void batch_run(Program& prog) {
   RunState& run = prog.run;
+  analyse_double_dummy(prog);
   for (auto& w : run.writers) w->begin_batch();
   remove_partnership_files();
   restart_ledger(prog.ledger);
@@ -72,5 +77,5 @@ void batch_run(Program& prog) {
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);
-  write_summary(run);
+  write_summary(run, prog.dd != nullptr);
 }

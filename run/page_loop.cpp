@@ -59,7 +59,7 @@ void process_page(Program& prog) {
     ++run.total_boards;
     page.boards = boards.count();
     const BoardResult result =
-        count_board(prog.board, prog.session, prog.facts, prog.cat, prog.tallies);
+        count_board(prog.board, prog.session, prog.facts, prog.cat, prog.tallies, prog.dd.get());
     const CountedBoard counted{prog.board, result, boards.count(), prog.tallies};
     for (auto& w : run.writers) w->board_counted(context, counted);
     // Test hook: the process ends here as a killed one would, nothing flushed or closed.

@@ -15,6 +15,7 @@
 #include "counting/data_folder.h"
 #include "counting/ledger.h"
 #include "run/batch_run.h"
+#include "run/double_dummy_run.h"
 #include "run/menu.h"
 #include "run/run_writers.h"
 #include "run/screen.h"
@@ -84,7 +85,9 @@ int kaartlens_main(Program& prog) {
     folder_is_ours = true;
     start_up(prog.cat, run.con);
     if (!run_menu(prog)) return status_after_console(run.con, 0);
-    run.writers = run_writers(prog.choice.mode, prog.cat, run.con);
+    if (prog.choice.mode != RunMode::single_file) prog.dd = make_double_dummy_analysis();
+    run.writers =
+        run_writers(prog.choice.mode, prog.cat, run.con, Storage::files, prog.dd != nullptr);
     if (prog.choice.mode == RunMode::single_file) {
       single_file_run(prog);
     } else {

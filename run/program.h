@@ -3,8 +3,11 @@
 // function takes the parts it reads or writes.
 #pragma once
 
+#include <memory>
 #include "base/fatal.h"
+
 #include "counting/catalogue.h"
+#include "counting/dd_analysis.h"
 #include "counting/facts.h"
 #include "counting/ledger.h"
 #include "counting/tallies.h"
@@ -25,6 +28,8 @@ struct Program {
   Tallies tallies;
   Ledger ledger;
   TestHook hook;
+  // The double-dummy analysis of a batch; none in a single-file run or when switched off.
+  std::unique_ptr<DoubleDummyAnalysis> dd;
 };
 
 // Returns the exit status (0, or -1 after an error stop or when the console output could not

@@ -1,5 +1,6 @@
 #include "run/run_writers.h"
 
+#include "reports/dd_csv_writer.h"
 #include "reports/details_writers.h"
 #include "reports/html_report.h"
 #include "reports/overview_writers.h"
@@ -8,7 +9,7 @@
 #include "reports/trace.h"
 
 std::vector<std::unique_ptr<Writer>> run_writers(RunMode mode, const Catalogue& cat, Console& con,
-                                                 Storage storage) {
+                                                 Storage storage, bool double_dummy) {
   std::vector<std::unique_ptr<Writer>> w;
   if (mode == RunMode::trace_batch) w.push_back(std::make_unique<TraceWriter>(con));
   if (mode != RunMode::single_file) {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Writer>> run_writers(RunMode mode, const Catalogue& 
     w.push_back(std::make_unique<DetailsCsvWriter>(storage));
     w.push_back(std::make_unique<TotalsWriter>(cat, storage));
     w.push_back(std::make_unique<HtmlReport>(cat, storage));
+    if (double_dummy) w.push_back(std::make_unique<DdCsvWriter>(storage));
   }
   w.push_back(std::make_unique<SessionPbnWriter>(storage));
   if (mode != RunMode::single_file) w.push_back(std::make_unique<SelectionPbnWriter>(storage));

@@ -70,14 +70,6 @@ std::map<std::string, std::string> each_once(const std::vector<std::string>& pag
 }
 
 // Sets an environment variable for the programs a test starts, and removes it again.
-struct Environment {
-  const char* name;
-  Environment(const char* n, const std::string& value) : name(n) {
-    set_environment(name, value.c_str());
-  }
-  ~Environment() { set_environment(name, nullptr); }
-};
-
 TEST(CountedOnce, PageThatStopsOnALaterBoardAddsNothingAndTheCorrectedPageCountsOnce) {
   WorkFolder folder;
   folder.write("ria.txt", ria_begin());
@@ -183,7 +175,7 @@ TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
       for (const auto& [name, bytes] : g.expect) folder.write(name, bytes);
     }
     {
-      Environment stop("KAARTLENS_TEST_STOP_AFTER_BOARD", std::to_string(g.stop_after));
+      ScopedEnvironment stop("KAARTLENS_TEST_STOP_AFTER_BOARD", std::to_string(g.stop_after));
       const E2eResult killed = start_program(folder, g.input);
       EXPECT_EQ(killed.status, 137) << killed.out;
       EXPECT_EQ(counted(killed), g.expect);

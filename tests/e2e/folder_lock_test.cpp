@@ -71,6 +71,7 @@ TEST(FolderLock, SecondProgramInTheSameFolderStopsWithTheMessage) {
     if (in < 0 || out < 0 || chdir(folder.folder().c_str()) != 0) _exit(100);
     dup2(in, 0);
     dup2(out, 1);
+    setenv("KAARTLENS_DD", "0", 1);  // as start_program runs the program
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(101);
   }

@@ -27,6 +27,13 @@ std::string quote(const fs::path& p) {
   return "\"" + fs::path(p).make_preferred().string() + "\"";
 }
 
+// The double-dummy analysis of the program run: off unless the test's environment sets
+// KAARTLENS_DD, so that the runs give the outputs without it unless a test asks for it.
+std::string double_dummy() {
+  const char* value = std::getenv("KAARTLENS_DD");
+  return value ? value : "0";
+}
+
 // The exit status of the program run in `work_folder` with the standard streams redirected
 // (`in` empty: standard input closed); on POSIX systems started through the command `runner`
 // (such as setpriv with its options) when one is given.
@@ -38,14 +45,16 @@ int run_program(const fs::path& work_folder, const fs::path& in, const fs::path&
   // last command is the program's own.
   static_cast<void>(seconds);
   static_cast<void>(runner);
-  std::string cmd = "\"cd /d " + quote(work_folder) + " && " + quote(kaartlens_program()) + " < " +
-                    quote(in) + " > " + quote(out) + " 2> " + quote(err) + "\"";
+  std::string cmd = "\"cd /d " + quote(work_folder) + " && set \"KAARTLENS_DD=" + double_dummy() +
+                    "\" && " + quote(kaartlens_program()) + " < " + quote(in) + " > " + quote(out) +
+                    " 2> " + quote(err) + "\"";
   return std::system(cmd.c_str());
 #else
   const std::string input = in.empty() ? "<&-" : "< " + quote(in);
-  std::string cmd = "cd " + quote(work_folder) + " && exec timeout " + std::to_string(seconds) +
-                    " " + runner + quote(kaartlens_program()) + " " + input + " > " + quote(out) +
-                    " 2> " + quote(err);
+  std::string cmd = "cd " + quote(work_folder) + " && KAARTLENS_DD=" + double_dummy() +
+                    " exec timeout " + std::to_string(seconds) + " " + runner +
+                    quote(kaartlens_program()) + " " + input + " > " + quote(out) + " 2> " +
+                    quote(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -170,7 +179,7 @@ std::string menu_screen() {
          "Invoer : ";
 }
 
-std::string batch_summary(int files, int boards) {
+std::string batch_summary(int files, int boards, bool double_dummy) {
   std::string heading = "\n\n" + std::to_string(files) + (files == 1 ? " bestand" : " bestanden") +
                         " succesvol geconverteerd - " + std::to_string(boards) + " spellen.\n";
   return heading +
@@ -183,6 +192,9 @@ std::string batch_summary(int files, int boards) {
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
-         "telling -> 'overzicht.html'.\n"
+         "telling -> 'overzicht.html'.\n" +
+         (double_dummy
+              ? "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n"
+              : "") +
          "\n";
 }

@@ -76,4 +76,5 @@ inline const std::string kErrorEnd = "\n\nEnter om programma af te sluiten.";
 std::string error_tail(int code);
 
 // The summary of a batch run, the closing wait excluded.
-std::string batch_summary(int files, int boards);
+// With `double_dummy` the line of dubbeldummy.csv too.
+std::string batch_summary(int files, int boards, bool double_dummy = false);

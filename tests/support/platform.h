@@ -46,6 +46,17 @@ bool is_binary_file(std::string_view path_with_slash);
 // `value`, or removes it when `value` is null.
 void set_environment(const char* name, const char* value);
 
+// Sets an environment variable for as long as it lives, then removes it.
+struct ScopedEnvironment {
+  const char* name;
+  ScopedEnvironment(const char* n, const std::string& value) : name(n) {
+    set_environment(name, value.c_str());
+  }
+  ~ScopedEnvironment() { set_environment(name, nullptr); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+};
+
 // The page name the program goes on with when the typed name, lower-cased to `typed_lower`,
 // names a page stored as `on_disk_as` (the same name in other case). A case-insensitive
 // file system (Windows) opens the lower-cased name directly; on Linux the program looks the

@@ -1,0 +1,41 @@
+# The double-dummy solver DDS 2.9.0 as the target kaartlens::dds, which the counting layer
+# links (counting/dds_solver.cpp is the only file that includes its header, <dds/dll.h>).
+#   - Native builds (Linux): Debian's package libdds-dev (/usr/include/dds/dll.h and
+#     libdds.so); tools/setup demo installs it.
+#   - The Windows cross-build: the same release built from Debian's source package as a static
+#     library, so that kaartlens.exe stays one file (cmake/dds_windows.cmake).
+if(TARGET kaartlens::dds)
+  return()
+endif()
+
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/dds_windows.cmake)
+  return()
+endif()
+
+find_path(KAARTLENS_DDS_INCLUDE_DIR dds/dll.h DOC "The folder that holds dds/dll.h (DDS)")
+find_library(KAARTLENS_DDS_LIBRARY NAMES dds DOC "The DDS library (libdds.so)")
+if(NOT KAARTLENS_DDS_INCLUDE_DIR OR NOT KAARTLENS_DDS_LIBRARY)
+  message(FATAL_ERROR "The double-dummy solver DDS was not found (dds/dll.h: "
+    "${KAARTLENS_DDS_INCLUDE_DIR}, library: ${KAARTLENS_DDS_LIBRARY}). Install the Debian "
+    "package libdds-dev (tools/setup demo does), or set KAARTLENS_DDS_INCLUDE_DIR and "
+    "KAARTLENS_DDS_LIBRARY.")
+endif()
+file(STRINGS ${KAARTLENS_DDS_INCLUDE_DIR}/dds/dll.h KAARTLENS_DDS_VERSION_LINE
+  REGEX "^#define DDS_VERSION ")
+if(NOT KAARTLENS_DDS_VERSION_LINE MATCHES "DDS_VERSION 20900")
+  message(WARNING "${KAARTLENS_DDS_INCLUDE_DIR}/dds/dll.h is not DDS 2.9.0 "
+    "(${KAARTLENS_DDS_VERSION_LINE}); Kaartlens is tested with Debian 12's libdds-dev 2.9.0.")
+endif()
+# Linked "as needed": a program gets libdds.so only when it calls DDS. Loading Debian's
+# libdds.so runs its constructor, SetMaxThreads(0), which sets up DDS's memory for a thread per
+# core: on a 15-core machine some 100 MB and 0.08 s at every start, before main, whether the
+# program solves anything or not.
+set(CMAKE_LINK_LIBRARY_USING_KAARTLENS_AS_NEEDED
+  "LINKER:--push-state,--as-needed" "<LIB_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_KAARTLENS_AS_NEEDED_SUPPORTED TRUE)
+add_library(kaartlens_dds_debian INTERFACE)
+target_link_libraries(kaartlens_dds_debian INTERFACE
+  "$<LINK_LIBRARY:KAARTLENS_AS_NEEDED,${KAARTLENS_DDS_LIBRARY}>")
+target_include_directories(kaartlens_dds_debian SYSTEM INTERFACE ${KAARTLENS_DDS_INCLUDE_DIR})
+add_library(kaartlens::dds ALIAS kaartlens_dds_debian)

@@ -1,0 +1,101 @@
+#include "counting/dd_analysis.h"
+
+#include <cerrno>
+#include <fstream>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "base/files.h"
+#include "base/platform.h"
+#include "base/stops.h"
+#include "counting/dd_cache.h"
+
+DoubleDummyAnalysis::DoubleDummyAnalysis(
+    std::function<std::unique_ptr<DoubleDummySolver>()> make_solver, std::string cache_path)
+    : make_solver_(std::move(make_solver)), cache_path_(std::move(cache_path)) {}
+
+void DoubleDummyAnalysis::load_cache() {
+  std::string content;
+  int error = 0;
+  if (!read_whole_file(cache_path_, content, error)) return;
+  std::string_view rest = content;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    // A last line without its line end was cut short: it does not count, and the next line
+    // written starts on a line of its own.
+    if (end == std::string_view::npos) {
+      cut_end_ = true;
+      break;
+    }
+    if (auto entry = read_dd_cache_line(rest.substr(0, end)))
+      answers_.insert_or_assign(std::move(entry->key), std::move(entry->result));
+    rest.remove_prefix(end + 1);
+  }
+}
+
+void DoubleDummyAnalysis::want(const Board& board) {
+  std::optional<DdQuery> query = dd_query(board);
+  if (!query) return;
+  std::string key = dd_key(*query);
+  if (!wanted_.try_emplace(key, true).second) return;
+  if (answers_.count(key) == 0) missing_.emplace_back(std::move(key), std::move(*query));
+}
+
+void DoubleDummyAnalysis::append_to_cache(const std::string& lines) {
+  std::ofstream file(fs_path(cache_path_), std::ios::app);  // text: CR LF on Windows
+  if (!file) stop_at_file(stop_code(FileStop::output_not_opened), cache_path_, errno);
+  if (cut_end_) file << '\n';
+  cut_end_ = false;
+  file << lines;
+  file.close();
+  if (!file) stop_at_file(stop_code(FileStop::output_incomplete), cache_path_, errno);
+}
+
+void DoubleDummyAnalysis::solve_missing(
+    const std::function<void(std::size_t, std::size_t)>& progress, std::size_t chunk) {
+  const std::size_t total = missing_.size();
+  if (total == 0) return;
+  if (!solver_) solver_ = make_solver_();
+  std::vector<DdQuery> queries;
+  std::vector<DdResult> results;
+  for (std::size_t begin = 0; begin < total; begin += chunk) {
+    const std::size_t end = std::min(total, begin + chunk);
+    queries.clear();
+    for (std::size_t i = begin; i < end; ++i) queries.push_back(missing_[i].second);
+    results.assign(queries.size(), DdResult{});
+    std::vector<bool> solved(queries.size(), true);
+    try {
+      solver_->solve(queries, results);
+    } catch (const std::exception&) {
+      // One board the solver refuses would cost the whole chunk its answers.
+      for (std::size_t i = 0; i < queries.size(); ++i) {
+        try {
+          solver_->solve(std::span<const DdQuery>(&queries[i], 1),
+                         std::span<DdResult>(&results[i], 1));
+        } catch (const std::exception&) {
+          solved[i] = false;
+        }
+      }
+    }
+    std::string lines;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+      if (!solved[i]) continue;
+      const std::string& key = missing_[begin + i].first;
+      lines += dd_cache_line(key, results[i]);
+      answers_.insert_or_assign(key, std::move(results[i]));
+    }
+    append_to_cache(lines);
+    if (progress) progress(end, total);
+  }
+  missing_.clear();
+}
+
+std::optional<DdBoard> DoubleDummyAnalysis::figures(const Board& board) const {
+  const std::optional<DdQuery> query = dd_query(board);
+  if (!query) return std::nullopt;
+  const auto found = answers_.find(dd_key(*query));
+  if (found == answers_.end()) return std::nullopt;
+  return dd_board(board, *query, found->second);
+}

@@ -1,0 +1,33 @@
+// The play of a board trick by trick in the order the cards were played: the page lists the
+// four cards of a trick line in any order of seats, so the order follows from the seat of each
+// card, the leader of the trick and the winner of the trick before it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "page/seats.h"
+
+struct Board;
+
+// A played card: its seat, its suit (0 spades .. 3 clubs) and rank (0 the ace .. 12 the two,
+// as a card's index in the board record).
+struct PlayedCard {
+  Seat seat = Seat::N;
+  int suit = 0;
+  int rank = 0;
+  bool operator==(const PlayedCard&) const = default;
+};
+
+struct Trick {
+  Seat leader = Seat::N;
+  std::vector<PlayedCard> cards;  // from the leader on, clockwise; fewer than 4 after a claim
+  std::optional<Seat> winner;     // none for a trick of fewer than 4 cards
+};
+
+// The tricks of a played board in play order: the first led by the seat after the declarer,
+// each later one by the winner of the one before it (the highest trump, else the highest card
+// of the suit led; the trump from the contract's strain). None when the board has no declarer,
+// when a card of the play is held by no hand, or when a trick line holds two cards of one seat
+// or the cards of a seat not on turn: a play record the page does not describe consistently.
+std::optional<std::vector<Trick>> tricks_in_play_order(const Board& board);

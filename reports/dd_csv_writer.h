@@ -1,0 +1,31 @@
+// output/dubbeldummy.csv of a batch with the double-dummy analysis: a line per board for a
+// spreadsheet, fields separated by ';' as in details.csv, below a line of column names. Seats,
+// contracts and cards are written as the pages write them: seats N O Z W, contracts as "3SA"
+// or "4CX", cards with the suits S H R K and the ranks A H V B T 9 .. 2.
+#pragma once
+
+#include <string>
+
+#include "base/output_file.h"
+#include "reports/writer.h"
+
+class DdCsvWriter : public Writer {
+ public:
+  explicit DdCsvWriter(Storage storage = Storage::files) : storage_(storage) {}
+  void begin_batch() override;
+  void board_counted(const PageContext& page, const CountedBoard& counted) override;
+  void end_batch(PartnershipTotals& totals) override;
+  void abandon() override { file_.abandon(); }
+  std::string memory() const { return file_.memory(); }
+
+ private:
+  Storage storage_;
+  OutputFile file_{1024 * 1024};
+  std::string line_;
+};
+
+// The line of one board, its line end included.
+std::string dd_csv_line(const Session& session, const Board& board, const BoardResult& result);
+
+// The column names, line end included.
+extern const char* const kDdCsvHeader;

@@ -1,0 +1,28 @@
+// The double-dummy analysis in a batch: switched on unless the environment variable
+// KAARTLENS_DD is "0"; before the first page every board of the batch's pages is looked up in
+// the cache and the rest solved, with a line on the console that shows the progress in place
+// when standard output is a terminal.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct Program;
+class DoubleDummyAnalysis;
+
+// Whether the environment switches the analysis off (KAARTLENS_DD=0).
+bool double_dummy_switched_off();
+
+// The analysis of a batch with the real solver and the cache in data, or none when switched
+// off.
+std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis();
+
+// The boards of the page whose file holds `content`, read as the batch reads them, wanted by
+// `dd`, up to the page's end or its first stop.
+void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
+                         const std::string& page_file);
+
+// Reads every page of prog.choice.page_list as the batch will, wants every board of it in
+// prog.dd and solves the missing ones. A page that cannot be read, is passed over or stops is
+// left for the batch itself to report; this pass writes nothing on the console but its progress.
+void analyse_double_dummy(Program& prog);

@@ -1,0 +1,125 @@
+#include "counting/dd_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "counting/dd_cache.h"
+#include "page/board.h"
+#include "support/board_builder.h"
+#include "support/files.h"
+#include "support/stand_in_solver.h"
+#include "support/work_folder.h"
+
+namespace {
+
+const std::array<std::string, 4> kFourSuits = {"AKQJT98765432...", ".AKQJT98765432..",
+                                               "..AKQJT98765432.", "...AKQJT98765432"};
+
+// A board of the four one-suited hands with `dealer`: its deal, and so its key, differs per
+// dealer.
+Board board_by(Seat dealer, const std::string& contract = "3NT") {
+  Board b = test_board::board(Seat::S, kFourSuits);
+  b.dealer = dealer;
+  test_board::contract(b, contract, Seat::N, "=");
+  test_board::cards(b, {"HA", "DA", "CA", "S2"});
+  return b;
+}
+
+}  // namespace
+
+TEST(DdCache, ALineReadsBackAndADamagedOneDoesNot) {
+  DdResult r = StandInSolver::answer(*dd_query(board_by(Seat::E)));
+  r.par_score_ns = -1430;
+  r.par_contracts = {"5HXE-2", "5HXW-2"};
+  const std::string key = dd_key(*dd_query(board_by(Seat::E)));
+  const std::string line = dd_cache_line(key, r);
+  ASSERT_EQ(line.back(), '\n');
+  const std::string whole = line.substr(0, line.size() - 1);
+  const auto back = read_dd_cache_line(whole);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->key, key);
+  EXPECT_EQ(back->result.tricks, r.tricks);
+  EXPECT_EQ(back->result.par_score_ns, -1430);
+  EXPECT_EQ(back->result.par_contracts, r.par_contracts);
+  EXPECT_EQ(back->result.leads.size(), r.leads.size());
+  EXPECT_EQ(back->result.play_tricks, r.play_tricks);
+  EXPECT_TRUE(read_dd_cache_line(whole + "\r")) << "a line end saved as CR LF";
+
+  std::string flipped = whole;
+  flipped[whole.find('\t') + 3] ^= 1;
+  for (const std::string& damaged : {whole.substr(0, whole.size() - 1), flipped,
+                                     whole.substr(whole.find('\t')), std::string("\t\t")})
+    EXPECT_FALSE(read_dd_cache_line(damaged)) << damaged;
+}
+
+class DdAnalysisRun : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_.make_current(); }
+
+  // An analysis of `boards` with the cache file of the folder; the stand-in solves.
+  void run(const std::vector<Board>& boards, std::size_t chunk = 400) {
+    analysis_ = std::make_unique<DoubleDummyAnalysis>(lend(solver_, made_), "cache.txt");
+    analysis_->load_cache();
+    for (const Board& b : boards) analysis_->want(b);
+    missing_ = analysis_->missing();
+    analysis_->solve_missing([this](std::size_t done, std::size_t) { progress_.push_back(done); },
+                             chunk);
+  }
+
+  WorkFolder folder_;
+  StandInSolver solver_;
+  int made_ = 0;
+  std::unique_ptr<DoubleDummyAnalysis> analysis_;
+  std::size_t missing_ = 0;
+  std::vector<std::size_t> progress_;
+};
+
+TEST_F(DdAnalysisRun, SolvesWhatTheCacheLacksInChunksAndKeepsTheAnswers) {
+  const std::vector<Board> boards = {board_by(Seat::N), board_by(Seat::E), board_by(Seat::N),
+                                     board_by(Seat::S), board_by(Seat::W)};
+  run(boards, 2);
+  EXPECT_EQ(missing_, 4u) << "a board asked twice is solved once";
+  EXPECT_EQ(solver_.calls, 2);
+  EXPECT_EQ(progress_, (std::vector<std::size_t>{2, 4}));
+  const auto figures = analysis_->figures(boards[1]);
+  ASSERT_TRUE(figures);
+  EXPECT_EQ(figures->result.par_score_ns, 10);
+
+  // A second batch finds every board in the cache and never starts the solver.
+  const std::string cache = read_file("cache.txt");
+  made_ = 0;
+  run(boards);
+  EXPECT_EQ(missing_, 0u);
+  EXPECT_EQ(made_, 0);
+  EXPECT_EQ(read_file("cache.txt"), cache);
+  EXPECT_EQ(analysis_->figures(boards[3])->result.par_score_ns, 20);
+}
+
+TEST_F(DdAnalysisRun, ADamagedOrCutEntryIsSolvedAgain) {
+  run({board_by(Seat::N), board_by(Seat::E)});
+  std::string cache = read_file("cache.txt");
+  const std::size_t second = cache.find('\n') + 1;
+  cache[second + 5] = cache[second + 5] == '1' ? '2' : '1';  // the key of East's board
+  cache.pop_back();                                          // and cut short
+  write_file("cache.txt", cache);
+  solver_.asked.clear();
+  run({board_by(Seat::N), board_by(Seat::E)});
+  EXPECT_EQ(missing_, 1u);
+  EXPECT_EQ(solver_.asked, (std::vector<std::string>{dd_key(*dd_query(board_by(Seat::E)))}));
+  // The answer starts a line of its own after the cut one, and reads back.
+  made_ = 0;
+  run({board_by(Seat::N), board_by(Seat::E)});
+  EXPECT_EQ(made_, 0);
+}
+
+TEST_F(DdAnalysisRun, ABoardTheSolverRefusesGoesWithoutFiguresAndTheOthersKeepTheirs) {
+  solver_.refuse = [](const DdQuery& q) { return q.deal.dealer == 1; };
+  run({board_by(Seat::N), board_by(Seat::E), board_by(Seat::S)});
+  EXPECT_TRUE(analysis_->figures(board_by(Seat::N)));
+  EXPECT_FALSE(analysis_->figures(board_by(Seat::E)));
+  EXPECT_TRUE(analysis_->figures(board_by(Seat::S)));
+  EXPECT_EQ(analysis_->missing(), 0u);
+}
