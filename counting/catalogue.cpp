@@ -62,11 +62,11 @@ void keep_backup(std::string_view content) {
   f.close();
   if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), temporary, errno);
   for (std::size_t k = kBackups.size() - 1; k > 0; --k) {
-    std::error_code missing;
-    if (!std::filesystem::exists(fs_path(kBackups[k - 1]), missing)) continue;
+    std::error_code ignored;
+    if (!std::filesystem::exists(fs_path(kBackups[k - 1]), ignored)) continue;
     if (put_in_place(fs_path(kBackups[k - 1]), fs_path(kBackups[k]))) continue;
     const int error = errno;
-    std::filesystem::remove(fs_path(temporary), missing);
+    std::filesystem::remove(fs_path(temporary), ignored);
     stop_at_file(stop_code(FileStop::output_not_in_place), kBackups[k - 1], error);
   }
   put_in_place_or_stop(temporary, kBackups[0]);
