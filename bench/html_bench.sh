@@ -7,7 +7,9 @@
 # - shot_s minus empty_s: the wall time of a screenshot of the page (its first partnership on
 #   screen) less that of a screenshot of an empty page (the browser's own start);
 # - open_ms: the page's clock when a URL fragment has opened the "Totaal" row of the last
-#   partnership (its boards parsed and listed).
+#   partnership (its boards parsed and listed);
+# - board_ms: the same for a fragment that opens the last session of the sessions table and
+#   its last board with the view of its play.
 #
 #   bench/html_bench.sh [BUILD_DIR]      (default: build)
 # Environment: KAARTLENS_BENCH_PAGES (1000), KAARTLENS_BENCH_BOARDS (30).
@@ -24,7 +26,7 @@ generator="$build_dir/tools/kaartlens_genpages"
 for executable in "$program" "$generator"; do
   [[ -x "$executable" ]] || { echo "not found: $executable (build first)" >&2; exit 2; }
 done
-for tool in chromium /usr/bin/time; do
+for tool in chromium /usr/bin/time perl; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
@@ -56,16 +58,35 @@ browser() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # The page's own clock in milliseconds when its script has run, from the dumped DOM.
-ready_ms() { grep -o 'data-klaar="[0-9]*"' | tr -dc '0-9'; }
+ready_ms() { grep -o 'data-ready="[0-9]*"' | tr -dc '0-9'; }
 echo '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>empty</title></head><body></body></html>' \
   >"$work_dir/empty.html"
-last_partnership=$(grep -o '<section class="paar" id="p[0-9]*"' "$page" | tail -1 | tr -dc '0-9')
+# The fragments of the "Totaal" row of the last partnership and of the last board of the last
+# session (reports/html/overview.js).
+read -r row_fragment board_fragment < <(perl -MJSON::PP -e '
+  local $/; open my $f, "<", $ARGV[0] or die; my $html = <$f>;
+  my @sections = $html =~ /<section class="partnership" data-pair="(\d+)"/g;
+  my ($pairs) = $html =~ m{<script type="application/json" id="pair-data">(.*?)</script>}s;
+  my ($sessions) = $html =~ m{<script type="application/json" id="session-data">(.*?)</script>}s;
+  my @rows = $html =~ /<tr class="session" data-session="(\d+)"/g;
+  my ($boards) = $html =~ m{<script type="application/json" class="boards" data-session="$rows[-1]">(.*?)</script>}s;
+  my $escape = sub { my $t = shift; utf8::encode($t); $t =~ s/([^A-Za-z0-9_.!~*\x27()-])/sprintf("%%%02X", ord $1)/ge; $t };
+  my $p = decode_json($pairs)->[$sections[-1]];
+  my $s = decode_json($sessions)->[$rows[-1]];
+  my $b = decode_json($boards)->[-1];
+  print "#paar=" . join("/", map { $escape->($_) } $p->[1], $p->[2], $p->[3] ? "paren" : "butler") .
+    "&situatie=0 #sessie=" . join("/", map { $escape->($_) } "$s->[2]$s->[1]$s->[0]", $s->[3], $s->[5]) .
+    "&spel=$b->[0]\n";
+' "$page")
 
 for i in 1 2 3; do browser --dump-dom "file://$page" | ready_ms; echo; done | median >"$work_dir/ready"
-for i in 1 2 3; do
-  browser --dump-dom "file://$page#p$last_partnership-0" | ready_ms
-  echo
-done | median >"$work_dir/open"
+for fragment in "$row_fragment" "$board_fragment"; do
+  for i in 1 2 3; do
+    browser --dump-dom "file://$page$fragment" | ready_ms
+    echo
+  done | median
+done >"$work_dir/open"
+{ read -r open_ms; read -r board_ms; } <"$work_dir/open"
 for shown in "$page" "$work_dir/empty.html"; do
   for i in 1 2 3; do
     start=$(date +%s.%N)
@@ -77,4 +98,4 @@ done >"$work_dir/shots"
 { read -r shot_s; read -r empty_s; } <"$work_dir/shots"
 echo "chromium: ready_ms $(cat "$work_dir/ready"), shot_s $shot_s, empty_s $empty_s" \
   "(page itself $(awk -v a="$shot_s" -v b="$empty_s" 'BEGIN { printf "%.2f", a - b }') s)," \
-  "open_ms $(cat "$work_dir/open")"
+  "open_ms $open_ms, board_ms $board_ms"

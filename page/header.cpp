@@ -120,11 +120,16 @@ void read_date(string_view r, Session& session) {
   session.year = part_of(r, pos + 6, 4);
 }
 
-// The text after the line's first word; only its first two blanks become "_".
+// The text after the line's first word, as the page writes it.
 std::string read_event(string_view r) {
   std::size_t pos = next_word(r, 1);
   std::string event = part_of(r, pos, string_view::npos);
   trim_right_except_first(event);
+  return event;
+}
+
+// The event in the form of the file names: only its first two blanks become "_".
+std::string event_for_files(std::string event) {
   std::size_t blank = event.find(' ');
   if (blank != std::string::npos) {
     event[blank] = '_';
@@ -157,12 +162,14 @@ void read_header_lines(std::ostream& con, LineTable& lines, Session& session) {
   if (session.kind == PageKind::tournament) {
     r = next_line(lines, con, PageStop::header_tournament_missing);
     if (!contains(r, "Toernooi")) fatal(PageStop::header_no_tournament);
-    session.event = read_event(r);
+    session.event_as_written = read_event(r);
+    session.event = event_for_files(session.event_as_written);
     r = next_line(lines, con, PageStop::header_scoring_form_missing);
     if (!starts_with(r, "Scorevorm")) fatal(PageStop::header_no_scoring_form);
     read_scoring_form(r, session);
   } else {
     session.event = "Competitie";
+    session.event_as_written = session.event;
   }
 
   r = next_line(lines, con, PageStop::header_result_missing);

@@ -15,7 +15,9 @@ struct Session {
   std::string partner_name;  // the partner's name, from the diagram
   PageKind kind = PageKind::tournament;
   Scoring scoring = Scoring::pairs;
-  std::string event;                  // event name (tournament) or "Competitie"
+  std::string event;                  // event name (tournament) or "Competitie", in the form
+                                      // of the file names: its first two blanks are "_"
+  std::string event_as_written;       // the event name as the page writes it, blanks kept
   std::string year;                   // 4 digits as on the page
   std::string month;                  // 2 digits
   std::string day;                    // 2 digits

@@ -1,11 +1,8 @@
 #include "reports/html_report.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <tuple>
 
 #include "base/fatal.h"
@@ -35,8 +32,8 @@ enum class Part {
 };
 
 std::string_view skeleton_part(Part part) {
-  static constexpr std::string_view kMarkers[] = {"<!--@css-->\n", "<!--@spellen-->\n",
-                                                  "<!--@partnerships-->\n", "<!--@sessies-->\n",
+  static constexpr std::string_view kMarkers[] = {"<!--@css-->\n", "<!--@boards-->\n",
+                                                  "<!--@partnerships-->\n", "<!--@sessions-->\n",
                                                   "<!--@script-->\n"};
   const auto i = static_cast<std::size_t>(part);
   const std::size_t begin =
@@ -87,13 +84,33 @@ std::vector<int> in_date_order(const std::vector<HtmlReport::SessionRow>& sessio
 
 // ---- The board record as JSON ----------------------------------------------------------
 
+// The play as one character per card in page order: the card's index (suit * 13 + rank,
+// page/board.h) as A-Z for 0 to 25 and a-z for 26 to 51. The parser admits only cards of
+// the four suits and thirteen ranks; anything else would be written as "?".
+void append_play(std::string& out, const std::vector<std::string>& played) {
+  static constexpr std::string_view kSuits = "SHDC", kRanks = "AKQJT98765432";
+  out += '"';
+  for (const std::string& card : played) {
+    const std::size_t suit = card.empty() ? kSuits.npos : kSuits.find(card[0]);
+    const std::size_t rank = card.size() < 2 ? kRanks.npos : kRanks.find(card[1]);
+    if (suit == kSuits.npos || rank == kRanks.npos) {
+      out += '?';
+      continue;
+    }
+    const std::size_t index = suit * 13 + rank;
+    out += static_cast<char>(index < 26 ? 'A' + index : 'a' + (index - 26));
+  }
+  out += '"';
+}
+
 // One board as a JSON array, the field order the script reads (reports/html/overview.js,
-// SPEL): number, dealer's seat, vulnerability, the names by seat (N E S W), the owner's
+// kBoardField): number, dealer's seat, vulnerability, the names by seat (N E S W), the owner's
 // seat, the hands ("S.H.D.C" per seat, N E S W, blank-separated), the calls from the dealer
 // on (blank-separated, "*" after an alerted call), the kind of result (0 played, 1 passed
 // out, 2 not played, 3 artificial score), contract, declarer's letter, result, the board's
-// score, the owner's score, the opening lead, the partnership's number and the counted
-// situations as pairs of number and type.
+// score, the owner's score, the play (append_play) and its number of trick lines, the
+// partnership's number and the counted situations as pairs of number and type. A field
+// added later goes at the end.
 void board_to_json(std::string& out, const Board& board, const CountedList& counted, int pair) {
   const auto text = [&out](std::string_view t) {
     append_json(out, t);
@@ -133,9 +150,8 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
   text(board.result);
   text(board.score);
   text(board.owner_score_text);
-  text(board.played.empty() || board.outcome == Outcome::passed_out ? std::string()
-                                                                    : board.played.front());
-  out += std::to_string(pair) + ",[";
+  append_play(out, board.played);
+  out += ',' + std::to_string(board.trick_lines) + ',' + std::to_string(pair) + ",[";
   for (std::size_t i = 0; i < counted.size(); ++i) {
     if (i > 0) out += ',';
     out += std::to_string(counted[i].index) + ',' + std::to_string(counted[i].type);
@@ -155,7 +171,7 @@ std::string number(double value) {
 // A bar of `part` of the whole width (0 to 1).
 std::string count_bar(double part) {
   part = std::clamp(part, 0.0, 1.0);
-  return "<svg class=\"balk\" viewBox=\"0 0 100 8\" aria-hidden=\"true\"><rect width=\"" +
+  return "<svg class=\"bar\" viewBox=\"0 0 100 8\" aria-hidden=\"true\"><rect width=\"" +
          number(100 * part) + "\" height=\"8\"/></svg>";
 }
 
@@ -172,10 +188,10 @@ double half_bar(bool pairs) {
 std::string score_bar(double value, bool pairs) {
   const double distance = std::clamp((value - middle(pairs)) / half_bar(pairs), -1.0, 1.0) * 50.0;
   const bool top = distance >= 0;
-  return "<svg class=\"balk\" viewBox=\"-50 0 100 8\" aria-hidden=\"true\"><rect class=\"" +
-         std::string(top ? "boven" : "onder") + "\" x=\"" + number(top ? 0 : distance) +
+  return "<svg class=\"bar\" viewBox=\"-50 0 100 8\" aria-hidden=\"true\"><rect class=\"" +
+         std::string(top ? "above" : "below") + "\" x=\"" + number(top ? 0 : distance) +
          "\" width=\"" + number(std::fabs(distance)) +
-         "\" height=\"8\"/><rect class=\"as\" x=\"-0.5\" width=\"1\" height=\"8\"/></svg>";
+         "\" height=\"8\"/><rect class=\"axis\" x=\"-0.5\" width=\"1\" height=\"8\"/></svg>";
 }
 
 // The average as the page shows it: "47.24%", or "+2.50" IMPs per board.
@@ -186,19 +202,23 @@ std::string average_text(const CellTexts& cell, bool pairs) {
 // A score cell's text: at pairs the average, at butler the sum and the average in brackets,
 // as in overzicht.txt.
 std::string score_text(const CellTexts& cell, bool pairs) {
-  if (pairs) return "<span class=\"gem\">" + average_text(cell, pairs) + "</span>";
-  return "<span class=\"som\">" + cell.sum + "</span> <span class=\"gem\">(" + cell.average +
+  if (pairs) return "<span class=\"average\">" + average_text(cell, pairs) + "</span>";
+  return "<span class=\"sum\">" + cell.sum + "</span> <span class=\"average\">(" + cell.average +
          ")</span>";
 }
 
-// One cell pair of a row (count, score), with the overview's numbers in data attributes.
-void write_cell(std::string& out, const CellTexts& cell, float count, float total, bool pairs) {
-  out += "<td class=\"aantal\" data-aantal=\"" + cell.count + "\">" + cell.count;
+// One cell pair of a row (count, score), with the overview's numbers in data attributes;
+// a player's cells carry the player's name, which a narrow screen shows beside them.
+void write_cell(std::string& out, const CellTexts& cell, float count, float total, bool pairs,
+                const std::string& player = std::string()) {
+  out += "<td class=\"count\" data-count=\"" + cell.count + "\"";
+  if (!player.empty()) out += " data-player=\"" + player + "\"";
+  out += ">" + cell.count;
   if (total > 0) out += count_bar(static_cast<double>(count / total));
   out += "</td><td class=\"score\"";
   if (cell.has_score) {
-    if (!pairs) out += " data-som=\"" + cell.sum + "\"";
-    out += " data-gemiddelde=\"" + cell.average + "\">" + score_text(cell, pairs) +
+    if (!pairs) out += " data-sum=\"" + cell.sum + "\"";
+    out += " data-average=\"" + cell.average + "\">" + score_text(cell, pairs) +
            score_bar(cell.value, pairs);
   } else {
     out += '>';
@@ -208,27 +228,65 @@ void write_cell(std::string& out, const CellTexts& cell, float count, float tota
 
 constexpr int kColumns = 8;  // nr, situation, and count and score for the pair and each player
 
-// One row of the table: the tally row turned into the overview's numbers.
-void write_row(std::string& out, int pair, int n, const Tally& t, float total, bool pairs) {
+// One row of the table: the tally row turned into the overview's numbers. The players'
+// names are HTML already.
+void write_row(std::string& out, int pair, int n, const Tally& t, float total, bool pairs,
+               const std::string& owner_name, const std::string& partner_name) {
   const std::string_view description = kSituations[static_cast<std::size_t>(n)].description;
   const std::string nr = std::to_string(n);
-  out += "<tr class=\"rij\" data-paar=\"" + std::to_string(pair) + "\" data-n=\"" + nr +
+  out += "<tr class=\"row\" data-pair=\"" + std::to_string(pair) + "\" data-n=\"" + nr +
          "\"><td class=\"nr\">" + (row_kind(n) == RowKind::total ? std::string() : nr) +
-         "</td><td class=\"sit\">" + html(description) + "</td>";
+         "</td><td class=\"situation\">" + html(description) + "</td>";
   write_cell(out, cell_texts(n, t.score_sum, t.count, pairs), t.count, total, pairs);
   if (row_kind(n) == RowKind::players) {
-    write_cell(out, cell_texts(n, t.score_sum_1, t.count_1, pairs), t.count_1, total, pairs);
-    write_cell(out, cell_texts(n, t.score_sum_2, t.count_2, pairs), t.count_2, total, pairs);
+    write_cell(out, cell_texts(n, t.score_sum_1, t.count_1, pairs), t.count_1, total, pairs,
+               owner_name);
+    write_cell(out, cell_texts(n, t.score_sum_2, t.count_2, pairs), t.count_2, total, pairs,
+               partner_name);
   } else {
-    out += "<td class=\"leeg\" colspan=\"4\"></td>";
+    out += "<td class=\"empty\" colspan=\"4\"></td>";
   }
   out += "</tr>\n";
+}
+
+// A group heading as the catalogue spells it. Some headings end in a colon and some do not:
+// the colon stands in an element of its own, which the style sheet hides, so that every
+// heading looks alike while its text stays that of overzicht.txt.
+void write_group_heading(std::string& out, std::string_view heading) {
+  const bool colon = !heading.empty() && heading.back() == ':';
+  if (colon) heading.remove_suffix(1);
+  out += "<tr class=\"group\"><th colspan=\"" + std::to_string(kColumns) + "\">" + html(heading) +
+         (colon ? "<span class=\"colon\">:</span>" : "") + "</th></tr>\n";
 }
 
 struct ChartPoint {
   int session;
   CellTexts cell;
 };
+
+// The points whose date label the chart shows: the first and the last always, and between
+// them each point whose label keeps a gap to its neighbours. A label is a date "dd-mm-jjjj"
+// at 11 units a letter, at most kLabelWidth units wide (64 in the widest of the usual system
+// fonts); the first one begins at its point, the last one ends at it, the others stand
+// centred. The chart scales as a whole, so labels apart in its units stay apart at any
+// width.
+std::vector<bool> labelled_points(const std::vector<double>& x) {
+  constexpr double kLabelWidth = 70, kGap = 6;
+  std::vector<bool> labelled(x.size(), false);
+  if (x.empty()) return labelled;
+  labelled.front() = labelled.back() = true;
+  if (x.size() < 3) return labelled;
+  const double last_begins = x.back() - kLabelWidth;
+  double previous_ends = x.front() + kLabelWidth;
+  for (std::size_t i = 1; i + 1 < x.size(); ++i) {
+    const double begins = x[i] - kLabelWidth / 2, ends = x[i] + kLabelWidth / 2;
+    if (begins >= previous_ends + kGap && ends + kGap <= last_begins) {
+      labelled[i] = true;
+      previous_ends = ends;
+    }
+  }
+  return labelled;
+}
 
 // The line chart of a partnership's session averages in date order.
 void write_chart(std::string& out, const std::vector<ChartPoint>& points,
@@ -252,43 +310,57 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
   }
   const double width = kWidth - kLeft - kRight, level = kLevel - kTop - kBottom;
   const auto y = [&](double v) { return kTop + (high - v) / (high - low) * level; };
-  const auto x = [&](std::size_t i) {
-    return kLeft + width * static_cast<double>(i) / static_cast<double>(points.size() - 1);
-  };
-  out += "<svg class=\"grafiek\" viewBox=\"0 0 640 200\" role=\"img\" aria-label=\"";
+  std::vector<double> x(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i)
+    x[i] = kLeft + width * static_cast<double>(i) / static_cast<double>(points.size() - 1);
+  out += "<svg class=\"chart\" viewBox=\"0 0 640 200\" role=\"img\" aria-label=\"";
   out += pairs ? "Gemiddelde score per sessie in procenten" : "Gemiddelde IMPs per spel per sessie";
   out += "\">\n";
   for (double v = low; v <= high + 1e-9; v += step) {
-    out += "<line class=\"" + std::string(v == middle(pairs) ? "nul" : "raster") + "\" x1=\"" +
+    out += "<line class=\"" + std::string(v == middle(pairs) ? "zero" : "grid") + "\" x1=\"" +
            number(kLeft) + "\" x2=\"" + number(kWidth - kRight) + "\" y1=\"" + number(y(v)) +
-           "\" y2=\"" + number(y(v)) + "\"/><text class=\"as-y\" x=\"" + number(kLeft - 6) +
+           "\" y2=\"" + number(y(v)) + "\"/><text class=\"axis-y\" x=\"" + number(kLeft - 6) +
            "\" y=\"" + number(y(v) + 4) + "\">" + number(v) + (pairs ? "%" : "") + "</text>\n";
   }
   std::string line;
   for (std::size_t i = 0; i < points.size(); ++i)
-    line += (i ? " " : "") + number(x(i)) + "," + number(y(points[i].cell.value));
-  out += "<polyline class=\"lijn\" points=\"" + line + "\"/>\n";
-  // At most about eight date labels, the last one always.
-  const std::size_t each = (points.size() + 7) / 8;
+    line += (i ? " " : "") + number(x[i]) + "," + number(y(points[i].cell.value));
+  out += "<polyline class=\"line\" points=\"" + line + "\"/>\n";
+  const std::vector<bool> labelled = labelled_points(x);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const HtmlReport::SessionRow& s = sessions[static_cast<std::size_t>(points[i].session)];
     const std::string value = average_text(points[i].cell, pairs);
     const bool top = points[i].cell.value >= middle(pairs);
-    out += "<circle class=\"punt " + std::string(top ? "boven" : "onder") + "\" data-sessie=\"" +
-           std::to_string(points[i].session) + "\" data-gemiddelde=\"" + points[i].cell.average +
-           "\" cx=\"" + number(x(i)) + "\" cy=\"" + number(y(points[i].cell.value)) +
-           "\" r=\"3.5\"><title>" + html(date(s)) + " " + html(s.session.event) + ": " + value +
-           " (" + points[i].cell.count + " spellen)</title></circle>\n";
-    // The first and the last label stand inside the chart: they begin or end at their point.
-    if (i % each == 0 || i + 1 == points.size())
-      out += "<text class=\"as-x" +
-             std::string(i == 0                   ? " eerste"
-                         : i + 1 == points.size() ? " laatste"
+    out += "<circle class=\"point " + std::string(top ? "above" : "below") + "\" data-session=\"" +
+           std::to_string(points[i].session) + "\" data-average=\"" + points[i].cell.average +
+           "\" cx=\"" + number(x[i]) + "\" cy=\"" + number(y(points[i].cell.value)) +
+           "\" r=\"3.5\"><title>" + html(date(s)) + " " + html(s.session.event_as_written) + ": " +
+           value + " (" + points[i].cell.count + " spellen)</title></circle>\n";
+    if (labelled[i])
+      out += "<text class=\"axis-x" +
+             std::string(i == 0                   ? " first"
+                         : i + 1 == points.size() ? " last"
                                                   : "") +
-             "\" x=\"" + number(x(i)) + "\" y=\"" + number(kLevel - kBottom + 16) + "\">" +
+             "\" x=\"" + number(x[i]) + "\" y=\"" + number(kLevel - kBottom + 16) + "\">" +
              html(date(s)) + "</text>\n";
   }
   out += "</svg>\n";
+}
+
+// What the two figures of a cell are.
+std::string legend(bool pairs) {
+  return std::string(
+             "<p class=\"legend\">Per cel: <span class=\"legend-count\">aantal</span> "
+             "spellen, dan <span class=\"legend-score\">") +
+         (pairs ? "gemiddelde score</span> in procenten"
+                : "score</span>: de IMPs samen en (gemiddeld per spel)") +
+         ".</p>\n";
+}
+
+// Where the minimum count of a partnership comes from, for the page's texts.
+std::string minimum_setting(int minimum) {
+  return "parameter 1 in <code>Init_Kaartlens.csv</code>: minstens " + std::to_string(minimum) +
+         (minimum == 1 ? " spel" : " spellen");
 }
 
 }  // namespace
@@ -326,7 +398,7 @@ void HtmlReport::board_counted(const PageContext& page, const CountedBoard& coun
   const int pair = pair_number(page.session, partnership.path);
   line_.clear();
   if (!block_open_) {
-    line_ = "<script type=\"application/json\" class=\"spellen\" data-sessie=\"" +
+    line_ = "<script type=\"application/json\" class=\"boards\" data-session=\"" +
             std::to_string(sessions_.size()) + "\">[\n";
     block_open_ = true;
   } else {
@@ -357,76 +429,99 @@ void HtmlReport::partnership(const PartnershipTotal& file) {
   // The names as the player wrote them on the page; those from the file name for a
   // partnership file that no board of this batch was counted for.
   const int pair = pair_number(names_and_form, partnership_file);
-  const std::string owner_name = pairs_[static_cast<std::size_t>(pair)].owner_name;
-  const std::string partner_name = pairs_[static_cast<std::size_t>(pair)].partner_name;
+  const std::string owner_name = html(pairs_[static_cast<std::size_t>(pair)].owner_name);
+  const std::string partner_name = html(pairs_[static_cast<std::size_t>(pair)].partner_name);
 
-  std::string out = "<section class=\"paar\" id=\"p" + std::to_string(pair) + "\" data-paar=\"" +
-                    std::to_string(pair) + "\" data-bestand=\"" +
-                    html(without_folder(partnership_file)) + "\" data-spelvorm=\"" +
-                    (pairs ? "paren" : "butler") + "\">\n<h2>" + html(owner_name) + " - " +
-                    html(partner_name) + " <span class=\"vorm\">(" + (pairs ? "paren" : "butler") +
-                    ")</span></h2>\n";
+  std::string out = "<section class=\"partnership\" data-pair=\"" + std::to_string(pair) +
+                    "\" data-file=\"" + html(without_folder(partnership_file)) +
+                    "\" data-scoring=\"" + (pairs ? "paren" : "butler") + "\">\n<h2>" + owner_name +
+                    " - " + partner_name + " <span class=\"form\">(" +
+                    (pairs ? "paren" : "butler") + ")</span></h2>\n";
   const CellTexts total = cell_texts(0, table[0].score_sum, table[0].count, pairs);
   std::vector<ChartPoint> points;
   for (int i : in_date_order(sessions_))
     for (const SessionRow::Part& d : sessions_[static_cast<std::size_t>(i)].parts)
       if (d.pair == pair && d.count > 0)
         points.push_back({i, cell_texts(0, d.score_sum, d.count, pairs)});
-  out += "<p class=\"kern\">" + total.count + " spellen in " + std::to_string(points.size()) +
+  out += "<p class=\"summary\">" + total.count + " spellen in " + std::to_string(points.size()) +
          (points.size() == 1 ? " sessie" : " sessies");
   if (total.has_score)
     out += ", gemiddeld " + average_text(total, pairs) + (pairs ? "" : " IMP per spel");
   out += ".</p>\n";
   if (points.size() >= 2) write_chart(out, points, sessions_, pairs);
 
-  out +=
-      "<table class=\"telling\">\n<thead><tr><th class=\"nr\">nr</th><th class=\"sit\">"
-      "situatie</th><th colspan=\"2\">paar</th><th colspan=\"2\">" +
-      html(owner_name) + "</th><th colspan=\"2\">" + html(partner_name) +
-      "</th></tr></thead>\n<tbody>\n";
+  out += legend(pairs) +
+         "<table class=\"counts\">\n<thead><tr><th class=\"nr\">nr</th><th class=\"situation\">"
+         "situatie</th><th colspan=\"2\">paar</th><th class=\"player\" colspan=\"2\">" +
+         owner_name + "</th><th class=\"player\" colspan=\"2\">" + partner_name +
+         "</th></tr></thead>\n<tbody>\n";
   walk_overview(
-      table, cat_,
-      [&out](std::string_view heading) {
-        out += "<tr class=\"groep\"><th colspan=\"" + std::to_string(kColumns) + "\">" +
-               html(heading) + "</th></tr>\n";
-      },
+      table, cat_, [&out](std::string_view heading) { write_group_heading(out, heading); },
       [&](int n) {
-        write_row(out, pair, n, table[static_cast<std::size_t>(n)], table[0].count, pairs);
+        write_row(out, pair, n, table[static_cast<std::size_t>(n)], table[0].count, pairs,
+                  owner_name, partner_name);
       });
   out += "</tbody>\n</table>\n</section>\n";
   write(out);
 }
 
 void HtmlReport::end_batch(PartnershipTotals& totals) {
-  totals.for_each([this](const PartnershipTotal& total) {
-    if (total.table[0].count >= static_cast<float>(cat_.minimum_partnership)) partnership(total);
+  // The partnerships below the minimum, for the line above the sessions table.
+  std::string below_minimum;
+  int below_count = 0;
+  totals.for_each([&](const PartnershipTotal& total) {
+    if (total.table[0].count >= static_cast<float>(cat_.minimum_partnership)) {
+      partnership(total);
+      return;
+    }
+    const auto known = pair_of_file_.find(total.path);
+    const bool pairs = is_pairs(total.names);
+    const std::string& owner_name =
+        known == pair_of_file_.end() ? total.names.owner_name
+                                     : pairs_[static_cast<std::size_t>(known->second)].owner_name;
+    const std::string& partner_name =
+        known == pair_of_file_.end() ? total.names.partner_name
+                                     : pairs_[static_cast<std::size_t>(known->second)].partner_name;
+    const std::string count = fixed_number(static_cast<double>(total.table[0].count), 0);
+    below_minimum += std::string(below_count++ ? ", " : "") + html(owner_name) + " - " +
+                     html(partner_name) + " (" + (pairs ? "paren" : "butler") + ", " + count +
+                     (count == "1" ? " spel)" : " spellen)");
   });
   std::string out;
   if (pairs_shown_ == 0)
     out += std::string(skeleton_part(Part::after_boards)) +
-           "<p class=\"geen\">Geen partnership heeft genoeg spellen gespeeld voor een "
-           "totaaltelling.</p>\n";
+           "<p class=\"none\">Geen partnership heeft genoeg spellen gespeeld voor een "
+           "totaaltelling (" +
+           minimum_setting(cat_.minimum_partnership) +
+           "). De spellen van elke sessie staan bij de sessies.</p>\n";
   out += skeleton_part(Part::after_partnerships);
 
   int boards = 0;
   for (const SessionRow& s : sessions_) boards += s.boards;
-  out += "<section class=\"sessies\" id=\"sessies\">\n<h2>Sessies</h2>\n<p class=\"kern\">" +
+  out += "<section class=\"sessions\" id=\"sessies\">\n<h2>Sessies</h2>\n<p class=\"summary\">" +
          std::to_string(sessions_.size()) + (sessions_.size() == 1 ? " sessie, " : " sessies, ") +
          std::to_string(boards) +
-         " spellen.</p>\n<table class=\"sessies\">\n<thead><tr><th>datum</th><th>event</th>"
-         "<th>spelvorm</th><th>eigenaar</th><th>partner</th><th>spellen</th><th>totaal</th>"
-         "</tr></thead>\n<tbody>\n";
+         " spellen. Klik op een event voor de spellen van die sessie.</p>\n";
+  if (below_count > 0)
+    out += "<p class=\"below-minimum\">Niet in de totalen (" +
+           minimum_setting(cat_.minimum_partnership) + "): " + below_minimum +
+           ". Hun spellen staan hier bij hun sessies.</p>\n";
+  out +=
+      "<table class=\"sessions\">\n<thead><tr><th>datum</th><th>event</th>"
+      "<th>spelvorm</th><th>eigenaar</th><th>partner</th><th>spellen</th><th>totaal</th>"
+      "</tr></thead>\n<tbody>\n";
   for (int i : in_date_order(sessions_)) {
     const SessionRow& s = sessions_[static_cast<std::size_t>(i)];
     const CellTexts cell = cell_texts(0, s.total.score_sum, s.total.count, is_pairs(s.session));
-    out += "<tr data-sessie=\"" + std::to_string(i) + "\"><td>" + html(date(s)) + "</td><td>" +
-           html(s.session.event) + "</td><td>" + (is_pairs(s.session) ? "paren" : "butler") +
-           "</td><td>" + html(s.session.owner_name) + "</td><td>" + html(s.session.partner_name) +
-           "</td><td class=\"getal\">" + std::to_string(s.boards) +
-           "</td><td class=\"getal\" data-aantal=\"" + cell.count + "\"";
+    out += "<tr class=\"session\" data-session=\"" + std::to_string(i) + "\"><td class=\"date\">" +
+           html(date(s)) + "</td><td class=\"event\">" + html(s.session.event_as_written) +
+           "</td><td>" + (is_pairs(s.session) ? "paren" : "butler") + "</td><td>" +
+           html(s.session.owner_name) + "</td><td>" + html(s.session.partner_name) +
+           "</td><td class=\"number\">" + std::to_string(s.boards) +
+           "</td><td class=\"number\" data-count=\"" + cell.count + "\"";
     if (cell.has_score) {
-      if (!is_pairs(s.session)) out += " data-som=\"" + cell.sum + "\"";
-      out += " data-gemiddelde=\"" + cell.average + "\">" + score_text(cell, is_pairs(s.session));
+      if (!is_pairs(s.session)) out += " data-sum=\"" + cell.sum + "\"";
+      out += " data-average=\"" + cell.average + "\">" + score_text(cell, is_pairs(s.session));
     } else {
       out += '>';
     }
@@ -437,12 +532,12 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
   out += "</tbody>\n</table>\n</section>\n";
 
   // The sessions and partnerships for the script, in the order the board data numbers them
-  // (their fields: reports/html/overview.js).
-  out += "<script type=\"application/json\" id=\"sessie-gegevens\">[";
+  // (their fields: reports/html/overview.js, kSessionField and kPairField).
+  out += "<script type=\"application/json\" id=\"session-data\">[";
   for (std::size_t i = 0; i < sessions_.size(); ++i) {
     const SessionRow& s = sessions_[i];
     out += (i ? ",\n[" : "\n[") + json(s.session.day) + ',' + json(s.session.month) + ',' +
-           json(s.session.year) + ',' + json(s.session.event) + ',' +
+           json(s.session.year) + ',' + json(s.session.event_as_written) + ',' +
            (is_pairs(s.session) ? "true" : "false") + ',' + json(s.session.owner_name) + ',' +
            json(s.session.partner_name) + ',' + std::to_string(s.boards) + ",[";
     for (std::size_t d = 0; d < s.parts.size(); ++d) {
@@ -453,7 +548,7 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
     write(out);
     out.clear();
   }
-  out += "\n]</script>\n<script type=\"application/json\" id=\"paar-gegevens\">[";
+  out += "\n]</script>\n<script type=\"application/json\" id=\"pair-data\">[";
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
     const Pair& p = pairs_[i];
     out += (i ? ",\n[" : "\n[") + json(p.file) + ',' + json(p.owner_name) + ',' +

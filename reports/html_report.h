@@ -1,6 +1,6 @@
 // output/overzicht.html of a batch: one self-contained page with the partnership totals of
 // overzicht.txt as tables and bars, a line chart of the session averages, the sessions, and
-// behind every count the boards counted in it with their diagrams.
+// behind every count and every session its boards, each with its diagram, auction and play.
 //
 // The page is written while the batch runs, into a temporary file beside it: the board data
 // page by page (a JSON block per session, which the page's script renders when a row is
@@ -35,15 +35,15 @@ class HtmlReport : public Writer {
   // Creates the temporary file beside the page and writes the page's head (stop 40 when it
   // cannot be created), then removes the page of an earlier run.
   void begin_batch() override;
-  // One counted board of the current page: its record, the situations it was counted in
-  // with their types, and its partnership.
+  // One counted board of the current page: its record with its play, the situations it was
+  // counted in with their types, and its partnership.
   void board_counted(const PageContext& page, const CountedBoard& counted) override;
   // The end of a page: its board block is closed and its line for the sessions table kept.
   // Stops with 40 when a write has failed.
   void end_page(const PageContext& page, const Tallies& tallies, int boards) override;
-  // The section of every partnership whose "Totaal" count reaches minimum_partnership, the
-  // sessions table and the script; the page replaces the old one. Stops with 40 when the page
-  // cannot be written completely or put in place.
+  // The section of every partnership whose "Totaal" count reaches minimum_partnership (and
+  // the names of those that do not), the sessions table and the script; the page replaces the
+  // old one. Stops with 40 when the page cannot be written completely or put in place.
   void end_batch(PartnershipTotals& totals) override;
   // Removes the temporary file of a page that was not finished.
   void abandon() override { file_.abandon(); }

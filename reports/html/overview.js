@@ -1,335 +1,794 @@
 // The script of output/overzicht.html. The tables, bars and charts are in the page itself;
-// the script makes every row open to the boards counted in it and every board open to its
-// diagram, from the JSON blocks that the program wrote per session. A URL fragment opens a
-// row and a board as well: #p<partnership>-<situation>[-s<session>-<board>], for example
-// #p0-33 or #p0-33-s2-7; opening one by hand puts it into the address, to share.
+// the script makes every situation row open to the boards counted in it, every session row
+// open to all boards of that session, and every board open to its view: the four hands with
+// their points, the auction, the result and the play, trick by trick. The boards come from
+// the JSON blocks that the program wrote per session, each read when it is first needed.
+//
+// A URL fragment names what is open by what stays the same from one batch to the next, so
+// that a link saved after one batch opens the same board after a later one:
+//   #paar=<owner>/<partner>/<paren|butler>[&situatie=<n>[&sessie=<yyyymmdd>/<event>&spel=<n>]]
+//   #sessie=<yyyymmdd>/<event>/<owner>[&spel=<n>]
+// with every name written by encodeURIComponent. Opening a row or a board by hand puts its
+// fragment into the address, to share; a fragment that names nothing on the page leaves the
+// page at the top.
 'use strict';
 (function () {
   // Script errors show at the top of the page and stay in the DOM for the tests.
-  function meldFout(tekst) {
-    const plek = document.getElementById('scriptfout');
-    document.documentElement.setAttribute('data-scriptfout', tekst);
-    if (plek) {
-      plek.hidden = false;
-      plek.textContent = 'Fout in het script van deze pagina: ' + tekst;
+  function reportError(text) {
+    const place = document.getElementById('script-error');
+    document.documentElement.setAttribute('data-script-error', text);
+    if (place) {
+      place.hidden = false;
+      place.textContent = 'Fout in het script van deze pagina: ' + text;
     }
   }
-  window.addEventListener('error', function (e) { meldFout(String(e.message)); });
+  window.addEventListener('error', function (e) { reportError(String(e.message)); });
 
-  // Field order of a board in the JSON blocks (reports/html_report.cpp, spel_naar_json).
-  const SPEL = {
-    nummer: 0, gever: 1, kwetsbaar: 2, namen: 3, eigenaar: 4, handen: 5, bieding: 6, soort: 7,
-    contract: 8, leider: 9, resultaat: 10, score: 11, eigenScore: 12, uitkomst: 13, paar: 14,
-    situaties: 15,
+  // Field order of a board in the JSON blocks (reports/html_report.cpp, board_to_json).
+  const kBoardField = {
+    number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6,
+    outcome: 7, contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13,
+    trickLines: 14, pair: 15, situations: 16,
   };
-  const ZETELS = 'NOZW';  // seats N, E, S, W as the page writes them
-  const KLEUREN = ['\u2660', '\u2665', '\u2666', '\u2663'];
-  const KLEUR_LETTER = { S: 0, H: 1, D: 2, C: 3 };
-  const RANG = { A: 'A', K: 'H', Q: 'V', J: 'B', T: '10' };
-  const SOORT = ['', 'Rondpas', 'Spel niet gespeeld', 'Kunstmatige score'];
+  // Sessions in batch order, and the partnerships the board data numbers.
+  const kSessionField = {
+    day: 0, month: 1, year: 2, event: 3, pairs: 4, owner: 5, partner: 6, boards: 7,
+    partnerships: 8,
+  };
+  const kPairField = { file: 0, owner: 1, partner: 2, pairs: 3 };
+  const kSeatLetters = 'NOZW';  // seats N, E, S, W as the page shows them
+  const kPbnSeat = { N: 0, E: 1, S: 2, W: 3 };
+  const kSuitSymbols = ['\u2660', '\u2665', '\u2666', '\u2663'];
+  const kSuitNames = ['schoppen', 'harten', 'ruiten', 'klaveren'];
+  const kSuitOfLetter = { S: 0, H: 1, D: 2, C: 3 };
+  const kRanks = 'AKQJT98765432';  // a card's index is suit * 13 + its place here
+  const kShownRank = { A: 'A', K: 'H', Q: 'V', J: 'B', T: '10' };
+  const kPoints = { A: 4, K: 3, Q: 2, J: 1 };
+  const kOutcomeText = ['', 'Rondpas', 'Spel niet gespeeld', 'Kunstmatige score'];
+  const kPlayed = 0;
+  const kPassedOut = 1;
 
-  function json(id) {
-    const blok = document.getElementById(id);
-    return blok ? JSON.parse(blok.textContent) : [];
+  function readJson(id) {
+    const block = document.getElementById(id);
+    return block ? JSON.parse(block.textContent) : [];
   }
-  // Sessions in batch order: [day, month, year, event, pairs (true) or butler, owner,
-  // partner, boards, the partnerships of its boards]. Partnerships: [file name, first name,
-  // second name, pairs or butler].
-  const sessies = json('sessie-gegevens');
-  const paren = json('paar-gegevens');
+  const sessions = readJson('session-data');
+  const pairs = readJson('pair-data');
+  const boardBlocks = new Map();
+  for (const block of document.querySelectorAll('script.boards'))
+    boardBlocks.set(Number(block.getAttribute('data-session')), block);
 
-  // Per partnership, per situation: the boards counted in it, made when the partnership is
-  // first asked for, from the blocks of the sessions it played in.
-  const perPaar = new Map();
-  function spellenVan(paar, n) {
-    if (!perPaar.has(paar)) {
-      const lijsten = new Map();
-      for (const blok of document.querySelectorAll('script.spellen')) {
-        const sessie = Number(blok.getAttribute('data-sessie'));
-        if (!sessies[sessie] || sessies[sessie][8].indexOf(paar) < 0) continue;
-        for (const spel of JSON.parse(blok.textContent)) {
-          if (spel[SPEL.paar] !== paar) continue;
-          const sit = spel[SPEL.situaties];
-          for (let i = 0; i + 1 < sit.length; i += 2) {
-            if (!lijsten.has(sit[i])) lijsten.set(sit[i], []);
-            lijsten.get(sit[i]).push({ sessie: sessie, spel: spel, type: sit[i + 1] });
-          }
-        }
+  // The boards of one session in page order.
+  function boardsOfSession(session) {
+    const block = boardBlocks.get(session);
+    return block ? JSON.parse(block.textContent) : [];
+  }
+
+  function dateText(session) {
+    const s = sessions[session];
+    return s[kSessionField.day] + '-' + s[kSessionField.month] + '-' + s[kSessionField.year];
+  }
+  function dateKey(session) {
+    const s = sessions[session];
+    return s[kSessionField.year] + s[kSessionField.month] + s[kSessionField.day];
+  }
+
+  // ---- What a fragment names ------------------------------------------------------------
+
+  function pairNames(pair) {
+    const p = pairs[pair];
+    return [p[kPairField.owner], p[kPairField.partner], p[kPairField.pairs] ? 'paren' : 'butler'];
+  }
+  function sessionNames(session) {
+    return [dateKey(session), sessions[session][kSessionField.event]];
+  }
+  function sessionRowNames(session) {
+    return sessionNames(session).concat([sessions[session][kSessionField.owner]]);
+  }
+  function fragmentValue(names) {
+    return names.map(encodeURIComponent).join('/');
+  }
+  function sameNames(a, b) {
+    return a.length === b.length && a.every(function (name, i) { return name === b[i]; });
+  }
+  // The parts of a fragment as key -> list of names, or null for a fragment of another form.
+  function fragmentParts(hash) {
+    const parts = new Map();
+    if (hash.length < 2) return null;
+    for (const piece of hash.slice(1).split('&')) {
+      const equals = piece.indexOf('=');
+      if (equals < 1) return null;
+      try {
+        parts.set(piece.slice(0, equals), piece.slice(equals + 1).split('/').map(decodeURIComponent));
+      } catch (e) {
+        return null;
       }
-      // In date order, then by board number.
-      const sleutel = function (s) { return s[2] + s[1] + s[0]; };
-      for (const lijst of lijsten.values()) {
-        lijst.sort(function (a, b) {
-          const x = sleutel(sessies[a.sessie]), y = sleutel(sessies[b.sessie]);
-          if (x !== y) return x < y ? -1 : 1;
-          if (a.sessie !== b.sessie) return a.sessie - b.sessie;
-          return a.spel[SPEL.nummer] - b.spel[SPEL.nummer];
-        });
-      }
-      perPaar.set(paar, lijsten);
     }
-    return perPaar.get(paar).get(n) || [];
+    return parts;
   }
 
-  function maak(tag, klasse, tekst) {
-    const el = document.createElement(tag);
-    if (klasse) el.className = klasse;
-    if (tekst !== undefined) el.textContent = tekst;
-    return el;
-  }
-  function isRood(kleur) { return kleur === 1 || kleur === 2; }
-
-  // A suit symbol, red or black.
-  function kleurTeken(kleur) {
-    const el = maak('span', isRood(kleur) ? 'rood' : '', KLEUREN[kleur]);
-    el.setAttribute('aria-label', ['schoppen', 'harten', 'ruiten', 'klaveren'][kleur]);
-    return el;
-  }
-  // A call or contract such as 4H, 3NT or 4Sx: the strain as a symbol, notrump as SA.
-  function bod(tekst) {
-    const deel = /^([1-7])(NT|[SHDC])(.*)$/.exec(tekst);
-    const el = maak('span');
-    if (!deel) {
-      el.textContent = tekst;
-      return el;
-    }
-    el.append(deel[1]);
-    if (deel[2] === 'NT') el.append('SA');
-    else el.append(kleurTeken(KLEUR_LETTER[deel[2]]));
-    el.append(deel[3]);
-    return el;
-  }
-  // A played card such as HK: suit symbol and Dutch rank.
-  function kaart(tekst) {
-    const el = maak('span');
-    if (tekst.length === 2 && tekst[0] in KLEUR_LETTER) {
-      el.append(kleurTeken(KLEUR_LETTER[tekst[0]]), RANG[tekst[1]] || tekst[1]);
-    } else {
-      el.textContent = tekst;
-    }
-    return el;
-  }
-  function zetelLetter(zetel) { return ZETELS[zetel] || '?'; }
-  function leiderLetter(letter) {
-    const i = 'NESW'.indexOf(letter);
-    return i < 0 ? letter : ZETELS[i];
-  }
-
-  function hand(spel, zetel) {
-    const namen = spel[SPEL.namen];
-    const eigen = spel[SPEL.eigenaar];
-    const el = maak('div', 'hand' + (zetel === eigen || zetel === (eigen + 2) % 4 ? ' wij' : ''));
-    el.setAttribute('data-zetel', zetelLetter(zetel));
-    const naam = maak('div', 'naam');
-    naam.append(maak('span', 'zetel', zetelLetter(zetel)), namen[zetel] || '-');
-    el.append(naam);
-    const kleuren = (spel[SPEL.handen].split(' ')[zetel] || '').split('.');
-    let kaarten = 0;
-    for (let k = 0; k < 4; ++k) {
-      const regel = maak('div', 'kleur');
-      regel.append(kleurTeken(k), ' ');
-      const rangen = kleuren[k] || '';
-      if (rangen === '') regel.append('-');
-      for (const r of rangen) {
-        regel.append(maak('span', 'kaart', RANG[r] || r));
-        ++kaarten;
-      }
-      el.append(regel);
-    }
-    el.setAttribute('data-kaarten', String(kaarten));
-    return el;
-  }
-
-  function biedingTabel(spel) {
-    const tabel = maak('table', 'bieding');
-    const kop = tabel.createTHead().insertRow();
-    for (const zetel of [3, 0, 1, 2]) kop.append(maak('th', '', zetelLetter(zetel)));
-    const lijf = tabel.createTBody();
-    const calls = spel[SPEL.bieding] === '' ? [] : spel[SPEL.bieding].split(' ');
-    let rij = lijf.insertRow();
-    let kolom = (spel[SPEL.gever] + 1) % 4;  // W N E S: the dealer's column
-    for (let i = 0; i < kolom; ++i) rij.insertCell();
-    for (const call of calls) {
-      if (kolom === 4) {
-        rij = lijf.insertRow();
-        kolom = 0;
-      }
-      const cel = rij.insertCell();
-      const alert = call.endsWith('*');
-      cel.append(bod(alert ? call.slice(0, -1) : call));
-      if (alert) {
-        cel.className = 'alert';
-        const ster = maak('sup', '', '*');
-        ster.title = 'alert';
-        cel.append(ster);
-      }
-      ++kolom;
-    }
-    return tabel;
-  }
-
-  function uitslag(spel) {
-    const lijst = maak('dl', 'uitslag');
-    const regel = function (naam, inhoud) {
-      lijst.append(maak('dt', '', naam));
-      const dd = maak('dd');
-      dd.append(inhoud);
-      lijst.append(dd);
-    };
-    if (spel[SPEL.soort] !== 0) {
-      regel('Uitslag', SOORT[spel[SPEL.soort]]);
-    } else {
-      const contract = maak('span');
-      contract.append(bod(spel[SPEL.contract]), ' door ' + leiderLetter(spel[SPEL.leider]));
-      regel('Contract', contract);
-      regel('Resultaat', spel[SPEL.resultaat]);
-    }
-    if (spel[SPEL.uitkomst] !== '') regel('Uitkomst', kaart(spel[SPEL.uitkomst]));
-    if (spel[SPEL.score] !== '') regel('Score', spel[SPEL.score]);
-    regel('Score paar', spel[SPEL.eigenScore]);
-    return lijst;
-  }
-
-  function diagram(spel) {
-    const el = maak('div', 'spel');
-    const kaartje = maak('div', 'diagram');
-    for (const zetel of [0, 3, 1, 2]) kaartje.append(hand(spel, zetel));
-    const midden = maak('div', 'midden');
-    midden.append('Spel ' + spel[SPEL.nummer], maak('br'),
-      'Gever ' + zetelLetter(spel[SPEL.gever]), maak('br'), spel[SPEL.kwetsbaar]);
-    kaartje.append(midden);
-    const rechts = maak('div');
-    rechts.append(biedingTabel(spel), uitslag(spel));
-    el.append(kaartje, rechts);
-    return el;
-  }
-
-  function zetFragment(fragment) {
+  function setFragment(fragment) {
     if (history.replaceState) history.replaceState(null, '', fragment);
   }
 
-  // Opens or closes the diagram of one board in a row's list.
-  function wisselSpel(knop, rij, item, fragment) {
-    const volgende = rij.nextElementSibling;
-    if (volgende && volgende.classList.contains('diagram-rij')) {
-      volgende.remove();
-      knop.setAttribute('aria-expanded', 'false');
-      return;
-    }
-    const nieuw = maak('tr', 'diagram-rij');
-    const cel = nieuw.insertCell();
-    cel.colSpan = 5;
-    cel.append(diagram(item.spel));
-    rij.after(nieuw);
-    knop.setAttribute('aria-expanded', 'true');
-    if (fragment) zetFragment(fragment);
+  // ---- Elements -------------------------------------------------------------------------
+
+  function make(tag, className, text) {
+    const el = document.createElement(tag);
+    if (className) el.className = className;
+    if (text !== undefined) el.textContent = text;
+    return el;
   }
+  function isRed(suit) { return suit === 1 || suit === 2; }
+  function seatLetter(seat) { return kSeatLetters[seat] || '?'; }
+  function pbnSeat(letter) { return letter in kPbnSeat ? kPbnSeat[letter] : -1; }
 
-  function spelSleutel(item) { return 's' + item.sessie + '-' + item.spel[SPEL.nummer]; }
-
-  function lijstVan(paar, n) {
-    const items = spellenVan(paar, n);
-    const el = maak('div');
-    if (items.length === 0) {
-      el.append(maak('p', 'leeg-lijst', 'Geen spellen in deze telling.'));
+  // A suit symbol, red or black.
+  function suitSign(suit) {
+    const el = make('span', isRed(suit) ? 'red' : '', kSuitSymbols[suit]);
+    el.setAttribute('aria-label', kSuitNames[suit]);
+    return el;
+  }
+  // A call or contract such as 4H, 3NT or 4Sx: the strain as a symbol, notrump as SA.
+  function bid(text) {
+    const part = /^([1-7])(NT|[SHDC])(.*)$/.exec(text);
+    const el = make('span');
+    if (!part) {
+      el.textContent = text;
       return el;
     }
-    const info = paren[paar] || ['', '', '', true];
-    const tabel = maak('table', 'lijst');
-    const kop = tabel.createTHead().insertRow();
-    for (const t of ['datum', 'event', 'spel', 'geteld voor', 'score']) kop.append(maak('th', '', t));
-    const lijf = tabel.createTBody();
-    for (const item of items) {
-      const s = sessies[item.sessie];
-      const rij = lijf.insertRow();
-      rij.className = 'spel-rij';
-      rij.setAttribute('data-spel', spelSleutel(item));
-      rij.insertCell().textContent = s[0] + '-' + s[1] + '-' + s[2];
-      rij.insertCell().textContent = s[3];
-      const knop = maak('button', 'open', 'Spel ' + item.spel[SPEL.nummer]);
-      knop.type = 'button';
-      knop.setAttribute('aria-expanded', 'false');
-      rij.insertCell().append(knop);
-      rij.insertCell().textContent = item.type === 1 ? info[1] : item.type === 2 ? info[2] : 'paar';
-      rij.insertCell().textContent = item.spel[SPEL.eigenScore];
-      knop.addEventListener('click', function () {
-        wisselSpel(knop, rij, item, '#p' + paar + '-' + n + '-' + spelSleutel(item));
-      });
+    el.append(part[1]);
+    if (part[2] === 'NT') el.append('SA');
+    else el.append(suitSign(kSuitOfLetter[part[2]]));
+    el.append(part[3]);
+    return el;
+  }
+  // A card by its index: suit symbol and Dutch rank.
+  function card(index) {
+    const el = make('span', 'card');
+    if (index < 0) {
+      el.textContent = '?';
+      return el;
     }
-    el.append(tabel);
+    const rank = kRanks[index % 13];
+    el.append(suitSign(Math.floor(index / 13)), kShownRank[rank] || rank);
+    return el;
+  }
+  function buttonOpen(label) {
+    const button = make('button', 'open');
+    button.type = 'button';
+    button.setAttribute('aria-expanded', 'false');
+    if (label !== undefined) button.append(label);
+    return button;
+  }
+
+  // ---- The deal and the play --------------------------------------------------------------
+
+  // The hands as rank texts by seat (N E S W) and suit (S H D C), as the page lists them.
+  function dealOf(board) {
+    const hands = board[kBoardField.hands].split(' ');
+    const deal = [];
+    for (let seat = 0; seat < 4; ++seat) {
+      const suits = (hands[seat] || '').split('.');
+      deal.push([0, 1, 2, 3].map(function (suit) { return suits[suit] || ''; }));
+    }
+    return deal;
+  }
+  function cardIndex(suit, rank) {
+    const place = kRanks.indexOf(rank);
+    return place < 0 ? -1 : suit * 13 + place;
+  }
+  // The seat holding each card, -1 for a card that no hand holds.
+  function holdersOf(deal) {
+    const holder = new Array(52).fill(-1);
+    for (let seat = 0; seat < 4; ++seat) {
+      for (let suit = 0; suit < 4; ++suit) {
+        for (const rank of deal[seat][suit]) {
+          const index = cardIndex(suit, rank);
+          if (index >= 0 && holder[index] < 0) holder[index] = seat;
+        }
+      }
+    }
+    return holder;
+  }
+  function pointsOf(hand) {
+    let points = 0;
+    for (const ranks of hand) for (const rank of ranks) points += kPoints[rank] || 0;
+    return points;
+  }
+  // The played cards as indexes: one character per card, A-Z for 0 to 25, a-z for 26 to 51.
+  function playedCards(board) {
+    return Array.from(board[kBoardField.play], function (c) {
+      const code = c.charCodeAt(0);
+      const index = code >= 97 ? code - 97 + 26 : code - 65;
+      return index >= 0 && index < 52 ? index : -1;
+    });
+  }
+  // The trump suit of a contract, -1 at notrump, null when the contract names no strain.
+  function trumpOf(contract) {
+    const part = /^[1-7](NT|[SHDC])/.exec(contract);
+    if (!part) return null;
+    return part[1] === 'NT' ? -1 : kSuitOfLetter[part[1]];
+  }
+  function suitOf(index) { return Math.floor(index / 13); }
+
+  // The seat whose card wins a trick of four cards, led by `leader`.
+  function winnerOf(cards, leader, trump) {
+    let best = cards.find(function (c) { return c.seat === leader; });
+    for (const c of cards) {
+      const sameSuit = suitOf(c.card) === suitOf(best.card);
+      if (sameSuit ? c.card < best.card : suitOf(c.card) === trump) best = c;
+    }
+    return best.seat;
+  }
+
+  // The tricks of a played board, four cards a trick as the page lists them: each card with
+  // the seat that holds it in the deal, and the trick's leader and winner. The seat after the
+  // declarer leads to the first trick, the winner of each trick to the next. A trick that is
+  // not four cards of four seats (the last one before a claim, or a play the page lists
+  // wrongly) has no winner, and the tricks after it no leader (-1).
+  function tricksOf(board, holder) {
+    const cards = playedCards(board);
+    const declarer = pbnSeat(board[kBoardField.declarer]);
+    const trump = trumpOf(board[kBoardField.contract]);
+    const count = Math.max(board[kBoardField.trickLines], Math.ceil(cards.length / 4));
+    const seen = new Set();
+    const tricks = [];
+    let leader = declarer < 0 ? -1 : (declarer + 1) % 4;
+    for (let t = 0; t < count; ++t) {
+      const trick = { cards: [], leader: leader, winner: -1 };
+      let fresh = true;
+      for (const index of cards.slice(4 * t, 4 * t + 4)) {
+        if (index < 0 || seen.has(index)) fresh = false;
+        seen.add(index);
+        trick.cards.push({ card: index, seat: index < 0 ? -1 : holder[index] });
+      }
+      const seats = new Set(trick.cards.map(function (c) { return c.seat; }));
+      const whole = fresh && trick.cards.length === 4 && seats.size === 4 && !seats.has(-1);
+      if (whole && leader >= 0) {
+        // The cards from the leader on, clockwise.
+        trick.cards.sort(function (a, b) { return (a.seat - leader + 4) % 4 - (b.seat - leader + 4) % 4; });
+        if (trump !== null) trick.winner = winnerOf(trick.cards, leader, trump);
+      }
+      tricks.push(trick);
+      leader = trick.winner;
+    }
+    return tricks;
+  }
+
+  // ---- A board's view ---------------------------------------------------------------------
+
+  function biddingTable(board) {
+    const table = make('table', 'auction');
+    const head = table.createTHead().insertRow();
+    for (const seat of [3, 0, 1, 2]) head.append(make('th', '', seatLetter(seat)));
+    const body = table.createTBody();
+    const calls = board[kBoardField.auction] === '' ? [] : board[kBoardField.auction].split(' ');
+    let row = body.insertRow();
+    let column = (board[kBoardField.dealer] + 1) % 4;  // W N E S: the dealer's column
+    for (let i = 0; i < column; ++i) row.insertCell();
+    for (const call of calls) {
+      if (column === 4) {
+        row = body.insertRow();
+        column = 0;
+      }
+      const cell = row.insertCell();
+      const alerted = call.endsWith('*');
+      cell.append(bid(alerted ? call.slice(0, -1) : call));
+      if (alerted) {
+        cell.className = 'alert';
+        cell.title = 'gealerteerd';
+        const star = make('sup', '', '*');
+        star.title = 'gealerteerd';
+        cell.append(star);
+      }
+      ++column;
+    }
+    return table;
+  }
+
+  function resultList(board) {
+    const list = make('dl', 'result');
+    const line = function (name, content) {
+      list.append(make('dt', '', name));
+      const dd = make('dd');
+      dd.append(content);
+      list.append(dd);
+    };
+    if (board[kBoardField.outcome] !== kPlayed) {
+      line('Uitslag', kOutcomeText[board[kBoardField.outcome]] || '');
+    } else {
+      const contract = make('span');
+      const declarer = pbnSeat(board[kBoardField.declarer]);
+      contract.append(bid(board[kBoardField.contract]), ' door ' + seatLetter(declarer));
+      line('Contract', contract);
+      line('Resultaat', board[kBoardField.result]);
+    }
+    const cards = playedCards(board);
+    if (board[kBoardField.outcome] !== kPassedOut && cards.length > 0) line('Uitkomst', card(cards[0]));
+    if (board[kBoardField.score] !== '') line('Score', board[kBoardField.score]);
+    line('Score paar', board[kBoardField.ownerScore]);
+    return list;
+  }
+
+  // The view of one board: the diagram with the current trick in its centre, the auction
+  // and the result, and for a played board the play with its steps and its list of tricks.
+  // Its state is the number of tricks played so far.
+  function boardView(board) {
+    const deal = dealOf(board);
+    const holder = holdersOf(deal);
+    const played = board[kBoardField.outcome] === kPlayed;
+    const tricks = played ? tricksOf(board, holder) : [];
+    const names = board[kBoardField.names];
+    const owner = board[kBoardField.owner];
+    let position = 0;
+
+    const view = make('div', 'board-view');
+    view.tabIndex = 0;
+    view.setAttribute('data-board', String(board[kBoardField.number]));
+    const diagram = make('div', 'deal');
+    const hands = [];
+    for (const seat of [0, 3, 1, 2]) {
+      const hand = make('div', 'hand' + (seat === owner || seat === (owner + 2) % 4 ? ' ours' : ''));
+      hand.setAttribute('data-seat', 'NESW'[seat]);
+      const points = pointsOf(deal[seat]);
+      hand.setAttribute('data-points', String(points));
+      const name = make('div', 'name');
+      const pointsText = make('span', 'points', points + (points === 1 ? ' punt' : ' punten'));
+      pointsText.title = 'punten: A 4, H 3, V 2, B 1';
+      name.append(make('span', 'seat', seatLetter(seat)), make('span', 'player', names[seat] || '-'),
+        ' ', pointsText);
+      const suits = make('div', 'suits');
+      hand.append(name, suits);
+      hands[seat] = { element: hand, suits: suits };
+      diagram.append(hand);
+    }
+    const centre = make('div', 'centre');
+    const trickCards = [];
+    for (let seat = 0; seat < 4; ++seat) {
+      trickCards[seat] = make('div', 'trick-card');
+      trickCards[seat].setAttribute('data-seat', 'NESW'[seat]);
+      centre.append(trickCards[seat]);
+    }
+    const info = make('div', 'board-info');
+    info.append('Spel ' + board[kBoardField.number], make('br'),
+      'Gever ' + seatLetter(board[kBoardField.dealer]), make('br'),
+      'Kwetsbaar: ' + board[kBoardField.vulnerability]);
+    centre.append(info);
+    diagram.append(centre);
+
+    const bidding = make('div', 'bidding');
+    bidding.append(biddingTable(board), resultList(board));
+    view.append(diagram, bidding);
+
+    const controls = {};
+    let positionText = null, wonText = null, trickRows = [];
+    if (played) {
+      const play = make('div', 'play');
+      play.append(make('h3', '', 'Spelverloop'));
+      if (tricks.length === 0) {
+        play.append(make('p', 'claim', 'Het spelverloop staat niet op de pagina.'));
+      } else {
+        const bar = make('div', 'steps');
+        for (const [step, label, title] of [['begin', '\u00AB', 'naar het begin (Home)'],
+          ['back', '\u2039', 'vorige slag (pijl naar links)'],
+          ['next', '\u203A', 'volgende slag (pijl naar rechts)'],
+          ['end', '\u00BB', 'naar het einde (End)']]) {
+          const button = make('button', 'step', label);
+          button.type = 'button';
+          button.title = title;
+          button.setAttribute('aria-label', title);
+          button.setAttribute('data-step', step);
+          button.addEventListener('click', function () { go(step); });
+          controls[step] = button;
+        }
+        positionText = make('span', 'position');
+        positionText.setAttribute('aria-live', 'polite');
+        bar.append(controls.begin, controls.back, positionText, controls.next, controls.end);
+        wonText = make('p', 'won-tricks');
+        const list = make('table', 'tricks');
+        const head = list.createTHead().insertRow();
+        for (const [text, span] of [['slag', 1], ['voor', 1], ['kaarten', 4], ['wint', 1]]) {
+          const th = make('th', '', text);
+          th.colSpan = span;
+          head.append(th);
+        }
+        const body = list.createTBody();
+        tricks.forEach(function (trick, t) {
+          const row = body.insertRow();
+          row.setAttribute('data-trick', String(t + 1));
+          row.setAttribute('data-leader', String(trick.leader));
+          row.setAttribute('data-winner', String(trick.winner));
+          const jump = make('button', 'trick-number', String(t + 1));
+          jump.type = 'button';
+          jump.title = 'naar slag ' + (t + 1);
+          jump.addEventListener('click', function () { go(t + 1); });
+          row.insertCell().append(jump);
+          row.insertCell().textContent = trick.leader < 0 ? '?' : seatLetter(trick.leader);
+          for (let k = 0; k < 4; ++k) {
+            const cell = row.insertCell();
+            const c = trick.cards[k];
+            if (!c) continue;
+            cell.append(card(c.card));
+            if (c.seat === trick.winner) cell.className = 'won';
+          }
+          row.insertCell().textContent = trick.winner < 0 ? '-' : seatLetter(trick.winner);
+          trickRows.push(row);
+        });
+        play.append(bar, wonText, list);
+        const whole = tricks.filter(function (trick) { return trick.winner >= 0; }).length;
+        if (whole < 13) {
+          play.append(make('p', 'claim', 'Claim: ' + whole + ' van de 13 slagen gespeeld, de rest geclaimd.'));
+        }
+      }
+      view.append(play);
+    }
+
+    function showHands() {
+      const gone = new Set();
+      for (let t = 0; t < position; ++t) for (const c of tricks[t].cards) if (c.seat >= 0) gone.add(c.card);
+      for (let seat = 0; seat < 4; ++seat) {
+        const place = hands[seat];
+        place.suits.replaceChildren();
+        const left = [];
+        for (let suit = 0; suit < 4; ++suit) {
+          const line = make('div', 'suit');
+          const shown = make('span', 'ranks');
+          line.append(suitSign(suit), ' ', shown);
+          let ranks = '';
+          for (const rank of deal[seat][suit]) {
+            const index = cardIndex(suit, rank);
+            if (holder[index] === seat && gone.has(index)) continue;
+            ranks += rank;
+            shown.append(make('span', 'rank', kShownRank[rank] || rank));
+          }
+          if (ranks === '') shown.append('-');
+          left.push(ranks);
+          place.suits.append(line);
+        }
+        place.element.setAttribute('data-cards', left.join('.'));
+      }
+    }
+
+    function showTrick() {
+      const trick = position > 0 ? tricks[position - 1] : null;
+      for (let seat = 0; seat < 4; ++seat) {
+        trickCards[seat].replaceChildren();
+        trickCards[seat].className = 'trick-card';
+        trickCards[seat].removeAttribute('title');
+      }
+      if (trick) {
+        for (const c of trick.cards) {
+          if (c.seat < 0) continue;
+          const place = trickCards[c.seat];
+          place.append(card(c.card));
+          if (c.seat === trick.leader) {
+            place.classList.add('led');
+            place.title = 'uitgekomen';
+          }
+          if (c.seat === trick.winner) place.classList.add('won');
+        }
+      }
+      if (!positionText) return;
+      positionText.textContent = position === 0 ? 'voor de uitkomst'
+        : 'slag ' + position + ' van ' + tricks.length;
+      let northSouth = 0, eastWest = 0;
+      for (let t = 0; t < position; ++t) {
+        if (tricks[t].winner === 0 || tricks[t].winner === 2) ++northSouth;
+        else if (tricks[t].winner >= 0) ++eastWest;
+      }
+      wonText.textContent = 'Slagen: NZ ' + northSouth + ', OW ' + eastWest;
+      trickRows.forEach(function (row, t) { row.classList.toggle('current', t + 1 === position); });
+      controls.begin.disabled = controls.back.disabled = position === 0;
+      controls.next.disabled = controls.end.disabled = position === tricks.length;
+    }
+
+    function go(step) {
+      const target = step === 'begin' ? 0 : step === 'back' ? position - 1
+        : step === 'next' ? position + 1 : step === 'end' ? tricks.length : step;
+      const fresh = Math.max(0, Math.min(tricks.length, target));
+      activeView = view;
+      if (fresh === position) return;
+      position = fresh;
+      showHands();
+      showTrick();
+    }
+
+    view.addEventListener('keydown', function (e) {
+      const step = { ArrowLeft: 'back', ArrowRight: 'next', Home: 'begin', End: 'end' }[e.key];
+      if (!step || tricks.length === 0 || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      go(step);
+    });
+    view.addEventListener('pointerdown', function () { activeView = view; });
+    view.go = go;
+    showHands();
+    showTrick();
+    return view;
+  }
+
+  // The view whose play the arrow keys step through when the focus is elsewhere on the page:
+  // the one opened or used last, while it is on the page.
+  let activeView = null;
+  document.addEventListener('keydown', function (e) {
+    if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
+    if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || e.defaultPrevented) return;
+    if (!activeView || !activeView.isConnected) return;
+    if (e.target.closest && e.target.closest('.board-view, input, textarea, select')) return;
+    e.preventDefault();
+    activeView.go(e.key === 'ArrowLeft' ? 'back' : 'next');
+  });
+
+  // Opens or closes the view of one board under its row in a list.
+  function toggleBoard(button, row, board, columns, fragment) {
+    const next = row.nextElementSibling;
+    if (next && next.classList.contains('board-row')) {
+      next.remove();
+      button.setAttribute('aria-expanded', 'false');
+      return null;
+    }
+    const fresh = make('tr', 'board-row');
+    const cell = fresh.insertCell();
+    cell.colSpan = columns;
+    const view = boardView(board);
+    cell.append(view);
+    row.after(fresh);
+    button.setAttribute('aria-expanded', 'true');
+    activeView = view;
+    if (fragment) setFragment(fragment);
+    return fresh;
+  }
+
+  // ---- The boards of a situation row ------------------------------------------------------
+
+  // Per partnership, per situation: the boards counted in it, made when the partnership is
+  // first asked for, from the blocks of the sessions it played in; in date order, then by
+  // board number.
+  const boardsOfPair = new Map();
+  function boardsCounted(pair, n) {
+    if (!boardsOfPair.has(pair)) {
+      const lists = new Map();
+      for (const session of boardBlocks.keys()) {
+        const s = sessions[session];
+        if (!s || s[kSessionField.partnerships].indexOf(pair) < 0) continue;
+        for (const board of boardsOfSession(session)) {
+          if (board[kBoardField.pair] !== pair) continue;
+          const situations = board[kBoardField.situations];
+          for (let i = 0; i + 1 < situations.length; i += 2) {
+            if (!lists.has(situations[i])) lists.set(situations[i], []);
+            lists.get(situations[i]).push({ session: session, board: board, type: situations[i + 1] });
+          }
+        }
+      }
+      for (const list of lists.values()) {
+        list.sort(function (a, b) {
+          const x = dateKey(a.session), y = dateKey(b.session);
+          if (x !== y) return x < y ? -1 : 1;
+          if (a.session !== b.session) return a.session - b.session;
+          return a.board[kBoardField.number] - b.board[kBoardField.number];
+        });
+      }
+      boardsOfPair.set(pair, lists);
+    }
+    return boardsOfPair.get(pair).get(n) || [];
+  }
+
+  function rowFragment(row) {
+    const pair = Number(row.getAttribute('data-pair'));
+    return '#paar=' + fragmentValue(pairNames(pair)) + '&situatie=' + row.getAttribute('data-n');
+  }
+
+  function countedList(row) {
+    const pair = Number(row.getAttribute('data-pair'));
+    const n = Number(row.getAttribute('data-n'));
+    const items = boardsCounted(pair, n);
+    const el = make('div');
+    if (items.length === 0) {
+      el.append(make('p', 'empty-list', 'Geen spellen in deze telling.'));
+      return el;
+    }
+    const names = pairNames(pair);
+    const table = make('table', 'list');
+    const head = table.createTHead().insertRow();
+    for (const t of ['datum', 'event', 'spel', 'geteld voor', 'score']) head.append(make('th', '', t));
+    const body = table.createTBody();
+    for (const item of items) {
+      const tr = body.insertRow();
+      tr.className = 'board-item';
+      tr.setAttribute('data-session', String(item.session));
+      tr.setAttribute('data-board', String(item.board[kBoardField.number]));
+      tr.insertCell().textContent = dateText(item.session);
+      const event = tr.insertCell();
+      event.className = 'text';
+      event.textContent = sessions[item.session][kSessionField.event];
+      const button = buttonOpen('Spel ' + item.board[kBoardField.number]);
+      tr.insertCell().append(button);
+      const player = tr.insertCell();
+      player.className = 'text';
+      player.textContent = item.type === 1 ? names[0] : item.type === 2 ? names[1] : 'paar';
+      tr.insertCell().textContent = item.board[kBoardField.ownerScore];
+      const fragment = rowFragment(row) + '&sessie=' + fragmentValue(sessionNames(item.session)) +
+        '&spel=' + item.board[kBoardField.number];
+      button.addEventListener('click', function () { toggleBoard(button, tr, item.board, 5, fragment); });
+    }
+    el.append(table);
     return el;
   }
 
-  // Opens or closes a row's list of boards; returns the list's row when it is open.
-  function wisselRij(rij, open) {
-    const knop = rij.querySelector('button.open');
-    const volgende = rij.nextElementSibling;
-    const isOpen = volgende && volgende.classList.contains('spellen');
-    if (isOpen && open !== true) {
-      volgende.remove();
-      rij.classList.remove('open');
-      knop.setAttribute('aria-expanded', 'false');
-      return null;
-    }
-    if (isOpen) return volgende;
-    const paar = Number(rij.getAttribute('data-paar'));
-    const n = Number(rij.getAttribute('data-n'));
-    const nieuw = maak('tr', 'spellen');
-    const cel = nieuw.insertCell();
-    let kolommen = 0;
-    for (const c of rij.cells) kolommen += c.colSpan;
-    cel.colSpan = kolommen;
-    cel.append(lijstVan(paar, n));
-    rij.after(nieuw);
-    rij.classList.add('open');
-    knop.setAttribute('aria-expanded', 'true');
-    return nieuw;
+  // ---- The boards of a session ------------------------------------------------------------
+
+  function sessionFragment(session) {
+    return '#sessie=' + fragmentValue(sessionRowNames(session));
   }
 
-  // Every row gets a button on its description.
-  for (const rij of document.querySelectorAll('section.paar tr.rij')) {
-    const sit = rij.querySelector('td.sit');
-    const knop = maak('button', 'open');
-    knop.type = 'button';
-    knop.setAttribute('aria-expanded', 'false');
-    knop.append(...sit.childNodes);
-    sit.append(knop);
-    knop.addEventListener('click', function () {
-      if (wisselRij(rij)) zetFragment('#p' + rij.getAttribute('data-paar') + '-' + rij.getAttribute('data-n'));
+  function sessionList(row) {
+    const session = Number(row.getAttribute('data-session'));
+    const boards = boardsOfSession(session).slice();
+    boards.sort(function (a, b) { return a[kBoardField.number] - b[kBoardField.number]; });
+    const el = make('div');
+    if (boards.length === 0) {
+      el.append(make('p', 'empty-list', 'Geen spellen in deze sessie.'));
+      return el;
+    }
+    const table = make('table', 'list');
+    const head = table.createTHead().insertRow();
+    for (const t of ['spel', 'contract', 'resultaat', 'uitkomst', 'score', 'score paar'])
+      head.append(make('th', t === 'uitkomst' ? 'lead' : '', t));
+    const body = table.createTBody();
+    for (const board of boards) {
+      const tr = body.insertRow();
+      tr.className = 'board-item';
+      tr.setAttribute('data-session', String(session));
+      tr.setAttribute('data-board', String(board[kBoardField.number]));
+      const button = buttonOpen('Spel ' + board[kBoardField.number]);
+      tr.insertCell().append(button);
+      const contract = tr.insertCell();
+      if (board[kBoardField.outcome] === kPlayed) {
+        contract.append(bid(board[kBoardField.contract]),
+          ' ' + seatLetter(pbnSeat(board[kBoardField.declarer])));
+      } else {
+        contract.className = 'text';
+        contract.textContent = kOutcomeText[board[kBoardField.outcome]] || '';
+      }
+      tr.insertCell().textContent = board[kBoardField.result];
+      const lead = tr.insertCell();
+      lead.className = 'lead';
+      const cards = playedCards(board);
+      if (board[kBoardField.outcome] !== kPassedOut && cards.length > 0) lead.append(card(cards[0]));
+      tr.insertCell().textContent = board[kBoardField.score];
+      tr.insertCell().textContent = board[kBoardField.ownerScore];
+      const fragment = sessionFragment(session) + '&spel=' + board[kBoardField.number];
+      button.addEventListener('click', function () { toggleBoard(button, tr, board, 6, fragment); });
+    }
+    el.append(table);
+    return el;
+  }
+
+  // ---- Rows that open -----------------------------------------------------------------------
+
+  // Opens or closes the list under a row; returns the list's row when it is open.
+  function toggleRow(row, list, open) {
+    const button = row.querySelector('button.open');
+    const next = row.nextElementSibling;
+    const isOpen = next && next.classList.contains('boards');
+    if (isOpen && open !== true) {
+      next.remove();
+      row.classList.remove('open');
+      button.setAttribute('aria-expanded', 'false');
+      return null;
+    }
+    if (isOpen) return next;
+    const fresh = make('tr', 'boards');
+    const cell = fresh.insertCell();
+    let columns = 0;
+    for (const c of row.cells) columns += c.colSpan;
+    cell.colSpan = columns;
+    cell.append(list(row));
+    row.after(fresh);
+    row.classList.add('open');
+    button.setAttribute('aria-expanded', 'true');
+    return fresh;
+  }
+
+  // A button around the text of a row's cell, which opens the row's list.
+  function makeOpening(row, cell, list, fragment) {
+    const button = buttonOpen();
+    button.append(...cell.childNodes);
+    cell.append(button);
+    button.addEventListener('click', function () {
+      if (toggleRow(row, list)) setFragment(fragment(row));
+    });
+  }
+  for (const row of document.querySelectorAll('section.partnership tr.row'))
+    makeOpening(row, row.querySelector('td.situation'), countedList, rowFragment);
+  for (const row of document.querySelectorAll('table.sessions tr.session')) {
+    makeOpening(row, row.querySelector('td.event'), sessionList, function (r) {
+      return sessionFragment(Number(r.getAttribute('data-session')));
     });
   }
 
-  // The partnerships as links above the first section.
-  const secties = document.querySelectorAll('section.paar');
-  if (secties.length > 1) {
-    const nav = maak('nav', 'paren');
+  // The partnerships and the sessions as links above the first section.
+  const sections = document.querySelectorAll('section.partnership');
+  if (sections.length > 0) {
+    const nav = make('nav', 'pair-links');
     nav.setAttribute('aria-label', 'Partnerships');
-    for (const sectie of secties) {
-      const a = maak('a', '', sectie.querySelector('h2').textContent);
-      a.href = '#' + sectie.id;
+    for (const section of sections) {
+      const a = make('a', '', section.querySelector('h2').textContent);
+      a.href = '#paar=' + fragmentValue(pairNames(Number(section.getAttribute('data-pair'))));
       nav.append(a);
     }
-    document.querySelector('header.kop').append(nav);
+    const toSessions = make('a', '', 'Sessies');
+    toSessions.href = '#sessies';
+    nav.append(toSessions);
+    document.querySelector('header.top').append(nav);
   }
 
-  function volgFragment() {
-    const deel = /^#p(\d+)-(\d+)(?:-(s\d+-\d+))?$/.exec(location.hash);
-    if (!deel) return;
-    const rij = document.querySelector('tr.rij[data-paar="' + deel[1] + '"][data-n="' + deel[2] + '"]');
-    if (!rij) return;
-    const lijst = wisselRij(rij, true);
-    let doel = rij;
-    if (lijst && deel[3]) {
-      const spelRij = lijst.querySelector('tr.spel-rij[data-spel="' + deel[3] + '"]');
-      if (spelRij) {
-        const knop = spelRij.querySelector('button.open');
-        if (knop.getAttribute('aria-expanded') !== 'true') knop.click();
-        doel = spelRij;
+  // ---- Following a fragment -----------------------------------------------------------------
+
+  // Opens what the fragment's parts name and returns the element to show; null, with nothing
+  // opened, when any part names nothing on the page.
+  function openParts(parts) {
+    const boardNumber = parts.has('spel') ? parts.get('spel')[0] : null;
+    if (parts.has('paar')) {
+      let pair = -1;
+      for (let p = 0; p < pairs.length && pair < 0; ++p) if (sameNames(pairNames(p), parts.get('paar'))) pair = p;
+      const section = document.querySelector('section.partnership[data-pair="' + pair + '"]');
+      if (!section) return null;
+      if (!parts.has('situatie')) return parts.size === 1 ? section : null;
+      const row = section.querySelector('tr.row[data-n="' + Number(parts.get('situatie')[0]) + '"]');
+      if (!row || parts.size !== (parts.has('sessie') ? 4 : 2)) return null;
+      let item = null;
+      if (parts.has('sessie')) {
+        if (boardNumber === null) return null;
+        item = boardsCounted(pair, Number(row.getAttribute('data-n'))).find(function (i) {
+          return sameNames(sessionNames(i.session), parts.get('sessie')) &&
+            String(i.board[kBoardField.number]) === boardNumber;
+        });
+        if (!item) return null;
       }
+      const list = toggleRow(row, countedList, true);
+      if (!item) return row;
+      return openBoardIn(list, item.session, item.board[kBoardField.number]) || row;
     }
-    doel.scrollIntoView({ block: 'nearest' });
+    if (parts.has('sessie')) {
+      if (parts.size !== (boardNumber === null ? 1 : 2)) return null;
+      let session = -1;
+      for (let s = 0; s < sessions.length && session < 0; ++s) if (sameNames(sessionRowNames(s), parts.get('sessie'))) session = s;
+      const row = document.querySelector('table.sessions tr.session[data-session="' + session + '"]');
+      if (!row) return null;
+      if (boardNumber !== null && !boardsOfSession(session).some(function (b) { return String(b[kBoardField.number]) === boardNumber; }))
+        return null;
+      const list = toggleRow(row, sessionList, true);
+      return boardNumber === null ? row : openBoardIn(list, session, boardNumber) || row;
+    }
+    return null;
   }
-  window.addEventListener('hashchange', volgFragment);
-  volgFragment();
-  document.documentElement.setAttribute('data-klaar', String(Math.round(performance.now())));
+  function openBoardIn(list, session, number) {
+    const item = list.querySelector('tr.board-item[data-session="' + session + '"][data-board="' + number + '"]');
+    if (!item) return null;
+    const button = item.querySelector('button.open');
+    if (button.getAttribute('aria-expanded') !== 'true') button.click();
+    return item;
+  }
+
+  function followFragment() {
+    const hash = location.hash;
+    if (hash.length < 2) return;
+    const parts = fragmentParts(hash);
+    const target = parts && (parts.has('paar') || parts.has('sessie')) ? openParts(parts) : null;
+    if (target) {
+      target.scrollIntoView({ block: target.tagName === 'SECTION' ? 'start' : 'nearest' });
+      return;
+    }
+    let named = null;
+    try {
+      named = document.getElementById(decodeURIComponent(hash.slice(1)));
+    } catch (e) {
+      named = null;
+    }
+    if (!named) window.scrollTo(0, 0);
+  }
+  window.addEventListener('hashchange', followFragment);
+  followFragment();
+  document.documentElement.setAttribute('data-ready', String(Math.round(performance.now())));
 })();

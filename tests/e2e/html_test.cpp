@@ -1,9 +1,10 @@
 // output/overzicht.html of a batch, read without a browser: its partnership sections show
 // exactly the rows, headings and numbers of overzicht.txt; its board data names exactly the
 // boards and situations of details.txt, and each row's boards add up to the row's counts; its
-// sessions table and charts show each session's "Totaal" of the session overview files. A
-// single-file run writes no page, a stopped batch leaves none, and no name can change the
-// page's structure.
+// sessions table and charts show each session's "Totaal" of the session overview files. The
+// board data holds every board of every session with its play as the page lists it, the
+// partnerships below the minimum included. A single-file run writes no page, a stopped batch
+// leaves none, and no name can change the page's structure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,18 @@ std::string text(const JsonValue& w) {
   return w.text;
 }
 
+// The event as the file names, the PBN files and the details logs write it: its first two
+// blanks are "_".
+std::string event_in_files(std::string event) {
+  std::size_t place = 0;
+  for (int i = 0; i < 2; ++i) {
+    place = event.find(' ', place);
+    if (place == std::string::npos) break;
+    event[place] = '_';
+  }
+  return event;
+}
+
 // details.txt as the page's board data says it must be: a line per counted situation but
 // "Totaal", board by board in the order of the batch.
 std::string details_of_boards(const OverviewHtml& html) {
@@ -154,16 +167,17 @@ std::string details_of_boards(const OverviewHtml& html) {
   std::string out;
   for (const HtmlBoard& s : html.boards) {
     const JsonValue& session = html.session_data[static_cast<std::size_t>(s.session)];
-    const JsonValue& pair = html.pair_data[static_cast<std::size_t>(s.board[14].whole())];
-    const JsonValue& situations = s.board[15];
+    const JsonValue& pair =
+        html.pair_data[static_cast<std::size_t>(s.board[board_field::pair].whole())];
+    const JsonValue& situations = s.board[board_field::situations];
     for (std::size_t i = 0; i + 1 < situations.list.size(); i += 2) {
       const int n = situations[i].whole();
       if (n == 0) continue;
       out += strprintf("%2s-%2s-%4s spel=%4d  i=%4d =%s - %s - %s & %s - %s\n",
                        text(session[0]).c_str(), text(session[1]).c_str(), text(session[2]).c_str(),
-                       s.board[0].whole(), n, description(cat, n).c_str(), text(session[3]).c_str(),
-                       text(pair[1]).c_str(), text(pair[2]).c_str(),
-                       pair[3].where ? "paren" : "butler");
+                       s.board[board_field::number].whole(), n, description(cat, n).c_str(),
+                       event_in_files(text(session[3])).c_str(), text(pair[1]).c_str(),
+                       text(pair[2]).c_str(), pair[3].where ? "paren" : "butler");
     }
   }
   return out;
@@ -174,9 +188,9 @@ void compare_rows_with_boards(const OverviewHtml& html, const std::string& what)
   // (partnership, situation) -> boards counted with type 0, 1, 2
   std::map<std::pair<int, int>, std::array<int, 3>> counted;
   for (const HtmlBoard& s : html.boards) {
-    const JsonValue& situations = s.board[15];
+    const JsonValue& situations = s.board[board_field::situations];
     for (std::size_t i = 0; i + 1 < situations.list.size(); i += 2)
-      ++counted[{s.board[14].whole(), situations[i].whole()}]
+      ++counted[{s.board[board_field::pair].whole(), situations[i].whole()}]
                [static_cast<std::size_t>(situations[i + 1].whole())];
   }
   for (const HtmlPair& p : html.pairs) {
@@ -230,6 +244,12 @@ void compare_sessions(const OverviewHtml& html, const E2eResult& r, int pages,
     EXPECT_LE(previous_date, date) << what << ": the sessions in date order";
     previous_date = date;
   }
+  // Every board of every session is in its session's block, whether or not its partnership
+  // has a section.
+  std::map<int, int> boards_of_session;
+  for (const HtmlBoard& b : html.boards) ++boards_of_session[b.session];
+  for (std::size_t i = 0; i < html.session_data.list.size(); ++i)
+    EXPECT_EQ(boards_of_session[static_cast<int>(i)], html.session_data[i][7].whole()) << what;
   std::sort(totals.begin(), totals.end());
   EXPECT_EQ(totals, session_totals_txt(r)) << what;
 
@@ -238,8 +258,9 @@ void compare_sessions(const OverviewHtml& html, const E2eResult& r, int pages,
   for (const HtmlPair& p : html.pairs) {
     std::set<int> sessions;
     for (const HtmlBoard& s : html.boards) {
-      if (s.board[14].whole() == p.pair && s.board[15].list.size() >= 2 &&
-          s.board[15][0].whole() == 0)
+      const JsonValue& situations = s.board[board_field::situations];
+      if (s.board[board_field::pair].whole() == p.pair && situations.list.size() >= 2 &&
+          situations[0].whole() == 0)
         sessions.insert(s.session);
     }
     if (sessions.size() < 2) {
@@ -301,6 +322,12 @@ TEST(Html, NumbersBoardsAndSessionsAreThoseOfTheTextReports) {
       EXPECT_GE(html.pairs.size(), 4u) << b.what;
     }
     compare_with_overview_txt(html, r.files["output/overzicht.txt"], b.what);
+    for (const HtmlPair& p : html.pairs)
+      EXPECT_EQ(p.legend, p.scoring_form == "paren"
+                              ? "Per cel: aantal spellen, dan gemiddelde score in procenten."
+                              : "Per cel: aantal spellen, dan score: de IMPs samen en (gemiddeld "
+                                "per spel).")
+          << b.what;
     EXPECT_EQ(details_of_boards(html), r.files["output/details.txt"]) << b.what;
     compare_rows_with_boards(html, b.what);
     compare_sessions(html, r, b.pages, b.what);
@@ -308,41 +335,174 @@ TEST(Html, NumbersBoardsAndSessionsAreThoseOfTheTextReports) {
   }
 }
 
-TEST(Html, TheBoardRecordCarriesTheDiagramAuctionAndResult) {
+TEST(Html, TheBoardRecordCarriesTheDiagramAuctionResultAndPlay) {
   // Board 1 of the tournament fixture: dealer North, nobody vulnerable, East declares 3NT
-  // after a pass; board 2 is passed out.
+  // after a pass, two trick lines; board 2 is passed out.
+  using namespace board_field;
   E2eResult r = run_kaartlens({{"Init_Kaartlens.csv", settings_with_minimum(0)},
                                {"toernooi_paren.txt", fixture("toernooi_paren.txt")}},
                               "b\n\n");
   const OverviewHtml html = read_overview_html(r.files[kHtml]);
   ASSERT_EQ(html.boards.size(), 2u);
   const JsonValue& board = html.boards[0].board;
-  EXPECT_EQ(board[0].whole(), 1);
-  EXPECT_EQ(board[1].whole(), 0);
-  EXPECT_EQ(board[2].text, "Niemand");
-  std::vector<std::string> names;
-  for (const JsonValue& n : board[3].list) names.push_back(n.text);
-  EXPECT_EQ(names, (std::vector<std::string>{"piet", "klaas", "jan.b", "kees"}));
-  EXPECT_EQ(board[4].whole(), 2);  // the owner sits South
-  EXPECT_EQ(board[5].text, "AK32.Q2.JT98.432 JT97.AK3.AKQ7.AK Q8.7654.65.QJT98 654.JT98.432.765");
-  EXPECT_EQ(board[6].text, "pas 3NT pas pas pas");
-  EXPECT_EQ(board[7].whole(), 0);
-  EXPECT_EQ(board[8].text, "3NT");
-  EXPECT_EQ(board[9].text, "E");
-  EXPECT_EQ(board[10].text, "=");
-  EXPECT_EQ(board[11].text, "-400");
-  EXPECT_EQ(board[12].text, "25.00%");
-  EXPECT_EQ(board[13].text, "CQ");
+  ASSERT_EQ(board.list.size(), std::size_t{field_count});
+  EXPECT_EQ(board[number].whole(), 1);
+  EXPECT_EQ(board[dealer].whole(), 0);
+  EXPECT_EQ(board[vulnerability].text, "Niemand");
+  std::vector<std::string> names_by_seat;
+  for (const JsonValue& n : board[names].list) names_by_seat.push_back(n.text);
+  EXPECT_EQ(names_by_seat, (std::vector<std::string>{"piet", "klaas", "jan.b", "kees"}));
+  EXPECT_EQ(board[owner].whole(), 2);  // the owner sits South
+  EXPECT_EQ(board[hands].text,
+            "AK32.Q2.JT98.432 JT97.AK3.AKQ7.AK Q8.7654.65.QJT98 654.JT98.432.765");
+  EXPECT_EQ(board[auction].text, "pas 3NT pas pas pas");
+  EXPECT_EQ(board[outcome].whole(), 0);
+  EXPECT_EQ(board[contract].text, "3NT");
+  EXPECT_EQ(board[declarer].text, "E");
+  EXPECT_EQ(board[result].text, "=");
+  EXPECT_EQ(board[score].text, "-400");
+  EXPECT_EQ(board[owner_score].text, "25.00%");
+  // " 1: KV K5 K2 KA" and " 2: RA R5 R2 R8", one letter a card.
+  EXPECT_EQ(board[play].text, "pwznajmg");
+  EXPECT_EQ(played_cards(board[play].text),
+            (std::vector<std::string>{"CQ", "C5", "C2", "CA", "DA", "D5", "D2", "D8"}));
+  EXPECT_EQ(board[trick_lines].whole(), 2);
   const JsonValue& passed_out = html.boards[1].board;
-  EXPECT_EQ(passed_out[7].whole(), 1);
-  EXPECT_EQ(passed_out[6].text, "pas pas pas pas");
-  EXPECT_EQ(passed_out[13].text, "");
+  EXPECT_EQ(passed_out[outcome].whole(), 1);
+  EXPECT_EQ(passed_out[auction].text, "pas pas pas pas");
+  EXPECT_EQ(passed_out[play].text, "");
+  EXPECT_EQ(passed_out[trick_lines].whole(), 0);
 
   // An alerted call carries a "*".
   std::string page = fixture("toernooi_paren.txt");
   page = replace(page, "- pas 3SA pas", "- pas 3SA* pas");
   r = run_kaartlens({{"toernooi_paren.txt", page}}, "b\n\n");
-  EXPECT_EQ(read_overview_html(r.files[kHtml]).boards.at(0).board[6].text, "pas 3NT* pas pas pas");
+  EXPECT_EQ(read_overview_html(r.files[kHtml]).boards.at(0).board[auction].text,
+            "pas 3NT* pas pas pas");
+}
+
+// The play of each board of a page as the page lists it, by board number: the cards of its
+// trick lines in their order, the page's letters turned into those of the PBN (R and K the
+// suits D and C; H, V and B the ranks K, Q and J), and its number of trick lines.
+struct PagePlay {
+  std::vector<std::string> cards;
+  int lines = 0;
+};
+std::map<int, PagePlay> plays_on_page(const std::string& page) {
+  std::map<int, PagePlay> out;
+  int board = 0;
+  bool in_tricks = false;
+  for (const std::string& line : lines_of(page)) {
+    if (line.rfind("Spel ", 0) == 0 && line.find('(') != std::string::npos) {
+      board = std::stoi(line.substr(5));
+      in_tricks = false;
+    } else if (line.rfind("*Slagen", 0) == 0) {
+      in_tricks = true;
+      out[board];
+    } else if (in_tricks && line.empty()) {
+      in_tricks = false;
+    } else if (in_tricks) {
+      ++out[board].lines;
+      for (std::string card : words(line.substr(4))) {
+        static const std::map<char, char> kLetters = {{'R', 'D'}, {'K', 'C'}};
+        static const std::map<char, char> kRanks = {{'H', 'K'}, {'V', 'Q'}, {'B', 'J'}};
+        if (kLetters.count(card[0])) card[0] = kLetters.at(card[0]);
+        if (kRanks.count(card[1])) card[1] = kRanks.at(card[1]);
+        out[board].cards.push_back(card);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(Html, EveryBoardCarriesItsPlayAsThePageListsIt) {
+  // The example pages (claims among them, one with a trick of three cards and one board with
+  // an empty list of tricks) and fixtures of both scoring forms.
+  const std::vector<std::pair<std::string, std::string>> pages = {
+      {"zondagmiddag_20210207.txt", example("zondagmiddag_20210207.txt")},
+      {"butler_20210216.txt", example("butler_20210216.txt")},
+      {"competitie_20210311.txt", example("competitie_20210311.txt")},
+      {"zomerdrive_butler.txt", fixture("zomerdrive_butler.txt")},
+      {"ria_paren_competitie.txt", fixture("ria_paren_competitie.txt")},
+  };
+  for (const auto& [name, page] : pages) {
+    E2eResult r =
+        run_kaartlens({{"Init_Kaartlens.csv", settings_with_minimum(0)}, {name, page}}, "b\n\n");
+    ASSERT_EQ(r.status, 0) << name << r.out;
+    const OverviewHtml html = read_overview_html(r.files[kHtml]);
+    std::map<int, PagePlay> expected = plays_on_page(page);
+    ASSERT_FALSE(html.boards.empty()) << name;
+    for (const HtmlBoard& b : html.boards) {
+      const int n = b.board[board_field::number].whole();
+      const PagePlay& play = expected[n];
+      EXPECT_EQ(played_cards(b.board[board_field::play].text), play.cards) << name << " " << n;
+      EXPECT_EQ(b.board[board_field::trick_lines].whole(), play.lines) << name << " " << n;
+    }
+  }
+}
+
+TEST(Html, PartnershipsBelowTheMinimumKeepTheirBoardsAndThePageNamesTheMinimum) {
+  // The example batch: jan.b and mieke count 36 boards, anneke and pdekker 15.
+  const std::string setting = "parameter 1 in Init_Kaartlens.csv: minstens ";
+  struct Case {
+    int minimum;
+    std::size_t sections;
+    std::string none, below_minimum;
+  } cases[] = {
+      {24, 1, "",
+       "Niet in de totalen (" + setting +
+           "24 spellen): anneke - pdekker (butler, 15 spellen). Hun spellen staan hier bij hun "
+           "sessies."},
+      {37, 0,
+       "Geen partnership heeft genoeg spellen gespeeld voor een totaaltelling (" + setting +
+           "37 spellen). De spellen van elke sessie staan bij de sessies.",
+       "Niet in de totalen (" + setting +
+           "37 spellen): anneke - pdekker (butler, 15 spellen), jan.b - mieke (paren, 36 "
+           "spellen). Hun spellen staan hier bij hun sessies."},
+      {15, 2, "", ""},
+  };
+  for (const Case& c : cases) {
+    E2eResult r = run_kaartlens(examples(settings_with_minimum(c.minimum)), "b\n\n");
+    ASSERT_EQ(r.status, 0) << c.minimum << r.out;
+    const OverviewHtml html = read_overview_html(r.files[kHtml]);
+    EXPECT_EQ(html.pairs.size(), c.sections) << c.minimum;
+    EXPECT_EQ(html.none, c.none) << c.minimum;
+    EXPECT_EQ(html.below_minimum, c.below_minimum) << c.minimum;
+    // The sessions and all their boards, those of partnerships without a section too.
+    EXPECT_EQ(html.sessions.size(), 3u) << c.minimum;
+    EXPECT_EQ(html.boards.size(), 54u) << c.minimum;
+  }
+}
+
+TEST(Html, AChartOfManySessionsLabelsItsFirstAndLastDateAndSpacesTheOthers) {
+  // Seventeen sessions of one partnership.
+  std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings_with_minimum(0)}};
+  for (genpage::PlannedPage p : genpage::plan_pages(5, 17, 4)) {
+    p.options.owner = "jan.b";
+    p.options.partner = "mieke";
+    p.options.scoring = genpage::Scoring::pairs;
+    std::erase_if(p.options.opponents,
+                  [](const std::string& name) { return name == "jan.b" || name == "mieke"; });
+    folder[p.file_name] = genpage::generate_page(p.options);
+  }
+  E2eResult r = run_kaartlens(folder, "b\n\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const OverviewHtml html = read_overview_html(r.files[kHtml]);
+  ASSERT_EQ(html.pairs.size(), 1u);
+  const HtmlPair& p = html.pairs[0];
+  ASSERT_EQ(p.points.size(), 17u);
+  ASSERT_GE(p.labels.size(), 5u);
+  EXPECT_LE(p.labels.size(), 9u);
+  const auto date_of = [&html](int session) {
+    const JsonValue& s = html.session_data[static_cast<std::size_t>(session)];
+    return s[0].text + "-" + s[1].text + "-" + s[2].text;
+  };
+  EXPECT_EQ(p.labels.front().text, date_of(p.points.front().session));
+  EXPECT_EQ(p.labels.back().text, date_of(p.points.back().session));
+  EXPECT_EQ(p.labels.front().x, 46);
+  EXPECT_EQ(p.labels.back().x, 626);
+  for (std::size_t i = 1; i < p.labels.size(); ++i)
+    EXPECT_GT(p.labels[i].x, p.labels[i - 1].x) << i;
 }
 
 TEST(Html, OnlyABatchWritesThePage) {
@@ -375,7 +535,7 @@ TEST(Html, HostileNamesCannotChangeThePageStructure) {
       {"kees", "&amp;\x01\x7f", "&amp;\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"klaas", "\xFF\xFE<i>", "\xC3\xBF\xC3\xBE<i>"},
       {"Zondag middag toernooi A", "<script>alert(\"x\")</script> & \xE9\xC3\xA9",
-       "<script>alert(\"x\")</script>_&_\xC3\xA9\xC3\xA9"},
+       "<script>alert(\"x\")</script> & \xC3\xA9\xC3\xA9"},
   };
   std::string page = fixture("toernooi_paren.txt");
   for (const NameCase& n : names) page = replace_all(page, n.old, n.fresh);
@@ -406,12 +566,12 @@ TEST(Html, HostileNamesCannotChangeThePageStructure) {
   ASSERT_EQ(o.pairs.size(), 1u);
   EXPECT_EQ(o.pairs[0].heading, names[0].shown + " - " + names[1].shown + " (paren)");
   ASSERT_EQ(o.sessions.size(), 1u);
-  EXPECT_EQ(o.sessions[0].cells.at(1), names[4].shown);
+  EXPECT_EQ(o.sessions[0].cells.at(1), names[4].shown);  // the event with its blanks
   EXPECT_EQ(o.sessions[0].cells.at(3), names[0].shown);
   EXPECT_EQ(o.sessions[0].cells.at(4), names[1].shown);
   ASSERT_EQ(o.boards.size(), 2u);
   std::vector<std::string> on_table;
-  for (const JsonValue& n : o.boards[0].board[3].list) on_table.push_back(n.text);
+  for (const JsonValue& n : o.boards[0].board[board_field::names].list) on_table.push_back(n.text);
   EXPECT_EQ(on_table, (std::vector<std::string>{names[1].shown, names[3].shown, names[0].shown,
                                                 names[2].shown}));
   EXPECT_EQ(o.session_data[0][3].text, names[4].shown);

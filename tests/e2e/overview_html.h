@@ -1,7 +1,7 @@
 // Reads output/overzicht.html without a browser, through the page's machine-readable marks:
-// the partnership sections with their rows (data-n, data-aantal, data-som, data-gemiddelde),
-// the sessions table, the chart points and the JSON blocks of the boards, sessions and
-// partnerships.
+// the partnership sections with their rows (data-n, data-count, data-sum, data-average), the
+// sessions table, the chart points and their date labels, and the JSON blocks of the boards,
+// sessions and partnerships.
 #pragma once
 
 #include <stdexcept>
@@ -65,11 +65,18 @@ struct HtmlPoint {
   std::string average;
 };
 
+struct HtmlLabel {
+  double x;
+  std::string text;
+};
+
 struct HtmlPair {
   int pair = -1;
   std::string file, scoring_form, heading;
   std::vector<HtmlLine> lines;
   std::vector<HtmlPoint> points;  // the line chart's points
+  std::vector<HtmlLabel> labels;  // its date labels
+  std::string legend;             // the text above the table
 };
 
 struct HtmlSessionRow {
@@ -83,8 +90,49 @@ struct HtmlBoard {
   JsonValue board;  // the board's array
 };
 
+// The fields of a board's array, in their order (reports/html_report.cpp, board_to_json).
+namespace board_field {
+enum : std::size_t {
+  number,
+  dealer,
+  vulnerability,
+  names,
+  owner,
+  hands,
+  auction,
+  outcome,
+  contract,
+  declarer,
+  result,
+  score,
+  owner_score,
+  play,
+  trick_lines,
+  pair,
+  situations,
+  field_count  // the number of fields
+};
+}  // namespace board_field
+
+// A board's play field as cards "SA", "HT", "C2", ...: one letter a card, A-Z the cards 0 to
+// 25 and a-z the cards 26 to 51 of the order spades, hearts, diamonds, clubs, each from the ace
+// down; "?" for any other letter.
+inline std::vector<std::string> played_cards(std::string_view play) {
+  static constexpr std::string_view kSuits = "SHDC", kRanks = "AKQJT98765432";
+  std::vector<std::string> out;
+  for (char c : play) {
+    const int index = c >= 'a' && c <= 'z' ? c - 'a' + 26 : c >= 'A' && c <= 'Z' ? c - 'A' : -1;
+    out.push_back(index < 0 ? std::string("?")
+                            : std::string{kSuits[static_cast<std::size_t>(index / 13)],
+                                          kRanks[static_cast<std::size_t>(index % 13)]});
+  }
+  return out;
+}
+
 struct OverviewHtml {
   std::vector<HtmlPair> pairs;
+  std::string none;           // the text in place of the sections when no partnership has any
+  std::string below_minimum;  // the text above the sessions table on those below the minimum
   std::vector<HtmlSessionRow> sessions;
   std::vector<HtmlBoard> boards;  // in the order of the file
   JsonValue session_data, pair_data;
@@ -120,8 +168,8 @@ inline std::vector<Element> elements(std::string_view text, std::string_view tag
 }
 
 inline HtmlCell cell(std::string_view count_td, std::string_view score_td) {
-  return {attribute(count_td, "data-aantal"), attribute(score_td, "data-som"),
-          attribute(score_td, "data-gemiddelde")};
+  return {attribute(count_td, "data-count"), attribute(score_td, "data-sum"),
+          attribute(score_td, "data-average")};
 }
 
 }  // namespace overview_html_detail
@@ -129,19 +177,23 @@ inline HtmlCell cell(std::string_view count_td, std::string_view score_td) {
 inline OverviewHtml read_overview_html(const std::string& page) {
   using namespace overview_html_detail;
   OverviewHtml out;
-  for (const Element& section : elements(page, "section", "class=\"paar\"")) {
+  for (const Element& section : elements(page, "section", "class=\"partnership\"")) {
     HtmlPair p;
-    p.pair = std::stoi(attribute(section.start, "data-paar"));
-    p.file = html_text(attribute(section.start, "data-bestand"));
-    p.scoring_form = attribute(section.start, "data-spelvorm");
+    p.pair = std::stoi(attribute(section.start, "data-pair"));
+    p.file = html_text(attribute(section.start, "data-file"));
+    p.scoring_form = attribute(section.start, "data-scoring");
     p.heading = html_text(elements(section.content, "h2").at(0).content);
     for (const Element& point : elements(section.content, "circle"))
-      p.points.push_back({std::stoi(attribute(point.start, "data-sessie")),
-                          attribute(point.start, "data-gemiddelde")});
+      p.points.push_back({std::stoi(attribute(point.start, "data-session")),
+                          attribute(point.start, "data-average")});
+    for (const Element& label : elements(section.content, "text", "class=\"axis-x"))
+      p.labels.push_back({std::stod(attribute(label.start, "x")), html_text(label.content)});
+    for (const Element& legend : elements(section.content, "p", "class=\"legend\""))
+      p.legend = html_text(legend.content);
     const std::string_view body = elements(section.content, "tbody").at(0).content;
     for (const Element& tr : elements(body, "tr")) {
       HtmlLine r;
-      if (tr.start.find("class=\"groep\"") != std::string_view::npos) {
+      if (tr.start.find("class=\"group\"") != std::string_view::npos) {
         r.is_header = true;
         r.text = html_text(tr.content);
       } else {
@@ -155,10 +207,13 @@ inline OverviewHtml read_overview_html(const std::string& page) {
     }
     out.pairs.push_back(p);
   }
-  for (const Element& table : elements(page, "table", "class=\"sessies\"")) {
+  for (const Element& p : elements(page, "p", "class=\"none\"")) out.none = html_text(p.content);
+  for (const Element& p : elements(page, "p", "class=\"below-minimum\""))
+    out.below_minimum = html_text(p.content);
+  for (const Element& table : elements(page, "table", "class=\"sessions\"")) {
     for (const Element& tr : elements(elements(table.content, "tbody").at(0).content, "tr")) {
       HtmlSessionRow row;
-      row.session = std::stoi(attribute(tr.start, "data-sessie"));
+      row.session = std::stoi(attribute(tr.start, "data-session"));
       const std::vector<Element> tds = elements(tr.content, "td");
       for (const Element& td : tds) row.cells.push_back(html_text(td.content));
       row.total = cell(tds.back().start, tds.back().start);
@@ -167,12 +222,12 @@ inline OverviewHtml read_overview_html(const std::string& page) {
   }
   for (const Element& block : elements(page, "script", "type=\"application/json\"")) {
     const JsonValue w = read_json(block.content);
-    if (attribute(block.start, "id") == "sessie-gegevens") {
+    if (attribute(block.start, "id") == "session-data") {
       out.session_data = w;
-    } else if (attribute(block.start, "id") == "paar-gegevens") {
+    } else if (attribute(block.start, "id") == "pair-data") {
       out.pair_data = w;
     } else {
-      const int session = std::stoi(attribute(block.start, "data-sessie"));
+      const int session = std::stoi(attribute(block.start, "data-session"));
       for (const JsonValue& board : w.list) out.boards.push_back({session, board});
     }
   }

@@ -63,6 +63,7 @@ TEST(Header, TournamentPageSkipsFurnitureAndSetsEveryField) {
   EXPECT_EQ(k.session.year, "2021");
   // Only the first two blanks of the event become "_"; trailing white space goes.
   EXPECT_EQ(k.session.event, "Zondag_middag_toernooi A");
+  EXPECT_EQ(k.session.event_as_written, "Zondag middag toernooi A");
   EXPECT_EQ(k.run.session_file, join_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn"));
   EXPECT_EQ(k.lines.current, 8);
   EXPECT_EQ(k.con.str(), "");
@@ -82,6 +83,7 @@ TEST(Header, CompetitionPageTakesNameAfterSecondBlankAndScoringFromResultLine) {
     EXPECT_EQ(k.session.kind, PageKind::competition);
     EXPECT_EQ(k.session.scoring, c.scoring);
     EXPECT_EQ(k.session.event, "Competitie");
+    EXPECT_EQ(k.session.event_as_written, "Competitie");
     EXPECT_EQ(k.run.session_file, join_path("output", "Competitie20210114_Jan_de_Vries.pbn"));
     EXPECT_EQ(k.lines.current, 2);
   }
@@ -202,6 +204,7 @@ TEST(Header, FileNameNeverHoldsPathOrReservedCharacters) {
   ASSERT_EQ(k.parse(), -1);
   EXPECT_EQ(k.session.owner_name, name);  // the name itself keeps every character
   EXPECT_EQ(k.session.event, "De_1/2_finale: ronde 3");
+  EXPECT_EQ(k.session.event_as_written, "De 1/2 finale: ronde 3");
   EXPECT_EQ(k.run.session_file,
             join_path("output",
                       "De_1_2_finale__ronde_320210207_a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s.pbn"));
