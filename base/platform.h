@@ -49,8 +49,11 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
 
 // While it lives, text written to std::cout or std::cerr that goes to a Windows console window
 // shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
-// UTF-8 and in the ANSI code page both show right whatever the console's code page. A stream
-// redirected to a file or a pipe, and every other platform, keep their bytes untouched.
+// UTF-8 and in the ANSI code page both show right whatever the console's code page. Lines typed
+// in a console window reach std::cin as UTF-16 (ReadConsoleW, through a Utf16InputBuffer) and
+// become the program's text by the rule of text_of_file_name, so a typed accented name opens
+// its file. A stream redirected to a file or a pipe, and every other platform, keep their bytes
+// untouched.
 class ConsoleDisplay {
  public:
   ConsoleDisplay();
@@ -59,13 +62,13 @@ class ConsoleDisplay {
   ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
 
  private:
-  // On Windows, per stream that goes to a console: the console's buffer, and the stream's own,
-  // put back at the end.
+  // On Windows, per stream that goes to or comes from a console: the console's buffer, and the
+  // stream's own, put back at the end.
   struct Redirection {
     std::unique_ptr<std::streambuf> buffer;
     std::streambuf* previous = nullptr;
   };
-  [[maybe_unused]] Redirection out_, errors_;
+  [[maybe_unused]] Redirection out_, errors_, in_;
 };
 
 // An exclusive lock on a file, held by this process (base/folder_lock.h). The operating system

@@ -93,15 +93,24 @@ std::filesystem::path fs_path(std::string_view text) {
   return std::filesystem::path(wide(text));
 }
 
-std::string text_of_file_name(const std::filesystem::path& name) {
-  const std::wstring& wide_name = name.native();
+namespace {
+
+// The program's text for the UTF-16 text `wide_text`, chosen so that fs_path reads it back as
+// the same text (the rule of text_of_file_name in base/platform.h).
+std::string text_of_wide(const std::wstring& wide_text) {
   bool complete = false;
-  std::string ansi = as_ansi(wide_name, complete);
-  if (complete && wide(ansi) == wide_name) return ansi;
+  std::string ansi = as_ansi(wide_text, complete);
+  if (complete && wide(ansi) == wide_text) return ansi;
   std::string utf8;
-  const std::u16string u(wide_name.begin(), wide_name.end());
+  const std::u16string u(wide_text.begin(), wide_text.end());
   if (as_utf8(u, utf8)) return utf8;
   return ansi;
+}
+
+}  // namespace
+
+std::string text_of_file_name(const std::filesystem::path& name) {
+  return text_of_wide(name.native());
 }
 
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target) {
@@ -150,6 +159,26 @@ void to_console(std::ostream& stream, DWORD which, std::unique_ptr<std::streambu
   previous = stream.rdbuf(buffer.get());
 }
 
+// Points std::cin at the console behind standard input, when there is one: the typed lines come
+// as UTF-16 (ReadConsoleW) and become the program's text by the rule of file names, so that a
+// typed "René" names the file René whatever the console's code page.
+void from_console(std::unique_ptr<std::streambuf>& buffer, std::streambuf*& previous) {
+  HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (console == nullptr || console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+    return;
+  buffer = std::make_unique<Utf16InputBuffer>(
+      [console](char16_t* into, std::size_t room) -> std::size_t {
+        DWORD read = 0;
+        if (!ReadConsoleW(console, into, static_cast<DWORD>(room), &read, nullptr)) return 0;
+        return read;
+      },
+      [](std::u16string_view line) {
+        return text_of_wide(std::wstring(line.begin(), line.end()));
+      });
+  previous = std::cin.rdbuf(buffer.get());
+}
+
 void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
           std::streambuf* previous) {
   if (!buffer) return;
@@ -162,9 +191,11 @@ void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
 ConsoleDisplay::ConsoleDisplay() {
   to_console(std::cout, STD_OUTPUT_HANDLE, out_.buffer, out_.previous);
   to_console(std::cerr, STD_ERROR_HANDLE, errors_.buffer, errors_.previous);
+  from_console(in_.buffer, in_.previous);
 }
 
 ConsoleDisplay::~ConsoleDisplay() {
+  if (in_.buffer) std::cin.rdbuf(in_.previous);
   back(std::cerr, errors_.buffer, errors_.previous);
   back(std::cout, out_.buffer, out_.previous);
 }

@@ -21,6 +21,7 @@
 #include "run/double_dummy_run.h"
 #include "run/menu.h"
 #include "run/run_writers.h"
+#include "run/screen.h"
 #include "run/single_file_run.h"
 #include "run/stops.h"
 
@@ -45,6 +46,14 @@ void take_folder_lock(FolderLock& lock, RunState& run) {
 int read_test_stop() {
   const char* value = std::getenv("KAARTLENS_TEST_STOP_AFTER_BOARD");
   return value ? text_to_int(value) : 0;
+}
+
+// `status`, or -1 when the console output could not all be written (standard output on a
+// full disk, or closed): a run whose messages were lost is no success.
+int status_after_console(Console& con, int status) {
+  con.out->flush();
+  con.err->flush();
+  return con.out->fail() || con.err->fail() ? -1 : status;
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ int kaartlens_main(Program& prog) {
     take_folder_lock(lock, run);
     folder_is_ours = true;
     start_up(prog.cat, run.con);
-    if (!run_menu(prog)) return 0;
+    if (!run_menu(prog)) return status_after_console(run.con, 0);
     if (prog.choice.mode != RunMode::single_file) prog.dd = make_double_dummy_analysis();
     run.writers =
         run_writers(prog.choice.mode, prog.cat, run.con, Storage::files, prog.dd != nullptr);
@@ -87,9 +96,8 @@ int kaartlens_main(Program& prog) {
     // The ledger, open for appends since the run read it, is closed; one that did not get
     // all its bytes stops with 40.
     close_ledger(prog.ledger, *prog.files);
-    *run.con.out << "Enter om programma af te sluiten .... ";
-    wait_for_enter(run.con);
-    return 0;
+    wait_before_closing(run.con);
+    return status_after_console(run.con, 0);
   } catch (const FatalError& error) {
     stop = error;
   } catch (...) {

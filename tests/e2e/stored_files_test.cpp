@@ -136,7 +136,7 @@ TEST(StoredFiles, FileThatCannotBeReadWrittenOrLockedStopsBeforeAnythingChanges)
     before.erase("data/dir.lst");
     std::optional<E2eResult> r;
     if (g.unprivileged) {
-      r = start_unprivileged(w, g.input, g.keep_owner);
+      r = start_program_unprivileged(w, g.input, g.keep_owner);
       if (!r) GTEST_SKIP() << "not run as root, or no setpriv: no unprivileged user";
     } else {
       r = start_program(w, g.input);
