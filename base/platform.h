@@ -90,6 +90,21 @@ LockResult lock_file(const std::string& path, LockedFile*& held);
 // Releases a lock that lock_file took and removes its file; nothing for null.
 void unlock_file(LockedFile* held);
 
+// A shared library of the system by its file name (e.g. "libdds.so.0"); null when it cannot be
+// loaded.
+void* load_system_library(const char* name);
+
+// From here on the program's exit ends the process as soon as the handlers registered after
+// this call have run, with the exit status and with standard output and standard error
+// flushed: the clean-up of the libraries loaded so far (load_system_library) does not run. For a
+// library whose clean-up fails at the exit (POSIX: one loaded with dlopen finds its own objects
+// destroyed when its destructor runs). Nothing on Windows, where nothing is loaded so.
+void skip_library_clean_up_at_exit();
+
+// The address of the function `name` in a library that load_system_library gave; null when it
+// has none.
+void* library_function(void* library, const char* name);
+
 // Whether standard output is a terminal or a Windows console window, which can show a line
 // that is rewritten in place.
 bool standard_output_is_terminal();

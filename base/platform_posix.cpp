@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -89,6 +90,23 @@ void unlock_file(LockedFile* held) {
   ::unlink(fs_path(held->path).c_str());
   ::close(held->fd);
   delete held;
+}
+
+void* load_system_library(const char* name) {
+  return ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+}
+
+void skip_library_clean_up_at_exit() {
+  ::on_exit(
+      [](int status, void*) {
+        std::fflush(nullptr);
+        ::_exit(status);
+      },
+      nullptr);
+}
+
+void* library_function(void* library, const char* name) {
+  return ::dlsym(library, name);
 }
 
 bool standard_output_is_terminal() {

@@ -255,6 +255,16 @@ void unlock_file(LockedFile* held) {
   delete held;
 }
 
+void* load_system_library(const char* name) {
+  return static_cast<void*>(LoadLibraryA(name));
+}
+
+void skip_library_clean_up_at_exit() {}
+
+void* library_function(void* library, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
 bool standard_output_is_terminal() {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
