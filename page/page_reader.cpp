@@ -12,7 +12,9 @@
 #include "page/stops.h"
 
 void split_into_lines(LineTable& lines, std::string_view text) {
-  lines.line.clear();
+  // The strings of the table's previous page are assigned over, so that a batch allocates
+  // for its lines once rather than for every line of every page.
+  std::size_t count = 0;
   std::size_t begin = 0;
   while (begin < text.size()) {
     std::size_t lf = text.find('\n', begin);
@@ -21,9 +23,14 @@ void split_into_lines(LineTable& lines, std::string_view text) {
     // Whatever follows a carriage return on the same line is dropped.
     std::size_t cr = line.find('\r');
     if (cr != std::string_view::npos) line = line.substr(0, cr);
-    lines.line.emplace_back(line);
+    if (count < lines.line.size())
+      lines.line[count].assign(line);
+    else
+      lines.line.emplace_back(line);
+    ++count;
     begin = end + 1;
   }
+  lines.line.resize(count);
   lines.current = 0;
 }
 
