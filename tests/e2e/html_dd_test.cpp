@@ -322,14 +322,6 @@ void check_against_csv(const OverviewHtml& html, const std::string& csv_text,
   }
 }
 
-std::map<std::string, std::string> examples(const std::string& settings) {
-  std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings}};
-  for (const char* p :
-       {"butler_20210216.txt", "competitie_20210311.txt", "zondagmiddag_20210207.txt"})
-    folder[p] = example(p);
-  return folder;
-}
-
 // The page with each trick line's four cards rotated by one place: the leader's card no longer
 // first.
 std::string with_rotated_tricks(const std::string& page) {
@@ -356,7 +348,7 @@ std::string with_rotated_tricks(const std::string& page) {
 TEST(HtmlDoubleDummy, TheFiguresOnThePageAreThoseOfDubbeldummyCsv) {
   ScopedEnvironment on("KAARTLENS_DD", "1");
   // Every partnership of the example batch gets its section.
-  const E2eResult r = run_kaartlens(examples(settings_with_minimum(0)), "b\n\n");
+  const E2eResult r = run_kaartlens(example_folder(settings_with_minimum(0)), "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const OverviewHtml html = read_overview_html(r.files.at(kHtml));
   ASSERT_EQ(html.boards.size(), 54u);
@@ -425,7 +417,7 @@ TEST(HtmlDoubleDummy, APlayThatIsNoLegalPlayKeepsTheTableTheParAndTheLeads) {
 
 TEST(HtmlDoubleDummy, WithoutTheAnalysisThePageShowsNothingOfIt) {
   ScopedEnvironment off("KAARTLENS_DD", "0");
-  const E2eResult r = run_kaartlens(examples(settings_with_minimum(0)), "b\n\n");
+  const E2eResult r = run_kaartlens(example_folder(settings_with_minimum(0)), "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string& page = r.files.at(kHtml);
   for (const char* trace : {"ubbeldummy", "dd-", "class=\"dd\"", "ddOf", "//@", "'data-lead'"})
