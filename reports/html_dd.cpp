@@ -53,8 +53,8 @@ void append_par_contracts(std::string& out, const std::vector<std::string>& cont
   }
 }
 
-// Declarer's tricks after each card of the opening leader's hand, in the page's order; nothing
-// unless the answer gives every card of it.
+// Declarer's tricks after each card of the opening leader's hand, in the page's order, or the
+// one number when every lead gives the same; nothing unless the answer gives every card of it.
 void append_leads(std::string& out, const Board& board, const std::vector<DdLead>& leads) {
   const Seat leader = after(*board.declarer, 1);
   std::string digits;
@@ -70,6 +70,7 @@ void append_leads(std::string& out, const Board& board, const std::vector<DdLead
       digits += kHexDigits[found->declarer_tricks];
     }
   }
+  if (!digits.empty() && digits.find_first_not_of(digits[0]) == std::string::npos) digits.resize(1);
   out += digits;
 }
 
@@ -86,7 +87,7 @@ void append_costs(std::string& out, const Board& board, const std::vector<int>& 
   for (std::size_t i = 0; i < costs.size(); ++i) {
     if (costs[i] <= 0) continue;
     out += card_letter(static_cast<std::size_t>(in_order[i]->suit * 13 + in_order[i]->rank));
-    out += std::to_string(costs[i]);
+    if (costs[i] > 1) out += std::to_string(costs[i]);
   }
 }
 

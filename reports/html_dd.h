@@ -28,9 +28,11 @@ char card_letter(std::size_t index);
 //      par is to pass the board out;
 //   3. with a contract: declarer's tricks after each card the opening leader can lead, a
 //      hexadecimal digit a card, in the order in which the page lists the leader's hand (spades
-//      to clubs); empty when the answer does not give every card of that hand;
+//      to clubs), or one digit when every lead gives the same; empty when the answer does not
+//      give every card of that hand;
 //   4. when the play was analysed: every card that gave tricks away, its letter as in the play
-//      field and the tricks it cost ("Kb2"); empty when no card cost a trick.
+//      field followed by the tricks it cost when that is more than one ("Kb2": K one trick, b
+//      two); empty when no card cost a trick.
 // The parts that do not apply are left out at the end: a board without a contract has two, a
 // board whose play was not analysed three.
 void append_dd_field(std::string& out, const Board& board, const DdBoard& dd);

@@ -277,8 +277,9 @@
   // them: tricks[strain][seat] (strains S H D C and notrump, seats N E S W), the par score from
   // North-South's side and the par contracts; with a contract `leads`, declarer's tricks after
   // the lead of each card the leader holds, by its index (null when they are not known for
-  // every card); when the play was analysed `costs`, the tricks each card gave away, by its
-  // index, only the cards that gave some away (null when the play was not analysed).
+  // every card; one digit for all of them when every lead gives the same); when the play was
+  // analysed `costs`, the tricks each card gave away, by its index, only the cards that gave
+  // some away (a card's letter without a number gave one; null when the play was not analysed).
   function ddOf(board) {
     const text = board[kBoardField.dd];
     if (typeof text !== 'string' || !/^[0-9a-f]{20}-?\d+/.test(text)) return null;
@@ -297,13 +298,13 @@
       const leads = new Map();
       let k = 0;
       for (let suit = 0; suit < 4; ++suit) {
-        for (const rank of hand[suit]) leads.set(cardIndex(suit, rank), parseInt(parts[2][k++], 16));
+        for (const rank of hand[suit]) leads.set(cardIndex(suit, rank), parseInt(parts[2][parts[2].length === 1 ? 0 : k++], 16));
       }
-      if (k === parts[2].length) dd.leads = leads;
+      if (k === parts[2].length || parts[2].length === 1) dd.leads = leads;
     }
     if (parts.length > 3) {
       dd.costs = new Map();
-      for (const m of parts[3].matchAll(/([A-Za-z])(\d+)/g)) dd.costs.set(cardOfLetter(m[1]), Number(m[2]));
+      for (const m of parts[3].matchAll(/([A-Za-z])(\d*)/g)) dd.costs.set(cardOfLetter(m[1]), m[2] === '' ? 1 : Number(m[2]));
     }
     return dd;
   }

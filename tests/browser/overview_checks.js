@@ -137,7 +137,7 @@ function ddFieldOf(board) {
   if (parts.length > 2) field.leads = parts[2];
   if (parts.length > 3) {
     field.costs = {};
-    for (const m of parts[3].matchAll(/([A-Za-z])(\d+)/g)) field.costs[playOf({ [kBoard.play]: m[1] })[0]] = Number(m[2]);
+    for (const m of parts[3].matchAll(/([A-Za-z])(\d*)/g)) field.costs[playOf({ [kBoard.play]: m[1] })[0]] = m[2] === '' ? 1 : Number(m[2]);
   }
   return field;
 }
@@ -276,10 +276,10 @@ function checkDd(board, view, line, what) {
   let k = 0;
   if (field.leads) {
     for (let suit = 0; suit < 4; ++suit) {
-      for (let place = 0; place < deal[leader][suit].length; ++place) values.push(['NESW'[leader], suit, place, parseInt(field.leads[k++], 16)]);
+      for (let place = 0; place < deal[leader][suit].length; ++place) values.push(['NESW'[leader], suit, place, parseInt(field.leads[field.leads.length === 1 ? 0 : k++], 16)]);
     }
   }
-  expectEqual(view.leadValues, field.leads && field.leads.length === 13 ? values : [], what + ': the lead values');
+  expectEqual(view.leadValues, field.leads && (field.leads.length === 13 || field.leads.length === 1) ? values : [], what + ': the lead values');
   // The cost marks in the list of tricks, and in the centre at each step on the cards of that trick.
   const play = playOf(board);
   const costs = play.filter(function (c) { return field.costs && field.costs[c]; }).map(function (c) { return [c, field.costs[c], '-' + field.costs[c]]; });
@@ -546,7 +546,7 @@ async function screenshotWithTheAnalysis(data, what) {
   for (const [s, boards] of data.boards) {
     for (const b of boards.slice().sort(function (x, y) { return x[kBoard.number] - y[kBoard.number]; })) {
       const field = ddFieldOf(b);
-      if (pictured || !field || !field.costs || !field.leads || new Set(field.leads).size < 2) continue;
+      if (pictured || !field || !field.costs || !field.leads || field.leads.length === 1) continue;
       const deal = dealOf(b);
       const declarer = kSeatOfLetter[b[kBoard.declarer]];
       const sides = new Set(Object.keys(field.costs).map(function (c) { return seatOf(deal, c) % 2 === declarer % 2; }));

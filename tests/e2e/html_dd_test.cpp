@@ -134,7 +134,7 @@ DdField read_field(const std::string& text) {
       std::size_t digits = i;
       while (digits < c.size() && c[digits] >= '0' && c[digits] <= '9') ++digits;
       (*f.costs)[letter >= 'a' ? letter - 'a' + 26 : letter - 'A'] =
-          std::stoi(c.substr(i, digits - i));
+          digits == i ? 1 : std::stoi(c.substr(i, digits - i));
       i = digits;
     }
   }
@@ -221,8 +221,8 @@ void check_against_csv(const OverviewHtml& html, const std::string& csv_text,
     for (std::size_t suit = 0; suit < 4; ++suit)
       for (char rank : hands[leader][suit])
         lead_values[static_cast<int>(suit * 13 + kRanks.find(rank))] =
-            std::stoi(f.leads->substr(k++, 1), nullptr, 16);
-    EXPECT_EQ(k, f.leads->size()) << key;
+            std::stoi(f.leads->substr(f.leads->size() == 1 ? 0 : k++, 1), nullptr, 16);
+    EXPECT_TRUE(k == f.leads->size() || (k == 0 && f.leads->size() == 1)) << key;
     int best = 13;
     for (const auto& [card, tricks] : lead_values) best = std::min(best, tricks);
     if (!line[csv::lead].empty()) {
@@ -409,7 +409,8 @@ TEST(HtmlDoubleDummy, APlayThatIsNoLegalPlayKeepsTheTableTheParAndTheLeads) {
     ASSERT_EQ(html.boards.size(), 2u);
     const std::string field = html.boards[0].board[board_field::dd].text;
     EXPECT_EQ(split(field, ' ').size(), parts) << what << ": " << field;
-    EXPECT_EQ(split(field, ' ').at(2).size(), 13u) << what << ": the leads of South's 13 cards";
+    const std::size_t leads = split(field, ' ').at(2).size();
+    EXPECT_TRUE(leads == 13 || leads == 1) << what << ": the leads of South's 13 cards";
     EXPECT_EQ(split(html.boards[1].board[board_field::dd].text, ' ').size(), 2u)
         << "passed out: the table and the par";
   }

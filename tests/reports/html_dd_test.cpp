@@ -70,7 +70,7 @@ TEST(HtmlDdField, TheCostsGoToTheirCardsWhateverTheOrderOfTheTrickLine) {
   // The table by strain (S H D C N), each by seat (N E S W), in hexadecimal; the par from
   // North-South's side with both declarers in one entry; East's hearts; HA (card 13, "N")
   // cost one trick and S2 (card 12, "M") two.
-  EXPECT_EQ(field, ",\"000c0000000000009000400 3NNS a999999999999 N1M2\"");
+  EXPECT_EQ(field, ",\"000c0000000000009000400 3NNS a999999999999 NM2\"");
 }
 
 TEST(HtmlDdField, TheLeadValuesFollowTheLeadersHandAsThePageListsIt) {
@@ -81,6 +81,8 @@ TEST(HtmlDdField, TheLeadValuesFollowTheLeadersHandAsThePageListsIt) {
   const DdBoard dd = dd_board(b, *dd_query(b), r);
   EXPECT_EQ(parts_of(b, dd).at(2), "9a99999999999");
 
+  for (DdLead& lead : r.leads) lead.declarer_tricks = 11;  // every lead the same: one digit
+  EXPECT_EQ(parts_of(b, dd_board(b, *dd_query(b), r)).at(2), "b");
   r.leads.pop_back();  // no value for the two of hearts: none at all
   EXPECT_EQ(parts_of(b, dd_board(b, *dd_query(b), r)).at(2), "");
 }
