@@ -2,6 +2,7 @@
 // tests point at string streams.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iostream>
 #include <streambuf>
@@ -16,8 +17,9 @@ struct Console {
   std::ostream* err = &std::cerr;
 };
 
-// Waits for Enter: flushes the output, then reads one character from the input; returns at
-// once at end of input.
+// Waits for Enter: flushes the output, then reads and discards one whole line of the input, its
+// line end included, so that what was typed before Enter never reaches the next question;
+// returns at once at end of input.
 void wait_for_enter(Console& con);
 
 // A stream buffer that hands the program's text on as UTF-16, read by the rule of
@@ -44,4 +46,29 @@ class Utf16Buffer : public std::streambuf {
   AnsiReader ansi_;
   Writer write_;
   std::string waiting_;
+};
+
+// A stream buffer that reads the program's input from a console that gives UTF-16 (the Windows
+// console, see base/platform.h), a whole line at a time: each line, its CR LF read as LF, is
+// handed to `convert`, which gives the program's text for it. A surrogate pair cut between two
+// reads is joined first. The character U+001A (Ctrl+Z) ends the input there, as the end of a
+// file does; so does a read that gives nothing.
+class Utf16InputBuffer : public std::streambuf {
+ public:
+  // Reads at most `room` units into `into` and returns how many; 0 at the end of the input.
+  using Reader = std::function<std::size_t(char16_t* into, std::size_t room)>;
+  using Converter = std::function<std::string(std::u16string_view line)>;
+  Utf16InputBuffer(Reader read, Converter convert);
+  Utf16InputBuffer(const Utf16InputBuffer&) = delete;
+  Utf16InputBuffer& operator=(const Utf16InputBuffer&) = delete;
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  Reader read_;
+  Converter convert_;
+  std::u16string waiting_;  // units read but not yet handed on: the start of a line
+  std::string line_;        // the line being handed on, as the program's text
+  bool ended_ = false;      // the input has ended
 };

@@ -16,15 +16,12 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
 
-// Writes `content` to the temporary file `path`: created or emptied, or with `in_place` written
-// over the file's own bytes from its start without emptying it (made when missing). When it
-// cannot be made, nothing was made and the run stops; when it cannot be written completely,
-// it is removed and the run stops.
-void write(const std::string& path, std::string_view content, std::ios::openmode mode,
-           bool in_place) {
+// Writes `content` to the temporary file `path`, created or emptied. When it cannot be made,
+// nothing was made and the run stops; when it cannot be written completely, it is removed and
+// the run stops.
+void write(const std::string& path, std::string_view content, std::ios::openmode mode) {
   std::ofstream f;
-  if (in_place) f.open(fs_path(path), mode | std::ios::out | std::ios::in);
-  if (!f.is_open()) open_output(f, path, mode | std::ios::trunc);
+  open_output(f, path, mode | std::ios::trunc);
   f.write(content.data(), static_cast<std::streamsize>(content.size()));
   f.close();
   if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
@@ -77,18 +74,8 @@ void put_in_place_or_stop(const std::string& temporary, const std::string& targe
 
 void replace_file(std::string_view target, std::string_view content, bool text) {
   const std::string temporary = temporary_path(std::string(target));
-  write(temporary, content, text ? std::ios::out : std::ios::out | std::ios::binary, false);
+  write(temporary, content, text ? std::ios::out : std::ios::out | std::ios::binary);
   put_in_place_or_stop(temporary, std::string(target));
-}
-
-void replace_file_repeatedly(const std::string& target, std::string_view content) {
-  if (!can_swap()) return replace_file(target, content);
-  const std::string temporary = temporary_path(target);
-  // Written over in place: the kept file has the size of these contents, and emptying it
-  // would free its blocks.
-  write(temporary, content, std::ios::out | std::ios::binary, true);
-  // A target that does not exist yet, or a file system that cannot swap: a plain replace.
-  if (!swap_files(fs_path(temporary), fs_path(target))) put_in_place_or_stop(temporary, target);
 }
 
 void remove_plain_file(const std::string& path) {

@@ -1,7 +1,8 @@
 // Output files that must be complete: what the program wrote is either all on disk or the
 // run stops with code 40, so a full disk or a failing device is never reported as success.
 // Every such stop names the file and the reason (base/files.h). Files that a run replaces
-// (partnership files, the settings file and its backup, the page overzicht.html) are written
+// (the settings file and its backup, the session files, the details logs, selectie.pbn, the
+// page overzicht.html; the partnership files through counting/partnership_file.h) are written
 // beside their target and put in its place in one step, so the target holds either its old
 // or its new contents, never part of them, whatever happens in between (a full disk, a
 // closed console window, a kill).
@@ -41,18 +42,6 @@ std::string temporary_path(const std::string& target);
 // base/platform.h); the old file is never removed first. When anything fails the temporary
 // file is removed, `target` stays as it was and the run stops with 40.
 void replace_file(std::string_view target, std::string_view content, bool text = false);
-
-// The same for a file that is replaced again and again in one run, each time by contents of
-// the same size (a partnership file in a batch, once per page). Where the platform can swap
-// two files in one step (swap_files in base/platform.h), the temporary file is kept after a
-// replace, holding the previous contents, and the next replace writes over it in place and
-// swaps it with the target: no replace then creates or removes a file. On ext4 that saves
-// most of the cost of a replace, as removing a file frees and discards its blocks, and
-// renaming over a file writes the new one out at once. The swap does not hasten the new
-// contents to the disk as that rename does, so a power cut soon after can leave an older
-// version; use it for files that are rebuilt anyway. Elsewhere it is replace_file. The
-// caller removes the kept temporary files when it is done (remove_temporary_files).
-void replace_file_repeatedly(const std::string& target, std::string_view content);
 
 // Puts the complete file named by the text `temporary`, written and closed beside `target`, in
 // the place of `target` in one step (put_in_place in base/platform.h). When that fails,

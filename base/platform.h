@@ -42,23 +42,18 @@ std::string text_of_file_name(const std::filesystem::path& name);
 // files are as they were. POSIX rename; on Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING
 // and MOVEFILE_WRITE_THROUGH, then ReplaceFileW. One failure of ReplaceFileW takes the old
 // file away while the new one keeps its name; a plain move then puts the new one in the empty
-// place, and only when that fails too is `target` gone. On false errno tells why (on Windows set
-// from the system's error: EACCES for no access, ENOSPC for a full disk, EIO otherwise).
+// place, and only when that fails too is `target` gone. A folder at `target` is never replaced
+// (EISDIR). On false errno tells why (on Windows set from the system's error: EACCES for no
+// access, ENOSPC for a full disk, EIO otherwise).
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target);
-
-// Whether swap_files can swap files on this platform at all (Linux: renameat2 with
-// RENAME_EXCHANGE); where it cannot, a replace never keeps its temporary file.
-bool can_swap();
-
-// Swaps the files `temporary` and `target` in one step, so that `target` holds what `temporary`
-// held and the other way round. False when they cannot be swapped (no such call, a file
-// system without it, `target` missing); both are then as they were.
-bool swap_files(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
 // While it lives, text written to std::cout or std::cerr that goes to a Windows console window
 // shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
-// UTF-8 and in the ANSI code page both show right whatever the console's code page. A stream
-// redirected to a file or a pipe, and every other platform, keep their bytes untouched.
+// UTF-8 and in the ANSI code page both show right whatever the console's code page. Lines typed
+// in a console window reach std::cin as UTF-16 (ReadConsoleW, through a Utf16InputBuffer) and
+// become the program's text by the rule of text_of_file_name, so a typed accented name opens
+// its file. A stream redirected to a file or a pipe, and every other platform, keep their bytes
+// untouched.
 class ConsoleDisplay {
  public:
   ConsoleDisplay();
@@ -67,13 +62,13 @@ class ConsoleDisplay {
   ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
 
  private:
-  // On Windows, per stream that goes to a console: the console's buffer, and the stream's own,
-  // put back at the end.
+  // On Windows, per stream that goes to or comes from a console: the console's buffer, and the
+  // stream's own, put back at the end.
   struct Redirection {
     std::unique_ptr<std::streambuf> buffer;
     std::streambuf* previous = nullptr;
   };
-  [[maybe_unused]] Redirection out_, errors_;
+  [[maybe_unused]] Redirection out_, errors_, in_;
 };
 
 // An exclusive lock on a file, held by this process (base/folder_lock.h). The operating system
@@ -95,6 +90,21 @@ LockResult lock_file(const std::string& path, LockedFile*& held);
 // Releases a lock that lock_file took and removes its file; nothing for null.
 void unlock_file(LockedFile* held);
 
+// A shared library of the system by its file name (e.g. "libdds.so.0"); null when it cannot be
+// loaded.
+void* load_system_library(const char* name);
+
+// From here on the program's exit ends the process as soon as the handlers registered after
+// this call have run, with the exit status and with standard output and standard error
+// flushed: the clean-up of the libraries loaded so far (load_system_library) does not run. For a
+// library whose clean-up fails at the exit (POSIX: one loaded with dlopen finds its own objects
+// destroyed when its destructor runs). Nothing on Windows, where nothing is loaded so.
+void skip_library_clean_up_at_exit();
+
+// The address of the function `name` in a library that load_system_library gave; null when it
+// has none.
+void* library_function(void* library, const char* name);
+
 // Whether standard output is a terminal or a Windows console window, which can show a line
 // that is rewritten in place.
 bool standard_output_is_terminal();
@@ -102,3 +112,67 @@ bool standard_output_is_terminal();
 // Clears the console window of standard output when standard output is one (a terminal, a
 // Windows console); nothing otherwise, so redirected output stays free of control codes.
 void clear_console_screen();
+
+// Puts the bytes of the file `path` on the disk, so that a power cut after it leaves them
+// there. POSIX fsync (any descriptor of the file flushes the file); Windows FlushFileBuffers.
+// False, with errno set, when that fails.
+bool sync_file(const std::filesystem::path& path);
+
+// Puts the names in the folder `path` (files made, renamed or removed there) on the disk.
+// POSIX fsync of the folder; Windows writes a folder's entries through by itself: true.
+bool sync_folder(const std::filesystem::path& path);
+
+// The file operations with which the counting commits its stored files (the ledger and the
+// partnership files, counting/partnership_file.h). A run holds one FileSystem and passes it
+// where these files are read and written, so that a test can put one in its place that
+// records every operation and stops after any of them as a crash would, or one that fails a
+// chosen operation. Paths are the program's texts (fs_path). Every operation returns false
+// when it fails, with errno telling why (on Windows set from the system's error as well).
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Reads the file `path` whole into `content`. False with errno ENOENT when no file is
+  // there (nor its folder).
+  virtual bool read(const std::string& path, std::string& content) = 0;
+  // Creates or empties `path` and writes `content` into it, in text mode when `text` is set
+  // (CR LF line ends on Windows), and closes it.
+  virtual bool write(const std::string& path, std::string_view content, bool text) = 0;
+  // Appends `content` in text mode to `path`, made when missing; the file stays open for the
+  // next append until close().
+  virtual bool append(const std::string& path, std::string_view content) = 0;
+  // Opens the file `path`, which must exist, for the appends that follow: whether it can be
+  // written, learnt before anything is changed.
+  virtual bool open_to_append(const std::string& path) = 0;
+  // Closes `path` if it is open for appends; false when its last bytes could not be written.
+  virtual bool close(const std::string& path) = 0;
+  // sync_file and sync_folder.
+  virtual bool sync(const std::string& path) = 0;
+  virtual bool sync_folder(const std::string& path) = 0;
+  // put_in_place.
+  virtual bool put_in_place(const std::string& temporary, const std::string& target) = 0;
+  // Removes the file `path`; true when nothing is there afterwards.
+  virtual bool remove(const std::string& path) = 0;
+  // Makes the folder `path`; true when it is there afterwards.
+  virtual bool make_folder(const std::string& path) = 0;
+};
+
+// The file system itself (base/file_system.cpp).
+class DiskFileSystem : public FileSystem {
+ public:
+  DiskFileSystem();
+  ~DiskFileSystem() override;
+  bool read(const std::string& path, std::string& content) override;
+  bool write(const std::string& path, std::string_view content, bool text) override;
+  bool append(const std::string& path, std::string_view content) override;
+  bool open_to_append(const std::string& path) override;
+  bool close(const std::string& path) override;
+  bool sync(const std::string& path) override;
+  bool sync_folder(const std::string& path) override;
+  bool put_in_place(const std::string& temporary, const std::string& target) override;
+  bool remove(const std::string& path) override;
+  bool make_folder(const std::string& path) override;
+
+ private:
+  struct Appends;
+  std::unique_ptr<Appends> appends_;  // the files open for appending, by path
+};

@@ -7,17 +7,13 @@
 #include <string>
 #include <system_error>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/platform.h"
-
-#ifdef __linux__
-#include <fcntl.h>
-#include <stdio.h>
-#endif
 
 std::filesystem::path fs_path(std::string_view text) {
   return std::filesystem::path(std::string(text));
@@ -33,22 +29,23 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
   return !error;
 }
 
-bool can_swap() {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-  return true;
-#else
-  return false;
-#endif
+// A file system that has nothing to sync for such a file answers EINVAL: nothing is lost.
+bool sync_descriptor(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool done = ::fsync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return done;
 }
 
-bool swap_files(const std::filesystem::path& temporary, const std::filesystem::path& target) {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-  return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
-#else
-  static_cast<void>(temporary);
-  static_cast<void>(target);
-  return false;
-#endif
+bool sync_file(const std::filesystem::path& path) {
+  return sync_descriptor(path, O_RDONLY);
+}
+
+bool sync_folder(const std::filesystem::path& path) {
+  return sync_descriptor(path, O_RDONLY | O_DIRECTORY);
 }
 
 ConsoleDisplay::ConsoleDisplay() = default;
@@ -72,6 +69,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       ::close(fd);
+      errno = error;
       return error == EWOULDBLOCK ? LockResult::held_elsewhere : LockResult::not_possible;
     }
     struct stat open_file, at_path;
@@ -82,6 +80,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     }
     ::close(fd);
   }
+  errno = EBUSY;
   return LockResult::not_possible;
 }
 
@@ -91,6 +90,23 @@ void unlock_file(LockedFile* held) {
   ::unlink(fs_path(held->path).c_str());
   ::close(held->fd);
   delete held;
+}
+
+void* load_system_library(const char* name) {
+  return ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+}
+
+void skip_library_clean_up_at_exit() {
+  ::on_exit(
+      [](int status, void*) {
+        std::fflush(nullptr);
+        ::_exit(status);
+      },
+      nullptr);
+}
+
+void* library_function(void* library, const char* name) {
+  return ::dlsym(library, name);
 }
 
 bool standard_output_is_terminal() {

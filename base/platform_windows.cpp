@@ -93,29 +93,55 @@ std::filesystem::path fs_path(std::string_view text) {
   return std::filesystem::path(wide(text));
 }
 
-std::string text_of_file_name(const std::filesystem::path& name) {
-  const std::wstring& wide_name = name.native();
+namespace {
+
+// The program's text for the UTF-16 text `wide_text`, chosen so that fs_path reads it back as
+// the same text (the rule of text_of_file_name in base/platform.h).
+std::string text_of_wide(const std::wstring& wide_text) {
   bool complete = false;
-  std::string ansi = as_ansi(wide_name, complete);
-  if (complete && wide(ansi) == wide_name) return ansi;
+  std::string ansi = as_ansi(wide_text, complete);
+  if (complete && wide(ansi) == wide_text) return ansi;
   std::string utf8;
-  const std::u16string u(wide_name.begin(), wide_name.end());
+  const std::u16string u(wide_text.begin(), wide_text.end());
   if (as_utf8(u, utf8)) return utf8;
   return ansi;
 }
 
+}  // namespace
+
+std::string text_of_file_name(const std::filesystem::path& name) {
+  return text_of_wide(name.native());
+}
+
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  // A folder standing at the target is not replaced, not even an empty one (the second way in
+  // would take its place), as a rename on POSIX refuses it.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    errno = EISDIR;
+    return false;
+  }
   if (move(temporary, target)) return true;
   set_errno(GetLastError());
   return false;
 }
 
-bool can_swap() {
-  return false;
+bool sync_file(const std::filesystem::path& path) {
+  constexpr DWORD kParts = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, kParts, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    set_errno(GetLastError());
+    return false;
+  }
+  const bool done = FlushFileBuffers(file) != 0;
+  if (!done) set_errno(GetLastError());
+  CloseHandle(file);
+  return done;
 }
 
-bool swap_files(const std::filesystem::path&, const std::filesystem::path&) {
-  return false;
+bool sync_folder(const std::filesystem::path&) {
+  return true;
 }
 
 namespace {
@@ -133,6 +159,26 @@ void to_console(std::ostream& stream, DWORD which, std::unique_ptr<std::streambu
   previous = stream.rdbuf(buffer.get());
 }
 
+// Points std::cin at the console behind standard input, when there is one: the typed lines come
+// as UTF-16 (ReadConsoleW) and become the program's text by the rule of file names, so that a
+// typed "René" names the file René whatever the console's code page.
+void from_console(std::unique_ptr<std::streambuf>& buffer, std::streambuf*& previous) {
+  HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (console == nullptr || console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+    return;
+  buffer = std::make_unique<Utf16InputBuffer>(
+      [console](char16_t* into, std::size_t room) -> std::size_t {
+        DWORD read = 0;
+        if (!ReadConsoleW(console, into, static_cast<DWORD>(room), &read, nullptr)) return 0;
+        return read;
+      },
+      [](std::u16string_view line) {
+        return text_of_wide(std::wstring(line.begin(), line.end()));
+      });
+  previous = std::cin.rdbuf(buffer.get());
+}
+
 void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
           std::streambuf* previous) {
   if (!buffer) return;
@@ -145,9 +191,11 @@ void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
 ConsoleDisplay::ConsoleDisplay() {
   to_console(std::cout, STD_OUTPUT_HANDLE, out_.buffer, out_.previous);
   to_console(std::cerr, STD_ERROR_HANDLE, errors_.buffer, errors_.previous);
+  from_console(in_.buffer, in_.previous);
 }
 
 ConsoleDisplay::~ConsoleDisplay() {
+  if (in_.buffer) std::cin.rdbuf(in_.previous);
   back(std::cerr, errors_.buffer, errors_.previous);
   back(std::cout, out_.buffer, out_.previous);
 }
@@ -172,7 +220,9 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     HANDLE lock = CreateFileW(fs_path(path).c_str(), GENERIC_READ | GENERIC_WRITE, kParts, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (lock == INVALID_HANDLE_VALUE) {
-      if (GetLastError() == ERROR_ACCESS_DENIED) continue;  // being removed, or not allowed
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED && attempt + 1 < kLockAttempts) continue;  // being removed
+      set_errno(error);
       return LockResult::not_possible;
     }
     // The locked byte lies far past the end of the (empty) file: a lock on Windows also
@@ -182,6 +232,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     if (!LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place)) {
       const DWORD error = GetLastError();
       CloseHandle(lock);
+      set_errno(error);
       return error == ERROR_LOCK_VIOLATION ? LockResult::held_elsewhere : LockResult::not_possible;
     }
     HANDLE remove = CreateFileW(fs_path(path).c_str(), GENERIC_READ, kParts, nullptr, OPEN_EXISTING,
@@ -193,6 +244,7 @@ LockResult lock_file(const std::string& path, LockedFile*& held) {
     held = new LockedFile{lock, remove};
     return LockResult::taken;
   }
+  errno = EBUSY;
   return LockResult::not_possible;
 }
 
@@ -201,6 +253,16 @@ void unlock_file(LockedFile* held) {
   CloseHandle(held->remove);
   CloseHandle(held->lock);
   delete held;
+}
+
+void* load_system_library(const char* name) {
+  return static_cast<void*>(LoadLibraryA(name));
+}
+
+void skip_library_clean_up_at_exit() {}
+
+void* library_function(void* library, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 bool standard_output_is_terminal() {

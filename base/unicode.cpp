@@ -107,6 +107,15 @@ std::size_t utf8_sequence(std::string_view s) {
   return l.length;
 }
 
+std::size_t character_count(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const std::size_t length = utf8_sequence(text.substr(i));
+    i += length == 0 ? 1 : length;
+  }
+  return count;
+}
+
 std::size_t cut_utf8_tail_length(std::string_view s) {
   for (std::size_t k = 1; k <= 3 && k <= s.size(); ++k) {
     const std::string_view tail = s.substr(s.size() - k);

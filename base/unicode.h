@@ -33,6 +33,11 @@ char32_t windows1252_character(unsigned char byte);
 // it is, every other byte is read as a Windows-1252 character.
 std::string to_utf8(std::string_view bytes);
 
+// The number of characters of `text` by the rule above: each well-formed UTF-8 sequence is one
+// character, every other byte one. What a fixed-width column counts, so that a name in UTF-8
+// takes as many columns as the same name in Windows-1252.
+std::size_t character_count(std::string_view text);
+
 // How many bytes at the end of `s` start a well-formed UTF-8 sequence that `s` cuts short
 // (0 to 3): the part of a text written in pieces that must wait for the next piece.
 std::size_t cut_utf8_tail_length(std::string_view s);

@@ -27,15 +27,18 @@ if(NOT KAARTLENS_DDS_VERSION_LINE MATCHES "DDS_VERSION 20900")
   message(WARNING "${KAARTLENS_DDS_INCLUDE_DIR}/dds/dll.h is not DDS 2.9.0 "
     "(${KAARTLENS_DDS_VERSION_LINE}); Kaartlens is tested with Debian 12's libdds-dev 2.9.0.")
 endif()
-# Linked "as needed": a program gets libdds.so only when it calls DDS. Loading Debian's
-# libdds.so runs its constructor, SetMaxThreads(0), which sets up DDS's memory for a thread per
-# core: on a 15-core machine some 100 MB and 0.08 s at every start, before main, whether the
-# program solves anything or not.
-set(CMAKE_LINK_LIBRARY_USING_KAARTLENS_AS_NEEDED
-  "LINKER:--push-state,--as-needed" "<LIB_ITEM>" "LINKER:--pop-state")
-set(CMAKE_LINK_LIBRARY_USING_KAARTLENS_AS_NEEDED_SUPPORTED TRUE)
+# Not linked: counting/dds_solver.cpp loads the library by its soname at the first solve
+# (base/platform.h, load_system_library). Loading Debian's libdds.so runs its constructor,
+# SetMaxThreads(0), which sets up DDS's memory for a thread per core: on a 15-core machine some
+# 100 MB and 0.08 s, which a run that solves nothing (a single-file run, a batch whose boards
+# are all in the cache, a run without the analysis) would otherwise pay at every start.
+file(READ_ELF ${KAARTLENS_DDS_LIBRARY} SONAME KAARTLENS_DDS_SONAME)
+if(NOT KAARTLENS_DDS_SONAME)
+  get_filename_component(KAARTLENS_DDS_SONAME ${KAARTLENS_DDS_LIBRARY} NAME)
+endif()
 add_library(kaartlens_dds_debian INTERFACE)
-target_link_libraries(kaartlens_dds_debian INTERFACE
-  "$<LINK_LIBRARY:KAARTLENS_AS_NEEDED,${KAARTLENS_DDS_LIBRARY}>")
+target_compile_definitions(kaartlens_dds_debian INTERFACE
+  KAARTLENS_DDS_LIBRARY="${KAARTLENS_DDS_SONAME}")
+target_link_libraries(kaartlens_dds_debian INTERFACE ${CMAKE_DL_LIBS})
 target_include_directories(kaartlens_dds_debian SYSTEM INTERFACE ${KAARTLENS_DDS_INCLUDE_DIR})
 add_library(kaartlens::dds ALIAS kaartlens_dds_debian)

@@ -1,8 +1,8 @@
 #include "counting/board_count.h"
 
 #include "counting/analysis.h"
-#include "counting/dd_analysis.h"
 #include "counting/catalogue.h"
+#include "counting/dd_analysis.h"
 #include "counting/ledger.h"
 #include "counting/partnership_file.h"
 #include "counting/tallies.h"
@@ -24,5 +24,8 @@ BoardResult count_board(Board& board, const Session& session, Facts& facts, cons
   for (const Counted& c : result.counted)
     if (cat.to_selection.at(static_cast<std::size_t>(c.index))) result.to_selection = true;
   add_to_tallies(result, tallies);
+  if (result.partnership)
+    add_to_record(tallies.page.list.at(*result.partnership).record, session, board, result.counted,
+                  result.score);
   return result;
 }

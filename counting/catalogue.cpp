@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "base/output_file.h"
 #include "base/platform.h"
+#include "base/stops.h"
 #include "base/strings.h"
 #include "counting/settings_file.h"
 #include "counting/stops.h"
@@ -44,6 +45,33 @@ void write_default_settings() {
   replace_file(kSettingsFile, content.str(), /*text=*/true);
 }
 
+// The backups of the settings file, newest first.
+const std::array<std::string, 3> kBackups = {std::string(kSettingsFile) + ".bak",
+                                             std::string(kSettingsFile) + ".bak2",
+                                             std::string(kSettingsFile) + ".bak3"};
+
+// Keeps `content`, the player's settings file byte for byte, as the newest backup, the earlier
+// ones each one place further (the oldest of three is dropped). The new backup is written
+// completely beside its place first: when it cannot be, the run stops with 40 and every backup
+// stays as it was.
+void keep_backup(std::string_view content) {
+  const std::string temporary = temporary_path(kBackups[0]);
+  std::ofstream f;
+  open_output(f, temporary, std::ios::binary | std::ios::trunc);
+  f.write(content.data(), static_cast<std::streamsize>(content.size()));
+  f.close();
+  if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), temporary, errno);
+  for (std::size_t k = kBackups.size() - 1; k > 0; --k) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(fs_path(kBackups[k - 1]), ignored)) continue;
+    if (put_in_place(fs_path(kBackups[k - 1]), fs_path(kBackups[k]))) continue;
+    const int error = errno;
+    std::filesystem::remove(fs_path(temporary), ignored);
+    stop_at_file(stop_code(FileStop::output_not_in_place), kBackups[k - 1], error);
+  }
+  put_in_place_or_stop(temporary, kBackups[0]);
+}
+
 void show_rebuild_message(Console& con) {
   *con.out << "\nLet op.\n"
            << "Parameter bestand is niet correct en wordt opnieuw opgebouwd.\n"
@@ -52,6 +80,7 @@ void show_rebuild_message(Console& con) {
            << "type spellen in een selectie bestand moeten worden verzameld, worden teruggezet "
               "op de standaard instelling\n"
            << "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
+           << "Je oude instellingen staan in '" << kBackups[0] << "'.\n"
            << "\n<Enter> om door te gaan ... \n";
   wait_for_enter(con);
 }
@@ -67,24 +96,29 @@ constinit const std::array<std::string_view, kTallyRecords> Catalogue::padded_de
 
 void start_up(Catalogue& cat, Console& con) {
   namespace fs = std::filesystem;
+  std::string content;
+  int error = 0;
+  const bool read = read_whole_file(kSettingsFile, content, error);
+  // A settings file that is there but cannot be read (no permission, held by another program)
+  // stops before anything changes: the defaults would take the player's settings away.
+  if (!read && error != ENOENT)
+    stop_at_file(stop_code(CountingStop::settings_unreadable), kSettingsFile, error);
+
   std::error_code ignored;
   fs::create_directory(fs_path("output"), ignored);
   fs::create_directory(fs_path("data"), ignored);
-  const std::string backup = std::string(kSettingsFile) + ".bak";
   // What a killed run left half written.
   remove_temporary_files("data");
   remove_temporary_files("output");
   remove_temporary(kSettingsFile);
-  remove_temporary(backup);
+  remove_temporary(kBackups[0]);
 
-  std::string content;
-  int error = 0;
-  if (!read_whole_file(kSettingsFile, content, error)) {
+  if (!read) {
     write_default_settings();
   } else if (count_settings_lines(content) != kSettingsLines) {
     // The user's own file is kept, byte for byte, before the defaults replace it; a backup
     // that cannot be written completely stops with 40 and leaves the file as it is.
-    replace_file(backup, content);
+    keep_backup(content);
     write_default_settings();
     show_rebuild_message(con);
   }

@@ -24,11 +24,13 @@ struct Catalogue {
   int minimum_situation = 0;                       // parameter 2
 };
 
-// Start-up: creates the folders output and data, removes the temporary files a killed run
-// left (data/*.tmp, those of the settings file and its backup), makes sure the settings file
-// Init_Kaartlens.csv exists with the right number of lines (rebuilding it with a notice and
-// a wait otherwise, after a complete backup Init_Kaartlens.csv.bak) and reads the switches
-// and parameters from it. Must run with the working folder's lock held.
+// Start-up: a settings file Init_Kaartlens.csv that is there but cannot be read stops with 40
+// before anything changes. Then creates the folders output and data, removes the temporary
+// files a killed run left (data/*.tmp, those of the settings file and its backup), makes sure
+// the settings file exists with the right number of lines (rebuilding it with a notice that
+// names the backup, and a wait, otherwise, after a complete backup Init_Kaartlens.csv.bak; the
+// earlier backups move on to .bak2 and .bak3) and reads the switches and parameters from it.
+// Must run with the working folder's lock held.
 void start_up(Catalogue& cat, Console& con);
 
 // Mode 'l' writes the situation list, mode 'p' fresh settings-file contents, to `fl`.

@@ -57,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
 #include "counting/double_dummy.h"
 
 namespace {
@@ -70,6 +71,68 @@ constexpr std::uint16_t kAllRanks = 0x7ffc;  // bits 2..14
 constexpr std::size_t kTablesPerCall = MAXNOOFTABLES;
 constexpr std::size_t kBoardsPerCall = MAXNOOFBOARDS;
 
+// The library's functions the solver calls. Linked into the Windows program (a static build);
+// on Linux loaded from Debian's shared library at the first solve, since loading it sets DDS up
+// for a thread per core (some 100 MB and 0.08 s), which a run that solves nothing need not pay.
+struct DdsCalls {
+  decltype(&::SetResources) set_resources;
+  decltype(&::GetDDSInfo) get_dds_info;
+  decltype(&::FreeMemory) free_memory;
+  decltype(&::ErrorMessage) error_message;
+  decltype(&::CalcAllTables) calc_all_tables;
+  decltype(&::DealerPar) dealer_par;
+  decltype(&::SolveAllBoards) solve_all_boards;
+  decltype(&::AnalyseAllPlaysBin) analyse_all_plays_bin;
+};
+
+#ifdef KAARTLENS_DDS_LIBRARY
+template <class Function>
+void load(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(library_function(library, name));
+  if (!function)
+    throw std::runtime_error(std::string("DDS: ") + name + " not in " + KAARTLENS_DDS_LIBRARY);
+}
+
+// The loaded library. Its destructor (FreeMemory) runs after its own objects have gone at the
+// exit of a program that loaded it with dlopen, on the memory they held; the exit skips it
+// (the solver gives its memory back after every solve anyway).
+struct LoadedDds {
+  void* library = nullptr;
+  DdsCalls calls{};
+  LoadedDds() {
+    library = load_system_library(KAARTLENS_DDS_LIBRARY);
+    skip_library_clean_up_at_exit();
+    if (!library)
+      throw std::runtime_error(std::string("DDS: the library ") + KAARTLENS_DDS_LIBRARY +
+                               " cannot be loaded (Debian package libdds-dev)");
+    load(library, "SetResources", calls.set_resources);
+    load(library, "GetDDSInfo", calls.get_dds_info);
+    load(library, "FreeMemory", calls.free_memory);
+    load(library, "ErrorMessage", calls.error_message);
+    load(library, "CalcAllTables", calls.calc_all_tables);
+    load(library, "DealerPar", calls.dealer_par);
+    load(library, "SolveAllBoards", calls.solve_all_boards);
+    load(library, "AnalyseAllPlaysBin", calls.analyse_all_plays_bin);
+  }
+  LoadedDds(const LoadedDds&) = delete;
+  LoadedDds& operator=(const LoadedDds&) = delete;
+};
+
+// The library's functions, loaded at the first call.
+const DdsCalls& dds() {
+  static const LoadedDds loaded;
+  return loaded.calls;
+}
+#else
+// The library's functions, linked in.
+const DdsCalls& dds() {
+  static constexpr DdsCalls calls{&::SetResources,   &::GetDDSInfo,        &::FreeMemory,
+                                  &::ErrorMessage,   &::CalcAllTables,     &::DealerPar,
+                                  &::SolveAllBoards, &::AnalyseAllPlaysBin};
+  return calls;
+}
+#endif
+
 // DDS is one per process: every call into it holds this lock.
 std::mutex& dds_lock() {
   static std::mutex lock;
@@ -81,7 +144,7 @@ int applied_memory_mb = -1;
 
 std::string dds_text(int code) {
   char line[80] = {};
-  ErrorMessage(code, line);
+  dds().error_message(code, line);
   return line;
 }
 
@@ -249,7 +312,7 @@ void solve_tables(std::span<const DdQuery> queries, std::span<DdResult> out) {
     }
     int all_strains[DDS_STRAINS] = {0, 0, 0, 0, 0};  // 0: solve this strain
     // mode -1: no par here; DealerPar below takes the dealer into account as well.
-    const int code = CalcAllTables(deals.get(), -1, all_strains, results.get(), par.get());
+    const int code = dds().calc_all_tables(deals.get(), -1, all_strains, results.get(), par.get());
     if (code != RETURN_NO_FAULT) return code;
     for (std::size_t k = 0; k < part.size(); ++k) {
       for (int strain = 0; strain < 5; ++strain) {
@@ -314,7 +377,8 @@ void solve_par(std::span<const DdQuery> queries, std::span<DdResult> out) {
       }
     }
     parResultsDealer par{};
-    const int code = DealerPar(&table, &par, queries[i].deal.dealer, queries[i].deal.vulnerable);
+    const int code =
+        dds().dealer_par(&table, &par, queries[i].deal.dealer, queries[i].deal.vulnerable);
     if (code != RETURN_NO_FAULT) throw_dds("DealerPar", code, query_name(i));
     out[i].par_score_ns = 0;
     out[i].par_contracts.clear();
@@ -345,7 +409,7 @@ void solve_leads(std::span<const DdQuery> queries, std::span<DdResult> out,
       boards->solutions[k] = 3;  // for every card it may play,
       boards->mode[k] = 1;       // searching even when there is only one.
     }
-    const int code = SolveAllBoards(boards.get(), solved.get());
+    const int code = dds().solve_all_boards(boards.get(), solved.get());
     if (code != RETURN_NO_FAULT) return code;
     for (std::size_t k = 0; k < part.size(); ++k) {
       const futureTricks& f = solved->solvedBoard[k];
@@ -402,7 +466,7 @@ void solve_plays(std::span<const DdQuery> queries, std::span<DdResult> out,
         trace.rank[c] = query.play[c].rank;
       }
     }
-    const int code = AnalyseAllPlaysBin(boards_in.get(), traces.get(), solved.get(), 1);
+    const int code = dds().analyse_all_plays_bin(boards_in.get(), traces.get(), solved.get(), 1);
     if (code != RETURN_NO_FAULT) return code;
     for (std::size_t k = 0; k < part.size(); ++k) {
       const solvedPlay& s = solved->solved[k];
@@ -448,7 +512,7 @@ class DdsSolver final : public DoubleDummySolver {
     // the next call sets the resources again (10 to 20 ms).
     struct Release {
       ~Release() {
-        FreeMemory();
+        dds().free_memory();
         applied_threads = -1;
         applied_memory_mb = -1;
       }
@@ -464,11 +528,11 @@ class DdsSolver final : public DoubleDummySolver {
   void configure() {
     if (applied_threads == threads_ && applied_memory_mb == memory_mb_) return;
     // DDS allows its tables 1.3 times what it is given.
-    SetResources(memory_mb_ * 10 / 13, threads_);
+    dds().set_resources(memory_mb_ * 10 / 13, threads_);
     applied_threads = threads_;
     applied_memory_mb = memory_mb_;
     DDSInfo info{};
-    GetDDSInfo(&info);
+    dds().get_dds_info(&info);
     if (info.noOfThreads < 1) {
       applied_threads = -1;
       throw std::runtime_error("DDS: not enough free memory for one thread");

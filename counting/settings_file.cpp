@@ -33,6 +33,16 @@ std::vector<SettingsLine> split_lines(std::string_view content) {
   return lines;
 }
 
+// The number of lines of `lines` without the empty ones at its end, which a spreadsheet adds
+// to a file it saves: a line is empty when it holds nothing, or nothing but the ';' of empty
+// fields.
+std::size_t lines_in_use(const std::vector<SettingsLine>& lines) {
+  std::size_t count = lines.size();
+  while (count > 0 && lines[count - 1].text.find_first_not_of(';') == std::string_view::npos)
+    --count;
+  return count;
+}
+
 // The file's text: its bytes read by text_of_file (base/unicode.h). `error` receives the
 // position of the first character that could not be read (npos when none).
 std::string text_of(std::string_view content, std::size_t& error) {
@@ -91,8 +101,10 @@ bool switch_on(std::string_view field_text) {
 int count_settings_lines(std::string_view content) {
   std::size_t error = 0;
   const std::string text = text_of(content, error);
+  const std::vector<SettingsLine> lines = split_lines(text);
   int count = 0;
-  for (const SettingsLine& r : split_lines(text)) {
+  for (std::size_t i = 0; i < lines_in_use(lines); ++i) {
+    const SettingsLine& r = lines[i];
     size_t characters = r.text.size() + (r.closed ? 1 : 0);
     count += static_cast<int>((characters + kSettingsPiece - 1) / kSettingsPiece);
   }
@@ -118,7 +130,7 @@ void read_settings(std::string_view content, Catalogue& cat, std::ostream& con) 
   }
 
   int situations = 0;  // situation lines read so far: the number the next one must carry
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines_in_use(lines); ++i) {
     const std::vector<std::string> v = fields(lines[i].text);
     const std::string& first = v[0];
     if (starts_with(first, "parameter 1")) {

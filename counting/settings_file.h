@@ -14,7 +14,8 @@ inline constexpr int kSettingsPiece = 999;
 
 // Both functions take the file's bytes and read them as text by text_of_file
 // (base/unicode.h): a file saved with a byte order mark, as UTF-8 or as UTF-16, reads as the
-// same file without one.
+// same file without one. Both leave out the empty lines at the file's end (lines that hold
+// nothing, or only ';'), which spreadsheets add: such a file reads as the file without them.
 
 // The number of lines of `content` as counted in pieces of at most 999 characters, a line's
 // end included. CR LF, CR and LF each end a line and count as one character.

@@ -15,6 +15,7 @@ enum class CountingStop {
   analysis_too_many_tricks,        // a contract above seven
 
   // The settings file.
+  settings_unreadable,             // the file is there but cannot be read (no permission, held)
   settings_not_read,               // the file cannot be read back
   settings_unreadable_characters,  // a UTF-16 file with a character cut in half
   settings_parameter,              // a parameter line without its value field
@@ -34,6 +35,9 @@ inline constexpr StopRow<CountingStop> kCountingStops[] = {
       "keer?)"}},
     {CountingStop::analysis_too_many_tricks, {56, "", "het contract is hoger dan 7"}},
     // The settings file.
+    {CountingStop::settings_unreadable,
+     {40, kStopTextOutputFile,
+      "het bestand met de instellingen kan niet worden gelezen; er is niets aan veranderd"}},
     {CountingStop::settings_not_read,
      {9, kStopTextInputFile, "het bestand met de instellingen kan niet worden gelezen"}},
     {CountingStop::settings_unreadable_characters,

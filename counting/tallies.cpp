@@ -23,6 +23,14 @@ void add_to(Tally& t, float score, int type) {
 
 }  // namespace
 
+void add_record_to(TallyTable& table, const PageRecord& record) {
+  for (const LedgerBoard& b : record.boards)
+    for (std::uint32_t i = 0; i < b.size; ++i) {
+      const Counted& c = record.situations[b.first + i];
+      add_to(table[static_cast<std::size_t>(c.index)], b.score, c.type);
+    }
+}
+
 void clear_session_tallies(Tallies& tallies) {
   for (int n = 0; n <= Catalogue::last_situation; ++n)
     tallies.session.at(static_cast<size_t>(n)) = Tally{};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,13 +25,26 @@ struct Tally {
 
 using TallyTable = std::array<Tally, kTallyRecords>;
 
+// What the commit of a page did for one of its partnerships (counting/partnership_file.h).
+enum class PageOutcome {
+  counted,          // counted
+  as_counted,       // the same session with every board as counted: not counted again
+  replaced,         // the same session changed: it took the place of the earlier version
+  unfinished_batch  // not counted: the partnership files are of a batch that did not finish
+};
+
 // One partnership of the page being counted: its file's tallies plus the page's boards so far.
 struct PartnershipTallies {
   std::string path;  // its partnership file, data/<owner_name>_<partner_name>_<p|b>.dat
   std::string owner_name, partner_name;  // the two players, as the page names them
   TallyTable tallies{};                  // the file's tallies with this page's boards so far
   TallyTable on_page{};                  // this page's boards alone
-  bool already_counted = false;  // single-file run: the ledger already held this page for it
+  PageRecord record;                     // this page's boards as the ledger records them
+  bool derived = false;    // `tallies` starts from the ledger's table (derive_partnerships)
+  bool file_read = false;  // single-file run: the file was there and was read into `file`
+  std::string file;        // its bytes
+  PageOutcome outcome = PageOutcome::counted;  // once committed
+  std::string earlier_page;  // as_counted, replaced: the page of the earlier version
 };
 
 // The partnership tallies of the page being counted, one entry per partnership file the
@@ -43,18 +57,26 @@ struct PagePartnerships {
   std::uint64_t digest = kDigestBegin;   // of the page's boards so far
 };
 
+// The tables of the partnerships as the ledger makes them, with every page committed so far
+// in this run: a batch keeps its own here, a single-file run what it derived from the ledger.
+using CommittedTables = std::map<std::string, TallyTable>;
+
 struct Tallies {
   TallyTable session{};  // the session's tallies (the totals run reuses it)
   PagePartnerships page;
   // The bare names of the partnership files this run counted into, as made from the pages'
   // names; the totals name the files by them (see reports/totals.h).
   std::set<std::string> partnership_names;
+  CommittedTables committed;  // by the partnership file's bare name
 
   // The tallies of the current board's partnership. Only while partnership counting is on
   // and its partnership is chosen (load_partnership); std::out_of_range before that.
   TallyTable& partnership_tallies() { return page.list.at(page.current_index).tallies; }
   const TallyTable& partnership_tallies() const { return page.list.at(page.current_index).tallies; }
 };
+
+// Adds the boards of `record` to `table`, each as add_to_tallies adds it.
+void add_record_to(TallyTable& table, const PageRecord& record);
 
 // Clears the session tallies.
 void clear_session_tallies(Tallies& tallies);

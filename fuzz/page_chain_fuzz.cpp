@@ -22,6 +22,7 @@
 #include "counting/catalogue.h"
 #include "counting/dd_analysis.h"
 #include "counting/double_dummy.h"
+#include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
 #include "counting/settings_file.h"
 #include "run/double_dummy_run.h"
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The error stop is a valid end for any page.
   }
   for (auto& w : run.writers) w->abandon();
-  prog->ledger.file.close();
+  close_ledger(prog->ledger, *prog->files);
   empty_folder("data");
   empty_folder("output");
   fs::current_path(start_folder);

@@ -29,11 +29,11 @@ void read_auction_line(std::string_view r, Board& board) {
 
 int read_auction(const LineTable& lines, int last_diagram_line, Board& board) {
   int i = last_diagram_line + 2;
-  while (line_or_stop(lines, i, PageStop::auction_missing).empty()) ++i;
+  while (board_line(lines, i).empty()) ++i;
   i += 2;  // the two heading lines
   board.calls.clear();
   for (;; ++i) {
-    std::string_view r = line_or_stop(lines, i, PageStop::auction_incomplete);
+    std::string_view r = board_line(lines, i);
     if (r.empty()) break;
     read_auction_line(r, board);
   }

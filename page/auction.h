@@ -9,7 +9,7 @@ struct Board;
 // line not examined, empty lines, two heading lines, then the calls as words over as many
 // lines as needed up to an empty line. Words that begin with "-" are passed over; trailing
 // white space adds no call. Fills board.calls and returns the index of the empty line that ends
-// the auction. Stops with 29 when the page ends first.
+// the auction. Stops with board_cut_short (43) when the page ends first.
 int read_auction(const LineTable& lines, int last_diagram_line, Board& board);
 
 // Fills board.calls_pbn and board.notes from board.calls: pas, dbl, rdbl become pass, X, XX; the

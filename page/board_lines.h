@@ -1,5 +1,6 @@
 // Bounded access to the lines of a board for the board parser: every read checks the
-// table and the line, and a missing line or position stops with the caller's stop.
+// table and the line; a missing line, or a fault on the page's last line, means that the page
+// ends inside the board (board_cut_short), and a missing position stops with the caller's stop.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/fatal.h"
 #include "base/strings.h"
@@ -16,12 +18,36 @@
 
 inline constexpr std::size_t kNo = std::string_view::npos;
 
-// Line `index` of the table; stops with `missing` when there is no such line, at the page's
-// last line, where the page ended.
-inline std::string_view line_or_stop(const LineTable& lines, int index, PageStop missing) {
-  if (index < 0 || index >= lines.line_count())
-    fatal(missing, Location{.line = std::max(0, lines.line_count() - 1)});
+// Stops with board_cut_short at the page's last line: the page ends inside the board being
+// read.
+[[noreturn]] inline void stop_board_cut_short(const LineTable& lines) {
+  fatal(PageStop::board_cut_short, Location{.line = std::max(0, lines.line_count() - 1)});
+}
+
+// Line `index` of the table, a line of the board being read; stops with board_cut_short when
+// there is no such line.
+inline std::string_view board_line(const LineTable& lines, int index) {
+  if (index < 0 || index >= lines.line_count()) stop_board_cut_short(lines);
   return lines.line[static_cast<std::size_t>(index)];
+}
+
+// Passes on a stop found while the board was read, or stops with board_cut_short instead when
+// the stop stands on the page's last line: a complete board has at least the empty line that
+// closes it after each of its lines, so that line was cut short.
+[[noreturn]] inline void pass_on_board_stop(const LineTable& lines, const FatalError& error) {
+  if (error.location.line == lines.line_count() - 1) stop_board_cut_short(lines);
+  throw error;
+}
+
+// Runs `action`, which reads line `index` of the board being read, as at_line does; a stop it
+// raises goes on through pass_on_board_stop.
+template <class Action>
+decltype(auto) at_board_line(const LineTable& lines, int index, Action&& action) {
+  try {
+    return at_line(index, std::forward<Action>(action));
+  } catch (const FatalError& error) {
+    pass_on_board_stop(lines, error);
+  }
 }
 
 // The first position at or after `pos` that is no white space; the line's length when none.

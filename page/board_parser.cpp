@@ -57,9 +57,13 @@ void read_board(LineTable& lines, const Session& session, Board& board, std::ost
   int auction_end = read_auction(lines, marker + kDiagramLines - 1, board);
   make_pbn_calls(board);
   TextPosition after_score = read_result_and_score(lines, auction_end, session, board, console);
-  // A passed-out board has no play; it ends where the score was read.
-  int last = board.outcome == Outcome::passed_out ? after_score.line
-                                                  : read_play(lines, after_score, board);
+  // A passed-out board has no play; it ends where the score was read, and the page goes on
+  // after its score line.
+  int last = after_score.line;
+  if (board.outcome != Outcome::passed_out)
+    last = read_play(lines, after_score, board);
+  else if (board.result_line + 2 >= lines.line_count())
+    stop_board_cut_short(lines);
   sa_becomes_nt(board.contract);
   lines.current = next_significant_line(lines, last + 1, console);
 }

@@ -23,12 +23,12 @@ std::string& hand_of(Board& board, Seat seat, int suit) {
 
 // The stops of a line with one suit of the top or the bottom hand.
 struct SuitLineStops {
-  PageStop missing, letter, cards, blank;
+  PageStop letter, cards, blank;
 };
 
 // The stops of a line with one suit of the left and the right hand.
 struct SidesLineStops {
-  PageStop missing, letter, left, blank, right;
+  PageStop letter, left, blank, right;
 };
 
 // Copies the holding that starts at `pos` into `hand`: H, V and B become K, Q and J, and a
@@ -223,80 +223,75 @@ void set_cards(Board& board) {
 // hand's lines L10 to L13.
 using enum PageStop;
 constexpr SuitLineStops kTopStops[] = {
-    {diagram_top_spades_missing, diagram_top_spades_letter, diagram_top_spades_cards,
-     diagram_top_spades_blank},
-    {diagram_top_hearts_missing, diagram_top_hearts_letter, diagram_top_hearts_cards,
-     diagram_top_hearts_blank},
-    {diagram_top_diamonds_missing, diagram_top_diamonds_letter, diagram_top_diamonds_cards,
-     diagram_top_diamonds_blank},
+    {diagram_top_spades_letter, diagram_top_spades_cards, diagram_top_spades_blank},
+    {diagram_top_hearts_letter, diagram_top_hearts_cards, diagram_top_hearts_blank},
+    {diagram_top_diamonds_letter, diagram_top_diamonds_cards, diagram_top_diamonds_blank},
 };
 constexpr SidesLineStops kSidesStops[] = {
-    {diagram_sides_spades_missing, diagram_left_spades_letter, diagram_left_spades_cards,
-     diagram_left_spades_blank, diagram_right_spades_cards},
-    {diagram_sides_hearts_missing, diagram_left_hearts_letter, diagram_left_hearts_cards,
-     diagram_left_hearts_blank, diagram_right_hearts_cards},
-    {diagram_sides_diamonds_missing, diagram_left_diamonds_letter, diagram_left_diamonds_cards,
-     diagram_left_diamonds_blank, diagram_right_diamonds_cards},
+    {diagram_left_spades_letter, diagram_left_spades_cards, diagram_left_spades_blank,
+     diagram_right_spades_cards},
+    {diagram_left_hearts_letter, diagram_left_hearts_cards, diagram_left_hearts_blank,
+     diagram_right_hearts_cards},
+    {diagram_left_diamonds_letter, diagram_left_diamonds_cards, diagram_left_diamonds_blank,
+     diagram_right_diamonds_cards},
 };
 constexpr SuitLineStops kBottomStops[] = {
-    {diagram_bottom_spades_missing, diagram_bottom_spades_letter, diagram_bottom_spades_cards,
-     diagram_bottom_spades_blank},
-    {diagram_bottom_hearts_missing, diagram_bottom_hearts_letter, diagram_bottom_hearts_cards,
-     diagram_bottom_hearts_blank},
-    {diagram_bottom_diamonds_missing, diagram_bottom_diamonds_letter, diagram_bottom_diamonds_cards,
-     diagram_bottom_diamonds_blank},
-    {diagram_bottom_clubs_missing, diagram_bottom_clubs_letter, diagram_bottom_clubs_cards,
-     diagram_bottom_clubs_blank},
+    {diagram_bottom_spades_letter, diagram_bottom_spades_cards, diagram_bottom_spades_blank},
+    {diagram_bottom_hearts_letter, diagram_bottom_hearts_cards, diagram_bottom_hearts_blank},
+    {diagram_bottom_diamonds_letter, diagram_bottom_diamonds_cards, diagram_bottom_diamonds_blank},
+    {diagram_bottom_clubs_letter, diagram_bottom_clubs_cards, diagram_bottom_clubs_blank},
 };
 
 }  // namespace
 
 void read_diagram(const LineTable& lines, int marker, Board& board) {
   int current_index = marker;  // the line being read
-  auto line = [&](int k, PageStop missing) {
+  auto line = [&](int k) {
     current_index = marker + k;
-    return line_or_stop(lines, current_index, missing);
+    return board_line(lines, current_index);
   };
   constexpr char kLetters[] = "SHDC";
   HandCheck check;
 
   try {
-    read_marker(line(0, PageStop::diagram_marker_missing), board);
-    read_header(line(1, PageStop::diagram_dealer_missing), board);
+    read_marker(line(0), board);
+    read_header(line(1), board);
     for (int suit = 0; suit < kClubs; ++suit) {
       const SuitLineStops& stops = kTopStops[suit];
-      read_suit_line(line(2 + suit, stops.missing), kLetters[suit],
-                     hand_of(board, board.partner, suit), stops);
+      read_suit_line(line(2 + suit), kLetters[suit], hand_of(board, board.partner, suit), stops);
       check.read(board, board.partner, suit, current_index, stops.cards, "bovenste");
     }
-    read_middle_line(line(5, PageStop::diagram_top_clubs_missing), board);
+    read_middle_line(line(5), board);
     check.read(board, board.partner, kClubs, current_index, PageStop::diagram_top_clubs_cards,
                "bovenste");
     for (int suit = 0; suit < kClubs; ++suit) {
       const SidesLineStops& stops = kSidesStops[suit];
-      read_sides_line(line(6 + suit, stops.missing), kLetters[suit],
-                      hand_of(board, board.lho, suit), hand_of(board, board.rho, suit), stops);
+      read_sides_line(line(6 + suit), kLetters[suit], hand_of(board, board.lho, suit),
+                      hand_of(board, board.rho, suit), stops);
       check.read(board, board.lho, suit, current_index, stops.left, "linker");
       check.read(board, board.rho, suit, current_index, stops.right, "rechter");
     }
-    read_bottom_line(line(9, PageStop::diagram_sides_clubs_missing), board);
+    read_bottom_line(line(9), board);
     check.read(board, board.lho, kClubs, current_index, PageStop::diagram_left_clubs_cards,
                "linker");
     check.read(board, board.rho, kClubs, current_index, PageStop::diagram_right_clubs_cards,
                "rechter");
     for (int suit = 0; suit <= kClubs; ++suit) {
       const SuitLineStops& stops = kBottomStops[suit];
-      read_suit_line(line(10 + suit, stops.missing), kLetters[suit],
-                     hand_of(board, board.owner, suit), stops);
+      read_suit_line(line(10 + suit), kLetters[suit], hand_of(board, board.owner, suit), stops);
       check.read(board, board.owner, suit, current_index, stops.cards, "onderste");
     }
   } catch (FatalError& error) {
     if (!error.location.line) error.location.line = current_index;
     // A hand already past 13 cards on an earlier line is the first fault of the diagram.
     check.check();
-    throw;
+    pass_on_board_stop(lines, error);
   }
   // The hands as the whole diagram left them.
-  check.check();
+  try {
+    check.check();
+  } catch (const FatalError& error) {
+    pass_on_board_stop(lines, error);
+  }
   set_cards(board);
 }

@@ -43,11 +43,8 @@ void read_page_from_text(LineTable& lines, Session& session, std::string content
 void read_page_file(const PageSource& source, LineTable& lines, Session& session) {
   std::string content;
   int error = 0;
-  if (!read_whole_file(source.page_file, content, error)) {
-    if (!source.batch) stop_at_file(stop_code(PageStop::page_unreadable), source.page_file, error);
-    source.con << "Error bestand niet gevonden\n";
-    stop_at_file(stop_code(PageStop::page_not_found), source.page_file, error);
-  }
+  if (!read_whole_file(source.page_file, content, error))
+    stop_at_file(stop_code(PageStop::page_unreadable), source.page_file, error);
   read_page_from_text(lines, session, std::move(content));
 }
 

@@ -34,7 +34,5 @@ void read_page_from_text(LineTable& lines, Session& session, std::string content
 bool looks_like_page(const LineTable& lines);
 
 // Reads the page file source.page_file as read_page_from_text does. A page that cannot be opened
-// or read stops at that file, with the reason: in a single-file run with 9; in a batch, which
-// has just found the page in the folder, with 0 after "Error bestand niet gevonden" on the
-// console.
+// or read stops with 9 at that file, with the reason, in a batch as in a single-file run.
 void read_page_file(const PageSource& source, LineTable& lines, Session& session);

@@ -99,9 +99,9 @@ std::size_t read_imps(std::string_view r, std::size_t pos, Board& board) {
 TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session,
                                    Board& board, std::ostream& console) {
   int i = next_significant_line(lines, from, console);
-  std::string_view r = line_or_stop(lines, i, PageStop::result_missing);
+  std::string_view r = board_line(lines, i);
   board.result_line = i;
-  at_line(i, [&] {
+  at_board_line(lines, i, [&] {
     if (!contains(r, "*Resultaat")) fatal(PageStop::result_no_line);
     if (contains(r, "Rondpas"))
       not_played(board, Outcome::passed_out);
@@ -114,8 +114,8 @@ TextPosition read_result_and_score(const LineTable& lines, int from, const Sessi
   });
 
   TextPosition place{i + 1, 0};
-  std::string_view score = line_or_stop(lines, place.line, PageStop::score_missing);
-  at_line(place.line, [&] {
+  std::string_view score = board_line(lines, place.line);
+  at_board_line(lines, place.line, [&] {
     place.pos = skip_white(score, blank_of_stop(score, 0, PageStop::score_blank));
     if (session.scoring == Scoring::pairs)
       read_percentage(score, place.pos, board);
@@ -138,7 +138,14 @@ int read_play(const LineTable& lines, TextPosition start, Board& board) {
   int i = start.line;
   std::size_t from = start.pos;
   for (;; ++i, from = 0) {
-    if (i >= n) fatal(PageStop::tricks_missing, Location{.line = std::max(0, n - 1)});
+    if (i >= n) {
+      // Nothing but empty lines after the score line: the page ends inside the board. Text
+      // after it is the rest of a page whose board has no play.
+      for (int k = board.result_line + 2; k < n; ++k)
+        if (!lines.line[static_cast<std::size_t>(k)].empty())
+          fatal(PageStop::tricks_missing, Location{.line = std::max(0, n - 1)});
+      stop_board_cut_short(lines);
+    }
     std::string_view r = lines.line[static_cast<std::size_t>(i)];
     if (from < r.size() && r.find("*Slagen", from) != kNo) break;
   }
@@ -146,9 +153,11 @@ int read_play(const LineTable& lines, TextPosition start, Board& board) {
   board.played.clear();
   board.played.reserve(52);
   board.trick_lines = 0;
-  for (++i; i < n; ++i) {
-    std::string_view r = lines.line[static_cast<std::size_t>(i)];
+  for (++i;; ++i) {
+    std::string_view r = board_line(lines, i);
     if (r.empty()) break;
+    // The empty line that closes the play is missing: the page ends inside the trick lines.
+    if (i == n - 1) stop_board_cut_short(lines);
     ++board.trick_lines;
     const std::size_t line_of_length = r.size();
     std::size_t pos = 4;  // the trick's number, not examined

@@ -25,9 +25,10 @@ struct TextPosition {
 TextPosition read_result_and_score(const LineTable& lines, int from, const Session& session,
                                    Board& board, std::ostream& console);
 
-// Finds the first "*Slagen" from `start` on (30 when the page has none) and reads the
-// trick lines after it up to an empty line into board.played and board.trick_lines, turning the
-// Dutch suit and rank letters into English ones. Returns the index of that empty line, or
-// line_count when the page ends first. Stops with 1 for
-// a card that is not a suit letter and a rank, or for more than 52 cards.
+// Finds the first "*Slagen" from `start` on and reads the trick lines after it up to an empty
+// line into board.played and board.trick_lines, turning the Dutch suit and rank letters into
+// English ones. Returns the index of that empty line. Stops with 1 for a card that is not a
+// suit letter and a rank, or for more than 52 cards; with 30 when the page has no "*Slagen"
+// though text follows the score line (board.result_line + 1); with board_cut_short (43) when
+// the page ends before "*Slagen" or before the empty line after the trick lines.
 int read_play(const LineTable& lines, TextPosition start, Board& board);

@@ -10,7 +10,7 @@ namespace {
 
 void open(OutputFile& file, Storage storage, const char* name) {
   if (storage == Storage::memory) return file.open_in_memory();
-  file.open(join_path("output", name));
+  file.open_replacing(join_path("output", name));
 }
 
 // The board's lines, each made by `append` from the board's parts; situation 0, which every

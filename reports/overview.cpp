@@ -5,14 +5,17 @@
 #include <string_view>
 
 #include "base/strings.h"
+#include "base/unicode.h"
 #include "page/board.h"
 #include "page/session.h"
 
 namespace {
 
-// Appends spaces to `s` until it is `width` characters long; a longer text is left as is.
+// Appends spaces to `s` until it is `width` characters long, counted as character_count does
+// (a name in UTF-8 fills its column as in Windows-1252); a longer text is left as is.
 void fill_on(std::string& s, std::size_t width) {
-  if (s.size() < width) s.append(width - s.size(), ' ');
+  const std::size_t length = character_count(s);
+  if (length < width) s.append(width - length, ' ');
 }
 
 // Appends `text` to `out` right-aligned in `width` characters, as "%<breedte>s" does.
@@ -46,7 +49,8 @@ void write_group_heading(std::ostream& fh, std::string_view heading) {
 }
 
 void write_row(std::ostream& fh, const Tally& t, const Session& session, int n) {
-  const std::string_view description = Catalogue::padded_description[static_cast<std::size_t>(n)];
+  std::string description(kSituations[static_cast<std::size_t>(n)].description);
+  fill_on(description, kDescriptionWidth);
   const RowKind kind = row_kind(n);
   if (kind == RowKind::total)
     fh << description << "     ";

@@ -10,7 +10,7 @@ void SessionOverviewWriter::end_page(const PageContext& page, const Tallies& tal
   if (storage_ == Storage::memory) {
     file_.open_in_memory();
   } else {
-    file_.open(with_extension(page.session_file, "txt"));
+    file_.open_replacing(with_extension(page.session_file, "txt"));
   }
   write_session_header(file_.out(), page.session);
   write_overview_block(file_.out(), tallies.session, cat_, page.session);

@@ -6,7 +6,7 @@
 
 void SessionPbnWriter::begin_page(const PageContext& page) {
   if (storage_ == Storage::memory) return file_.open_in_memory();
-  file_.open(page.session_file);
+  file_.open_replacing(page.session_file);
 }
 
 void SessionPbnWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
@@ -19,7 +19,7 @@ void SessionPbnWriter::end_page(const PageContext&, const Tallies&, int) {
 
 void SelectionPbnWriter::begin_batch() {
   if (storage_ == Storage::memory) return file_.open_in_memory();
-  file_.open(join_path("output", "selectie.pbn"));
+  file_.open_replacing(join_path("output", "selectie.pbn"));
 }
 
 void SelectionPbnWriter::board_counted(const PageContext& page, const CountedBoard& counted) {

@@ -20,7 +20,7 @@ void trace_board(std::ostream& con, const std::string& session_file, const Sessi
 // One situation line: "%4d %s" with the situation's number and description, then
 // "%6.0f %10.0f\n" with its count in the session and in the partnership so far.
 void trace_situation(std::ostream& con, const Tallies& tallies, int index);
-// The pause after each board: a prompt and one character read.
+// The pause after each board: a prompt and a wait for Enter (wait_for_enter).
 void trace_pause(Console& con);
 
 // The trace of a batch in trace mode: every counted board on the console, then the pause.

@@ -12,6 +12,7 @@
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/data_folder.h"
+#include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
 #include "run/double_dummy_run.h"
 #include "run/page_loop.h"
@@ -19,21 +20,18 @@
 
 namespace {
 
-// Partnership totals never span more than one batch: every data/*.dat goes first (and the
-// ledger of the pages they held).
-void remove_partnership_files() {
-  for (const std::string& name : list_files(kDataFolder, ".dat")) {
-    std::error_code ec;
-    std::filesystem::remove(fs_path(data_path(name)), ec);
-  }
-}
-
-void write_summary(const RunState& run, bool double_dummy) {
+// `gone`: the pages that the ledger listed before the batch and the folder no longer holds.
+void write_summary(const RunState& run, int gone, bool double_dummy) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
   std::ostream& con = *run.con.out;
   con << strprintf(form, run.total_pages, run.total_boards);
+  if (gone > 0)
+    con << strprintf(
+        "Let op: %d eerder getelde pagina's staan niet meer in de map; de vorige "
+        "partnertellingen staan in data/vorige.\n",
+        gone);
   con << "\nIn de folder output: \n"
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
          "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> "
@@ -64,18 +62,21 @@ std::vector<std::string> write_page_list() {
 
 void batch_run(Program& prog) {
   RunState& run = prog.run;
+  // Partnership totals never span more than one batch: the ledger and the partnership files
+  // begin afresh, before anything else changes (a stored file that cannot be read stops
+  // first), what they replace kept in data/vorige.
+  const int gone =
+      begin_batch_counting(prog.ledger, prog.tallies, *prog.files, prog.choice.page_list);
   analyse_double_dummy(prog);
   for (auto& w : run.writers) w->begin_batch();
-  remove_partnership_files();
-  restart_ledger(prog.ledger);
   for (const std::string& name : prog.choice.page_list) {
     prog.page.page_file = name;
     process_page_file(prog);
   }
-  // The partnership files are complete: the temporaries their replaces kept go.
-  remove_temporary_files(kDataFolder);
+  // The partnership files are complete: synced, and the ledger says the batch is done.
+  end_batch_counting(prog.ledger, prog.tallies, *prog.files);
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);
-  write_summary(run, prog.dd != nullptr);
+  write_summary(run, gone, prog.dd != nullptr);
 }

@@ -105,7 +105,8 @@ bool run_menu(Program& prog) {
     prog.choice.mode = RunMode::single_file;
     std::string found = find_page_file(input);
     if (found.empty()) {
-      *run.con.out << "Bestand " << input << " niet gevonden";
+      *run.con.out << "Bestand " << input << " niet gevonden\n";
+      wait_before_closing(run.con);
       return false;
     }
     prog.choice.page_file = found;

@@ -1,10 +1,12 @@
 #include "run/page_loop.h"
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "base/fatal.h"
+#include "base/strings.h"
 #include "counting/board_count.h"
 #include "counting/partnership_file.h"
 #include "page/header.h"
@@ -35,6 +37,24 @@ bool is_batch(const Program& prog) {
   return prog.choice.mode != RunMode::single_file;
 }
 
+// In a batch, a page of a session that an earlier page of the batch holds is named on
+// standard error: a copy is not counted again, a changed version counts instead.
+void report_same_session(Program& prog) {
+  std::set<std::string> said;
+  for (const PartnershipTallies& p : prog.tallies.page.list) {
+    const char* form = p.outcome == PageOutcome::as_counted
+                           ? "Bestand %s is een kopie van %s en is niet nog eens geteld.\n"
+                       : p.outcome == PageOutcome::replaced
+                           ? "Bestand %s is dezelfde sessie als %s en telt in plaats daarvan.\n"
+                           : nullptr;
+    if (!form) continue;
+    const std::string line = strprintf(form, prog.page.page_file.c_str(), p.earlier_page.c_str());
+    if (!said.insert(line).second) continue;
+    prog.run.con.out->flush();
+    *prog.run.con.err << line << std::flush;
+  }
+}
+
 // The page after it was read into prog.lines: its header, then, unless the page is passed
 // over, every board counted and handed to the reports, the page's end, and its partnership
 // files.
@@ -60,6 +80,9 @@ void process_page(Program& prog) {
     page.boards = boards.count();
     const BoardResult result =
         count_board(prog.board, prog.session, prog.facts, prog.cat, prog.tallies, prog.dd.get());
+    // A partnership new on the page gets its table from the ledger before a writer sees it.
+    if (result.partnership && !prog.tallies.page.list[*result.partnership].derived)
+      derive_partnerships(prog.tallies, prog.ledger, *prog.files);
     const CountedBoard counted{prog.board, result, boards.count(), prog.tallies};
     for (auto& w : run.writers) w->board_counted(context, counted);
     // Test hook: the process ends here as a killed one would, nothing flushed or closed.
@@ -67,9 +90,10 @@ void process_page(Program& prog) {
   }
   if (is_batch(prog)) write_batch_line(prog);
   for (auto& w : run.writers) w->end_page(context, prog.tallies, page.boards);
-  // The partnership files receive the page's boards, all at once, once its reports are
-  // complete: a page that stopped before this adds nothing.
-  write_page_partnerships(prog.tallies.page, prog.ledger, page.page_file, is_batch(prog));
+  // The page's reports are complete and in place: the page is committed, all at once. A page
+  // that stopped before this adds nothing.
+  commit_page(prog.tallies, prog.ledger, *prog.files, page.page_file);
+  if (is_batch(prog)) report_same_session(prog);
 }
 
 // Runs `action` for the page prog.page.page_file: a stop that leaves it without a file of its

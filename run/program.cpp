@@ -1,11 +1,13 @@
 #include "run/program.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "base/fatal.h"
+#include "base/files.h"
 #include "base/folder_lock.h"
 #include "base/output_file.h"
 #include "base/paths.h"
@@ -14,29 +16,28 @@
 #include "counting/catalogue.h"
 #include "counting/data_folder.h"
 #include "counting/ledger.h"
+#include "counting/partnership_file.h"
 #include "run/batch_run.h"
 #include "run/double_dummy_run.h"
 #include "run/menu.h"
 #include "run/run_writers.h"
+#include "run/screen.h"
 #include "run/single_file_run.h"
 #include "run/stops.h"
 
 namespace {
-
-// The ledger, open in append mode since the first page it recorded, is closed; one that did
-// not get all its bytes stops with 40.
-void close_ledger(Program& prog) {
-  close_output(prog.ledger.file, ledger_path());
-}
 
 // One program per working folder, before anything in it is read or made: the lock lives in
 // data (made first), under a name that no partnership file or page can have.
 void take_folder_lock(FolderLock& lock, RunState& run) {
   std::error_code ignored;
   std::filesystem::create_directory(fs_path(kDataFolder), ignored);
-  // A folder where no lock file can be made runs without one, and then meets its own
-  // write errors where it writes.
-  if (lock.take(lock_path()) != FolderLock::Result::held_elsewhere) return;
+  const FolderLock::Result taken = lock.take(lock_path());
+  if (taken == FolderLock::Result::taken) return;
+  // A lock file that cannot be made, opened or locked (a folder in its place, a file of
+  // another user, a read-only folder) stops the run: it never runs without the lock.
+  if (taken == FolderLock::Result::not_possible)
+    stop_at_file(stop_code(RunStop::lock_not_taken), lock_path(), errno);
   *run.con.out << "Kaartlens is al bezig in deze map; wacht tot het andere venster klaar is.\n";
   fatal(RunStop::already_running);
 }
@@ -45,6 +46,14 @@ void take_folder_lock(FolderLock& lock, RunState& run) {
 int read_test_stop() {
   const char* value = std::getenv("KAARTLENS_TEST_STOP_AFTER_BOARD");
   return value ? text_to_int(value) : 0;
+}
+
+// `status`, or -1 when the console output could not all be written (standard output on a
+// full disk, or closed): a run whose messages were lost is no success.
+int status_after_console(Console& con, int status) {
+  con.out->flush();
+  con.err->flush();
+  return con.out->fail() || con.err->fail() ? -1 : status;
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ int kaartlens_main(Program& prog) {
     take_folder_lock(lock, run);
     folder_is_ours = true;
     start_up(prog.cat, run.con);
-    if (!run_menu(prog)) return 0;
+    if (!run_menu(prog)) return status_after_console(run.con, 0);
     if (prog.choice.mode != RunMode::single_file) prog.dd = make_double_dummy_analysis();
     run.writers =
         run_writers(prog.choice.mode, prog.cat, run.con, Storage::files, prog.dd != nullptr);
@@ -84,10 +93,11 @@ int kaartlens_main(Program& prog) {
     } else {
       batch_run(prog);
     }
-    close_ledger(prog);
-    *run.con.out << "Enter om programma af te sluiten .... ";
-    wait_for_enter(run.con);
-    return 0;
+    // The ledger, open for appends since the run read it, is closed; one that did not get
+    // all its bytes stops with 40.
+    close_ledger(prog.ledger, *prog.files);
+    wait_before_closing(run.con);
+    return status_after_console(run.con, 0);
   } catch (const FatalError& error) {
     stop = error;
   } catch (...) {

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <memory>
-#include "base/fatal.h"
 
+#include "base/fatal.h"
+#include "base/platform.h"
 #include "counting/catalogue.h"
 #include "counting/dd_analysis.h"
 #include "counting/facts.h"
@@ -30,12 +31,15 @@ struct Program {
   TestHook hook;
   // The double-dummy analysis of a batch; none in a single-file run or when switched off.
   std::unique_ptr<DoubleDummyAnalysis> dd;
+  // The file operations of the counting's commit (base/platform.h); tests put their own here.
+  std::unique_ptr<FileSystem> files = std::make_unique<DiskFileSystem>();
 };
 
-// Returns the exit status (0, or -1 after an error stop) and turns an error stop into its
-// report; any other exception ends the run through the same report as the stop
-// internal_error. First of all it takes the working folder's lock: a second program started in
-// the same folder stops at once with 42, before the menu, changing nothing.
+// Returns the exit status (0, or -1 after an error stop or when the console output could not
+// all be written) and turns an error stop into its report; any other exception ends the run through
+// the same report as the stop internal_error. First of all it takes the working folder's lock: a
+// second program started in the same folder stops at once with 42, before the menu, changing
+// nothing.
 int kaartlens_main(Program& prog);
 
 // Writes the error report of an error stop and waits for Enter: "Error(N)" on standard output,

@@ -10,3 +10,8 @@ void clear_screen(const Console& con) {
   std::cout.flush();
   clear_console_screen();
 }
+
+void wait_before_closing(Console& con) {
+  *con.out << "Enter om programma af te sluiten .... ";
+  wait_for_enter(con);
+}

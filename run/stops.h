@@ -18,6 +18,7 @@
 enum class RunStop {
   // The run itself.
   already_running,  // another program runs in this working folder
+  lock_not_taken,   // the lock file of the working folder cannot be made, opened or locked
 
   // Any exception other than an error stop: a fault of the program, not of its input.
   internal_error,  // the last name: the table's size is checked against it
@@ -27,6 +28,10 @@ inline constexpr StopRow<RunStop> kRunStops[] = {
     // The run itself.
     {RunStop::already_running,
      {42, "", "Kaartlens werkt al in deze map; sluit eerst het andere venster"}},
+    {RunStop::lock_not_taken,
+     {42, "",
+      "het bestand waarmee Kaartlens deze map voor zich alleen houdt kan niet worden gemaakt of "
+      "vergrendeld"}},
     // Not a fault of the input.
     {RunStop::internal_error,
      {99, kStopTextInternalError,

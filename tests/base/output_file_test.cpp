@@ -16,10 +16,6 @@
 #include "support/stop.h"
 #include "support/work_folder.h"
 
-#ifdef __linux__
-#include <sys/stat.h>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,28 +92,6 @@ TEST(ReplaceFile, KeepsTheOldFileWhenTheNewOneCannotBePutInPlace) {
     EXPECT_EQ(read_file("doel.dat"), "oud");
     EXPECT_EQ(names_here(), std::set<std::string>{"doel.dat"});
   }
-}
-
-TEST(ReplaceFile, ARepeatedReplaceSwapsWithTheTemporaryItKeeps) {
-  WorkFolder folder;
-  folder.make_current();
-  replace_file_repeatedly("p.dat", "een");  // no target yet
-  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
-  replace_file_repeatedly("p.dat", "twe");
-  replace_file_repeatedly("p.dat", "dri");
-  EXPECT_EQ(read_file("p.dat"), "dri");
-#ifdef __linux__
-  // Two files take turns: the target and the temporary holding the contents before.
-  EXPECT_EQ(read_file("p.dat.tmp"), "twe");
-  struct stat after, before;
-  ASSERT_EQ(stat("p.dat", &after), 0);
-  replace_file_repeatedly("p.dat", "vie");
-  ASSERT_EQ(stat("p.dat.tmp", &before), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(read_file("p.dat.tmp"), "dri");
-#endif
-  remove_temporary_files(".");
-  EXPECT_EQ(names_here_and_bottom(folder), (std::set<std::string>{"p.dat"}));
 }
 
 TEST(ReplaceFile, LeftoverTemporariesGoButNothingElse) {

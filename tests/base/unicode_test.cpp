@@ -33,6 +33,25 @@ std::string visible(std::u16string_view text) {
 
 }  // namespace
 
+TEST(Unicode, CharacterCountCountsEachUtf8SequenceAndEveryOtherByteOnce) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t count;
+  } cases[] = {
+      {"empty", "", 0},
+      {"ascii", "Jansen", 6},
+      {"utf-8", "Ren\xc3\xa9 Mi\xc3\xabke", 10},
+      {"windows-1252", "Ren\xe9 Mi\xebke", 10},
+      {"both in one text", "Ren\xc3\xa9-Ren\xe9", 9},
+      {"four bytes", "\xf0\x9f\x82\xa1!", 2},
+      {"cut short at the end", "Ren\xc3", 4},
+      {"three-byte cut short", "\xe2\x82", 2},
+      {"encoded surrogate", "\xed\xa0\x80", 3},
+  };
+  for (const auto& g : cases) EXPECT_EQ(character_count(g.text), g.count) << g.name;
+}
+
 TEST(Unicode, WellFormedUtf8IsReadAsUtf8AndEveryOtherByteAsAnsi) {
   const struct {
     const char* name;

@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "counting/catalogue.h"
 #include "counting/settings_file.h"
+#include "page/board.h"
+#include "page/session.h"
 #include "run/page_loop.h"
 #include "run/program.h"
 #include "support/files.h"
@@ -67,46 +71,127 @@ TEST(PageDigest, OneCardResultScoreOrBoardChangedGivesAnotherDigest) {
   for (const auto& g : cases) EXPECT_NE(digest_of(g.page), digest) << g.what;
 }
 
-TEST(Ledger, LinesAndTheirLookUp) {
-  EXPECT_EQ(ledger_line({"a_b_p.dat", "pagina 1.txt", "0123456789abcdef"}),
-            "a_b_p.dat\tpagina 1.txt\t0123456789abcdef\n");
-  EXPECT_EQ(ledger_line({"a_b_p.dat", "x\ny\rz\tw.txt", "0000000000000001"}),
-            "a_b_p.dat\tx?y?z\tw.txt\t0000000000000001\n");
-  EXPECT_EQ(digest_text(0xab), "00000000000000ab");
-
-  const std::string ledger =
-      "a_b_p.dat\tp.txt\t00000000000000aa\n"
-      "c_d_b.dat\tmet\ttab.txt\t00000000000000bb\r\n"
-      "e_f_p.dat\tkort.txt\t00000000000000";  // cut short by a killed run
-  const struct {
-    const char* partnership;
-    const char* digest;
-    bool found;
-  } cases[] = {
-      {"a_b_p.dat", "00000000000000aa", true},  {"c_d_b.dat", "00000000000000bb", true},
-      {"a_b_p.dat", "00000000000000bb", false}, {"a_b_b.dat", "00000000000000aa", false},
-      {"e_f_p.dat", "00000000000000ff", false}, {"p.txt", "00000000000000aa", false},
-  };
-  for (const auto& g : cases)
-    EXPECT_EQ(in_ledger(ledger, g.partnership, g.digest), g.found)
-        << g.partnership << " " << g.digest;
+// A record of the partnership a_b_p.dat with the boards `numbers`, each with the deal given
+// by its number plus `deal_shift` and the score `score`.
+PageRecord record_of(std::vector<int> numbers, int deal_shift = 0, float score = 50.0f) {
+  PageRecord r;
+  r.partnership = "a_b_p.dat";
+  r.page = "p.txt";
+  r.digest = "00000000000000aa";
+  Session session;
+  for (int n : numbers) {
+    Board board;
+    board.number = n;
+    board.hand[0][0] = std::to_string(n + deal_shift);
+    board.owner_score_text = std::to_string(score);
+    add_to_record(r, session, board, {{0, 0}, {90, 1}, {122, 2}}, score);
+  }
+  return r;
 }
 
-TEST(Ledger, ARecordAfterALineCutShortStartsOnALineOfItsOwn) {
-  WorkFolder folder;
-  folder.make_current();
-  write_file(ledger_path(), on_disk("a_b_p.dat\tp.txt\t00000000000000aa\ne_f_p.dat\tkor"));
-  Ledger ledger;
-  append_to_ledger(ledger, "g_h_p.dat\tq.txt\t00000000000000cc\n");
-  append_to_ledger(ledger, "i_j_p.dat\tr.txt\t00000000000000dd\n");
-  EXPECT_EQ(read_text(ledger_path()),
-            "a_b_p.dat\tp.txt\t00000000000000aa\ne_f_p.dat\tkor\n"
-            "g_h_p.dat\tq.txt\t00000000000000cc\ni_j_p.dat\tr.txt\t00000000000000dd\n");
-  EXPECT_TRUE(already_counted("g_h_p.dat", "00000000000000cc"));
-  EXPECT_FALSE(already_counted("e_f_p.dat", "00000000000000cc"));
+TEST(Ledger, RecordsReadBackWholeAndACutOrChangedRecordIsPassedOver) {
+  PageRecord r = record_of({1, 2, 3}, 0, 56.25f);
+  r.page = "met\ttab\nen regel.txt";
+  const std::string text = record_text(r);
+  EXPECT_TRUE(text.starts_with("pagina\ta_b_p.dat\t00000000000000aa\t3\tmet\ttab?en regel.txt\n"));
+  for (const std::string& form : {text, with_crlf(text)}) {
+    const LedgerContents back = parse_ledger(form);
+    ASSERT_EQ(back.records.size(), 1u);
+    const PageRecord& b = back.records[0];
+    EXPECT_EQ(b.page, "met\ttab?en regel.txt");
+    EXPECT_EQ(b.partnership, r.partnership);
+    EXPECT_EQ(b.digest, r.digest);
+    ASSERT_EQ(b.boards.size(), 3u);
+    EXPECT_EQ(b.boards[2].score, 56.25f);
+    EXPECT_EQ(b.boards[2].deal, r.boards[2].deal);
+    EXPECT_EQ(b.situations, r.situations);
+    EXPECT_EQ(compare_sessions(b, r), SessionMatch::as_counted);
+  }
+  // Cut anywhere before its end, or with one character changed, a record does not count; what
+  // follows it still does.
+  const std::string next = record_text(record_of({7}));
+  for (std::size_t cut = 0; cut + 1 < text.size(); ++cut) {
+    const LedgerContents back = parse_ledger(text.substr(0, cut) + "\n" + next);
+    ASSERT_EQ(back.records.size(), 1u) << cut;
+    EXPECT_EQ(back.records[0].boards[0].number, 7) << cut;
+  }
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::string changed = text;
+    changed[at] = changed[at] == '1' ? '2' : '1';
+    EXPECT_EQ(parse_ledger(changed).records.size(), 0u) << at;
+  }
+}
 
-  restart_ledger(ledger);
-  EXPECT_FALSE(std::filesystem::exists(ledger_path()));
-  append_to_ledger(ledger, "k_l_p.dat\ts.txt\t00000000000000ee\n");
-  EXPECT_EQ(read_text(ledger_path()), "k_l_p.dat\ts.txt\t00000000000000ee\n");
+TEST(Ledger, BatchMarksBasesAndLinesOfAnEarlierVersion) {
+  const std::string record = record_text(record_of({1}));
+  const std::string base = base_text("c_d_p.dat", std::string("\x01\x00\xff", 3));
+  const struct {
+    const char* what;
+    std::string text;
+    bool unfinished;
+    std::size_t earlier_lines, records;
+  } cases[] = {
+      {"single-file runs", record + record_text(record_of({2}, 5)), false, 0, 2},
+      {"a batch under way", std::string(kBatchBegun) + record, true, 0, 1},
+      {"a batch done", std::string(kBatchBegun) + record + std::string(kBatchDone), false, 0, 1},
+      {"a batch done, a single-file run after it",
+       std::string(kBatchBegun) + std::string(kBatchDone) + record, false, 0, 1},
+      {"an earlier version's lines, one cut short",
+       "a_b_p.dat\tp.txt\t00000000000000aa\nc_d_b.dat\tmet\ttab.txt\t00000000000000bb\r\ne_f",
+       false, 2, 0},
+      {"a base", base + record, false, 0, 1},
+  };
+  for (const auto& g : cases) {
+    SCOPED_TRACE(g.what);
+    const LedgerContents c = parse_ledger(g.text);
+    EXPECT_EQ(c.unfinished_batch(), g.unfinished);
+    EXPECT_EQ(c.earlier_lines.size(), g.earlier_lines);
+    EXPECT_EQ(c.records.size(), g.records);
+  }
+  const LedgerContents c = parse_ledger(cases[4].text);
+  EXPECT_EQ(c.earlier_lines[1],
+            (std::pair<std::string, std::string>{"c_d_b.dat", "00000000000000bb"}));
+  EXPECT_EQ(c.pages, (std::set<std::string>{"p.txt", "met\ttab.txt"}));
+  EXPECT_TRUE(c.ends_mid_line);
+  EXPECT_EQ(parse_ledger(base).bases.at("c_d_p.dat"), std::string("\x01\x00\xff", 3));
+  EXPECT_TRUE(parse_ledger(replace(base, "01", "02")).bases.empty());
+}
+
+TEST(Ledger, SameSessionIsTheSameDealsUnderTheSameNumbers) {
+  const PageRecord counted = record_of({1, 2, 3, 4});
+  const struct {
+    const char* what;
+    PageRecord page;
+    SessionMatch match;
+  } cases[] = {
+      {"the same boards", record_of({1, 2, 3, 4}), SessionMatch::as_counted},
+      {"fewer of the same boards", record_of({2, 3}), SessionMatch::as_counted},
+      {"a score changed", record_of({1, 2, 3, 4}, 0, 51.0f), SessionMatch::same_session},
+      {"boards added", record_of({1, 2, 3, 4, 5, 6}), SessionMatch::same_session},
+      {"other deals", record_of({1, 2, 3, 4}, 100), SessionMatch::other},
+      {"no board in common", record_of({5, 6}), SessionMatch::other},
+      {"partly the same boards", record_of({3, 4, 5}), SessionMatch::other},
+  };
+  for (const auto& g : cases) EXPECT_EQ(compare_sessions(g.page, counted), g.match) << g.what;
+
+  // The same deals on another date are another session.
+  PageRecord later;
+  Session next_week;
+  next_week.day = "08";
+  for (const LedgerBoard& b : counted.boards) {
+    Board board;
+    board.number = b.number;
+    board.hand[0][0] = std::to_string(b.number);
+    board.owner_score_text = std::to_string(50.0f);
+    add_to_record(later, next_week, board, {}, 50.0f);
+  }
+  EXPECT_EQ(compare_sessions(later, counted), SessionMatch::other);
+
+  // A later record of the session takes the place of the earlier one.
+  LedgerContents c = parse_ledger(record_text(counted) + record_text(record_of({9})) +
+                                  record_text(record_of({1, 2, 3, 4, 5})));
+  ASSERT_EQ(c.records.size(), 3u);
+  EXPECT_FALSE(c.records[0].stands);
+  EXPECT_TRUE(c.records[1].stands);
+  EXPECT_TRUE(c.records[2].stands);
 }

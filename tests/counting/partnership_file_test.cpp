@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/paths.h"
+#include "base/platform.h"
+#include "counting/data_folder.h"
 #include "counting/ledger.h"
 #include "page/board.h"
 #include "page/session.h"
@@ -32,30 +34,49 @@ Session pair(const std::string& owner_name, const std::string& partner_name, boo
   return s;
 }
 
-// Counts boards the way the page loop does: a page clears the session and the page's
-// partnerships, loads and counts situation 0 with type 1 for every board, and writes the
-// partnership files when it is done.
+// The boards the tests count, each its own deal under its own number: pages of the tests are
+// never the same session.
+int boards_made = 0;
+
+// Counts boards the way the page loop does: a run begins its ledger (a batch afresh, a
+// single-file run by reading it), a page clears the session and the page's partnerships, loads
+// and counts situation 0 with type 1 for every board (each a deal of its own), and commits
+// when it is done.
 struct Partnerships {
   Tallies tallies;
   Ledger ledger;
+  DiskFileSystem files;
+  bool batch;
 
+  explicit Partnerships(bool in_batch = true) : batch(in_batch) {}
   void begin() {
+    if (!ledger.read) {
+      if (batch) {
+        begin_batch_counting(ledger, tallies, files, {});
+      } else {
+        read_ledger(ledger, files);
+      }
+    }
     clear_session_tallies(tallies);
     begin_page(tallies.page);
   }
   void boards(const Session& session, std::initializer_list<float> scores) {
     for (float score : scores) {
+      Board deal;
+      deal.number = ++boards_made;
       BoardResult board;
       board.counted = {{0, 1}};
       board.score = score;
       if (session.partnership_counting) board.partnership = load_partnership(session, tallies);
       add_to_tallies(board, tallies);
+      if (!board.partnership) continue;
+      add_to_record(tallies.page.list[*board.partnership].record, session, deal, board.counted,
+                    score);
+      derive_partnerships(tallies, ledger, files);
     }
   }
-  // As in a batch, unless `batch` is false (a single-file run).
-  void end(bool batch = true) {
-    write_page_partnerships(tallies.page, ledger, "pagina.txt", batch);
-  }
+  void end() { commit_page(tallies, ledger, files, "pagina.txt"); }
+  void end_batch() { end_batch_counting(ledger, tallies, files); }
   void page(const Session& session, std::initializer_list<float> scores) {
     begin();
     boards(session, scores);
@@ -106,12 +127,10 @@ TEST(PartnershipFile, WrittenFileRoundTrips) {
   for (int n = 0; n < kTallyRecords; ++n)
     t[static_cast<size_t>(n)] = Tally{float(n), n * 1.5f, 1, -n * 0.25f, 2, 1e-3f * n};
   const std::string path_to_file = join_path("data", "a_b_p.dat");
-  write_tallies(path_to_file, t);
-  EXPECT_EQ(read_file(path_to_file), tallies_to_bytes(t));
+  write_file(path_to_file, tallies_to_bytes(t));
   TallyTable back{};
   ASSERT_TRUE(read_tallies(path_to_file, back));
   EXPECT_TRUE(equal(back, t));
-  EXPECT_EQ(files_in_data(), std::set<std::string>{"a_b_p.dat"}) << "no temporary left";
   EXPECT_FALSE(read_tallies(join_path("data", "missing.dat"), back));
 }
 
@@ -127,14 +146,16 @@ TEST(PartnershipFile, ShortFileLeavesMissingRecordsZero) {
   EXPECT_TRUE(equal(tallies_from_bytes(brief.substr(24)), TallyTable{}));
 
   // Loading the short file after another partnership never keeps that one's values.
-  Partnerships p;
+  Partnerships p(false);
   const Session a = pair("A", "B", false), c = pair("C", "D", false);
-  write_tallies(partnership_file_name(a), full);
+  write_file(partnership_file_name(a), tallies_to_bytes(full));
   write_file(partnership_file_name(c), brief);
   p.begin();
   EXPECT_EQ(load_partnership(a, p.tallies), 0u);
+  derive_partnerships(p.tallies, p.ledger, p.files);
   EXPECT_EQ(p.tallies.partnership_tallies()[5].count, 9.0f);
   EXPECT_EQ(load_partnership(c, p.tallies), 1u);
+  derive_partnerships(p.tallies, p.ledger, p.files);
   EXPECT_EQ(p.current_path(), partnership_file_name(c));
   EXPECT_EQ(p.tallies.partnership_tallies()[0].count, 9.0f);
   EXPECT_EQ(p.tallies.partnership_tallies()[1].count, 0.0f);
@@ -169,12 +190,20 @@ TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
   batch.page(jp, {50.0f, 60.5f});
   batch.page(jp, {40.0f, 70.25f});
   EXPECT_EQ(batch.tallies.session[0].count, 2.0f) << "the session table holds the last page only";
+  EXPECT_EQ(batch.tallies.committed.at("Jansen_Pietersen_p.dat")[0].count, 4.0f);
+  EXPECT_FALSE(std::filesystem::exists(partnership_file_name(jp))) << "written at the end";
+
+  // A single-file run builds on a batch only once the batch is done.
+  Partnerships too_early(false);
+  too_early.page(jp, {10.0f});
+  EXPECT_EQ(too_early.tallies.page.list[0].outcome, PageOutcome::unfinished_batch);
+  EXPECT_FALSE(std::filesystem::exists(partnership_file_name(jp)));
+  batch.end_batch();
   const Tally after_batch = record_in_file(partnership_file_name(jp), 0);
   EXPECT_EQ(after_batch.count, 4.0f);
   EXPECT_EQ(after_batch.score_sum, 220.75f);
   EXPECT_EQ(after_batch.count_1, 4.0f);
-
-  Partnerships next_run;  // a later run reads the file before it adds
+  Partnerships next_run(false);  // a later run derives the file from the ledger before it adds
   next_run.page(jp, {10.0f});
   EXPECT_EQ(record_in_file(partnership_file_name(jp), 0).count, 5.0f);
 }
@@ -187,6 +216,7 @@ TEST(PartnershipFile, ScoringFormAndNameOrderGiveSeparateFiles) {
   batch.page(pair("A", "B", false), {50.0f});
   batch.page(pair("A", "B", true), {-3.0f});
   batch.page(pair("B", "A", false), {61.0f});
+  batch.end_batch();
   EXPECT_EQ(files_in_data(),
             (std::set<std::string>{"A_B_p.dat", "A_B_b.dat", "B_A_p.dat", "geteld.txt"}));
   EXPECT_EQ(record_in_file(join_path("data", "A_B_p.dat"), 0).score_sum, 50.0f);
@@ -200,7 +230,7 @@ TEST(PartnershipFile, NothingIsKeptWithoutPartnershipCounting) {
   std::filesystem::create_directory("data");
   Session s = pair("A", "B", false);
   s.partnership_counting = false;
-  Partnerships batch;
+  Partnerships batch(false);
   batch.page(s, {50.0f});
   EXPECT_TRUE(batch.tallies.page.list.empty());
   EXPECT_TRUE(files_in_data().empty()) << "no partnership file and no ledger";
@@ -213,10 +243,10 @@ TEST(PageOfPartnerships, ReachesItsFilesOnlyWhenItIsDoneAndIsThenRecorded) {
   TallyTable five{};
   five[0] = Tally{5, 250, 5, 250, 0, 0};
   const Session ab = pair("A", "B", false);
-  write_tallies(partnership_file_name(ab), five);
+  write_file(partnership_file_name(ab), tallies_to_bytes(five));
   const std::string before = read_file(partnership_file_name(ab));
 
-  Partnerships run;
+  Partnerships run(false);
   run.begin();
   run.boards(ab, {50.0f, 60.0f});
   EXPECT_EQ(run.tallies.partnership_tallies()[0].count, 7.0f)
@@ -225,10 +255,16 @@ TEST(PageOfPartnerships, ReachesItsFilesOnlyWhenItIsDoneAndIsThenRecorded) {
   EXPECT_FALSE(std::filesystem::exists(ledger_path()));
 
   run.tallies.page.digest = 0x0123456789abcdefull;
-  run.end(/*batch=*/false);
+  run.end();
   EXPECT_EQ(record_in_file(partnership_file_name(ab), 0).count, 7.0f);
   EXPECT_EQ(record_in_file(partnership_file_name(ab), 0).score_sum, 360.0f);
-  EXPECT_EQ(read_text(ledger_path()), "A_B_p.dat\tpagina.txt\t0123456789abcdef\n");
+  // The file, which no ledger knew, is taken over as the base, and the page recorded on it.
+  const LedgerContents ledger = parse_ledger(read_text(ledger_path()));
+  EXPECT_EQ(ledger.bases.at("A_B_p.dat"), before);
+  ASSERT_EQ(ledger.records.size(), 1u);
+  EXPECT_EQ(ledger.records[0].digest, "0123456789abcdef");
+  EXPECT_EQ(tallies_to_bytes(table_from_ledger(ledger, "A_B_p.dat")),
+            read_file(partnership_file_name(ab)));
   EXPECT_EQ(files_in_data(), (std::set<std::string>{"A_B_p.dat", "geteld.txt"}));
 }
 
@@ -237,22 +273,22 @@ TEST(PageOfPartnerships, APartnershipThatComesBackOnThePageKeepsItsBoards) {
   folder.make_current();
   std::filesystem::create_directory("data");
   const Session ab = pair("A", "B", false), cd = pair("C", "D", true);
-  TallyTable five{};
-  five[0].count = 5;
-  write_tallies(partnership_file_name(ab), five);
   Partnerships run;
   run.begin();
   run.boards(ab, {1.0f});
   run.boards(cd, {2.0f});
   run.boards(ab, {3.0f});  // taken from the page's tallies, not read again from the file
   EXPECT_EQ(run.current_path(), partnership_file_name(ab));
-  EXPECT_EQ(run.tallies.partnership_tallies()[0].count, 7.0f);
+  EXPECT_EQ(run.tallies.partnership_tallies()[0].count, 2.0f);
   run.end();
+  run.end_batch();
   EXPECT_EQ(record_in_file(partnership_file_name(ab), 0).score_sum, 4.0f);
   EXPECT_EQ(record_in_file(partnership_file_name(cd), 0).count, 1.0f);
-  const std::string digest = digest_text(run.tallies.page.digest);
-  EXPECT_EQ(read_text(ledger_path()),
-            "A_B_p.dat\tpagina.txt\t" + digest + "\nC_D_b.dat\tpagina.txt\t" + digest + "\n");
+  const LedgerContents ledger = parse_ledger(read_text(ledger_path()));
+  ASSERT_EQ(ledger.records.size(), 2u);
+  EXPECT_EQ(ledger.records[0].partnership, "A_B_p.dat");
+  EXPECT_EQ(ledger.records[0].boards.size(), 2u);
+  EXPECT_EQ(ledger.records[1].partnership, "C_D_b.dat");
 }
 
 TEST(PageOfPartnerships, SingleFileRunLeavesAPartnershipThatHoldsThePageAlone) {
@@ -266,25 +302,31 @@ TEST(PageOfPartnerships, SingleFileRunLeavesAPartnershipThatHoldsThePageAlone) {
   write_file(ledger_path(), on_disk(ledger));
   TallyTable five{};
   five[0].count = 5;
-  write_tallies(partnership_file_name(ab), five);
+  write_file(partnership_file_name(ab), tallies_to_bytes(five));
   const std::string ab_before = read_file(partnership_file_name(ab));
 
-  Partnerships run;
+  Partnerships run(false);
   run.begin();
   run.boards(ab, {1.0f});
   run.boards(cd, {2.0f});
   run.tallies.page.digest = 0xaa;
-  run.end(/*batch=*/false);
+  run.end();
   EXPECT_EQ(read_file(partnership_file_name(ab)), ab_before);
-  EXPECT_TRUE(run.tallies.page.list[0].already_counted);
-  EXPECT_FALSE(run.tallies.page.list[1].already_counted);
+  EXPECT_EQ(run.tallies.page.list[0].outcome, PageOutcome::as_counted);
+  EXPECT_EQ(run.tallies.page.list[1].outcome, PageOutcome::counted);
   EXPECT_EQ(record_in_file(partnership_file_name(cd), 0).count, 1.0f);
-  EXPECT_EQ(read_text(ledger_path()), ledger + "\nC_D_p.dat\tpagina.txt\t00000000000000aa\n");
+  const std::string after = read_text(ledger_path());
+  ASSERT_TRUE(after.starts_with(ledger + "\npagina\tC_D_p.dat\t00000000000000aa\t1\tpagina.txt\n"))
+      << after;
+  EXPECT_EQ(parse_ledger(after).records.size(), 1u);
 }
 
 TEST(PartnershipFile, UnwritableFileStopsWith40) {
   WorkFolder folder;
   folder.make_current();
   write_file("data", "a file where the folder should be");
-  EXPECT_EQ(stop_code([] { write_tallies(join_path("data", "A_B_p.dat"), TallyTable{}); }), 40);
+  Partnerships run(false);
+  run.begin();
+  run.boards(pair("A", "B", false), {1.0f});
+  EXPECT_EQ(stop_code([&] { run.end(); }), 40);
 }

@@ -215,8 +215,20 @@ TEST(SettingsFile, LinesAreCountedInPiecesOf999Characters) {
     std::string content;
     int lines;
   } cases[] = {
-      {"", 0},          {"a", 1},           {"a\n", 1},       {"\n\n", 2}, {"a\r\nb\rc\n", 3},
-      {a998 + "\n", 1}, {a998 + "\r\n", 1}, {a999 + "\n", 2}, {a999, 1},   {a999 + a999 + "a", 3},
+      {"", 0},
+      {"a", 1},
+      {"a\n", 1},
+      {"\na", 2},
+      {"a\r\nb\rc\n", 3},
+      {a998 + "\n", 1},
+      {a998 + "\r\n", 1},
+      {a999 + "\n", 2},
+      {a999, 1},
+      {a999 + a999 + "a", 3},
+      // Empty lines at the end, as a spreadsheet adds them, are not counted.
+      {"\n\n", 0},
+      {"a\n\n;;;\r\n;;", 1},
+      {"a\n;x;\n", 2},
   };
   for (const auto& g : cases)
     EXPECT_EQ(count_settings_lines(g.content), g.lines) << "length " << g.content.size();

@@ -88,7 +88,8 @@ TEST(Batch, PassedOverFileThatLooksLikeAPageIsNamed) {
 }
 
 // The batch-wide reports of an earlier run go before the first page: a batch that stops
-// leaves none that looks current.
+// leaves none that looks current. The details logs are put in place at the batch's end only:
+// a batch that stops leaves the earlier one whole, and no part of its own.
 TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
   const std::string broken = replace(fixture("toernooi_paren.txt"), "Score 25,00%", "Score25,00%");
   E2eResult r = run_kaartlens({{"output/overzicht.txt", "oud overzicht\n"},
@@ -102,21 +103,28 @@ TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
   EXPECT_EQ(r.files.count("output/overzicht.txt"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html"), 0u);
   EXPECT_EQ(r.files.count("output/overzicht.html.tmp"), 0u);
-  EXPECT_EQ(r.files.at("output/details.txt"), "");
+  EXPECT_EQ(r.bytes.at("output/details.txt"), "oude details\n");
+  EXPECT_EQ(r.files.count("output/details.txt.tmp"), 0u);
+  EXPECT_EQ(r.files.count("output/details.csv"), 0u);
 }
 
 #ifndef _WIN32
-// A page that the batch lists but cannot read stops as a page that is not there, and says
+// A page that the batch lists but cannot read stops with 9, as in a single-file run, and says
 // why. /proc/self/mem is a file every process can open and none can read from its start.
-TEST(Batch, PageThatCannotBeReadStopsWithItsReason) {
-  WorkFolder w;
-  w.write("output/");
-  w.write("data/");
-  w.link("a.txt", "/proc/self/mem");
-  const E2eResult r = start_program(w, "b\n\n");
-  EXPECT_EQ(r.out, menu_screen() + "\nError bestand niet gevonden\n" + error_tail(0));
-  EXPECT_EQ(r.err, " - Bestand a.txt: " + std::generic_category().message(EIO) + "\n");
-  EXPECT_EQ(r.status, kErrorStatus);
+TEST(Batch, PageThatCannotBeReadStopsWith9AndItsReason) {
+  for (const char* input : {"b\n\n", "a.txt\n\n"}) {
+    SCOPED_TRACE(input);
+    WorkFolder w;
+    w.write("output/");
+    w.write("data/");
+    w.write("b.txt", fixture("toernooi_paren.txt"));
+    w.link("a.txt", "/proc/self/mem");
+    const E2eResult r = start_program(w, input);
+    EXPECT_EQ(r.out, menu_screen() + "\n" + error_tail(9));
+    EXPECT_EQ(r.err, " - Kan invoer bestand niet openen\n - Bestand a.txt: " +
+                         std::generic_category().message(EIO) + "\n");
+    EXPECT_EQ(r.status, kErrorStatus);
+  }
 }
 #endif
 

@@ -21,9 +21,13 @@ const char* const kLedger = "data/geteld.txt";
 std::string ria() {
   return fixture("ria_paren_toernooi.txt");
 }
-// Its first three boards only: another page of the same partnership.
+// Its first three boards only: the same session, saved before it was complete.
 std::string ria_begin() {
   return page_with_boards(ria(), {1, 2, 3});
+}
+// Those three boards a week later: another session of the same partnership.
+std::string ria_later() {
+  return replace(ria_begin(), "Datum : 01-03-2021", "Datum : 08-03-2021");
 }
 // The ria page with board 11 broken (a contract of eight): the run stops with 56 there,
 // after ten boards were counted.
@@ -47,8 +51,9 @@ std::map<std::string, std::string> files_without_run(const WorkFolder& folder) {
 }
 
 // What the single-file run of the ria page writes, with `message` after its conversion line.
-std::string ria_console(int boards, const std::string& message = "") {
-  const std::string name = "Maandag_paren20210301_ria";
+std::string ria_console(int boards, const std::string& message = "",
+                        const std::string& date = "20210301") {
+  const std::string name = "Maandag_paren" + date + "_ria";
   return menu_screen() + "\n" + "\n\nBestand geconverteerd - " + std::to_string(boards) +
          " spellen.\n" + message + "\nIn de folder output: \n" + "- Bestand " +
          printed_path("output", name + ".pbn") + " met spellen in PBN formaat.\n" + "- Bestand " +
@@ -59,20 +64,13 @@ std::string ria_console(int boards, const std::string& message = "") {
 // The partnership files and ledger of single-file runs of `pages` in turn, in a fresh
 // folder: what a run that counts each of them once leaves.
 std::map<std::string, std::string> each_once(const std::vector<std::string>& pages) {
-  WorkFolder folder;
-  E2eResult r;
-  for (const std::string& p : pages) {
-    folder.write("ria.txt", p);
-    r = start_program(folder, "ria.txt\n\n");
-    EXPECT_EQ(r.status, 0) << r.out;
-  }
-  return counted(r);
+  return counted(single_file_runs("ria.txt", pages));
 }
 
 // Sets an environment variable for the programs a test starts, and removes it again.
 TEST(CountedOnce, PageThatStopsOnALaterBoardAddsNothingAndTheCorrectedPageCountsOnce) {
   WorkFolder folder;
-  folder.write("ria.txt", ria_begin());
+  folder.write("ria.txt", ria_later());
   const E2eResult first = start_program(folder, "ria.txt\n\n");
   ASSERT_EQ(first.status, 0) << first.out;
   const auto before = counted(first);
@@ -87,7 +85,7 @@ TEST(CountedOnce, PageThatStopsOnALaterBoardAddsNothingAndTheCorrectedPageCounts
   folder.write("ria.txt", ria());
   const E2eResult restored = start_program(folder, "ria.txt\n\n");
   EXPECT_EQ(restored.out, ria_console(13));
-  EXPECT_EQ(counted(restored), each_once({ria_begin(), ria()}));
+  EXPECT_EQ(counted(restored), each_once({ria_later(), ria()}));
 }
 
 TEST(CountedOnce, SamePageAgainCountsOnceWithAMessage) {
@@ -115,38 +113,66 @@ TEST(CountedOnce, SamePageAgainCountsOnceWithAMessage) {
       EXPECT_EQ(r.bytes.at(session), first.bytes.at(session)) << session;
   }
 
-  // Another page of the same partnership is counted, and so recorded too.
-  folder.write("ria.txt", ria_begin());
+  // Another session of the same partnership is counted, and so recorded too: a record of
+  // three lines and one board line per board.
+  folder.write("ria.txt", ria_later());
   const E2eResult other = start_program(folder, "ria.txt\n\n");
-  EXPECT_EQ(other.out, ria_console(3));
-  EXPECT_EQ(counted(other), each_once({ria(), ria_begin()}));
-  EXPECT_EQ(count(other.files.at(kLedger), "\n"), 2u);
+  EXPECT_EQ(other.out, ria_console(3, "", "20210308"));
+  EXPECT_EQ(counted(other), each_once({ria(), ria_later()}));
+  EXPECT_EQ(count(other.files.at(kLedger), "\npagina\t"), 1u);
+  EXPECT_EQ(count(other.files.at(kLedger), "\n"), 2u + 13u + 2u + 3u);
 }
 
-TEST(CountedOnce, PartnershipFilesWithoutALedgerKeepCounting) {
-  // Files of a folder in which no page was ever recorded: the page is counted onto them.
-  const auto after_once = each_once({ria()});
-  WorkFolder folder;
-  for (const auto& [name, bytes] : after_once) {
-    if (name != kLedger) folder.write(name, bytes);
-  }
-  folder.write("ria.txt", ria());
-  const E2eResult r = start_program(folder, "ria.txt\n\n");
-  EXPECT_EQ(r.out, ria_console(13));
+// The ria page a week later: the same boards and scores in another session.
+std::string ria_a_week_later() {
+  return replace(ria(), "Datum : 01-03-2021", "Datum : 08-03-2021");
+}
 
-  // Counted twice, as a batch of two copies of the page counts it. The batch, in the same
-  // folder, begins the ledger afresh and records each of its pages, under the digest that
-  // the single-file run of the page recorded.
-  std::filesystem::remove(folder.path("ria.txt"));
-  folder.write("a.txt", ria());
-  folder.write("b.txt", ria());
-  const E2eResult batch = start_program(folder, "b\n\n");
-  const auto doubled_bytes = counted(batch);
-  EXPECT_EQ(r.bytes.at("data/ria_bert_p.dat"), doubled_bytes.at("data/ria_bert_p.dat"));
-  const std::string& own = after_once.at(kLedger);
-  const std::string digest = own.substr(own.rfind('\t') + 1, 16);
-  EXPECT_EQ(batch.files.at(kLedger),
-            "ria_bert_p.dat\ta.txt\t" + digest + "\nria_bert_p.dat\tb.txt\t" + digest + "\n");
+TEST(CountedOnce, PartnershipFilesOfAnEarlierVersionKeepCounting) {
+  // Files of a folder in which no page was recorded, or recorded by an earlier version of the
+  // program (a line of partnership, page and digest, without the page's contribution): the
+  // page is counted onto the file as it is, and a page the old line holds is not counted again.
+  const auto after_once = each_once({ria()});
+  const std::string digest = after_once.at(kLedger).substr(
+      after_once.at(kLedger).find("pagina\tria_bert_p.dat\t") + 22, 16);
+  // What counting the page on top of the file gives: a batch of the page and the same page a
+  // week later, which adds the same boards in the same order.
+  const std::string twice =
+      counted(run_kaartlens({{"a.txt", ria()}, {"b.txt", ria_a_week_later()}}, "b\n\n"))
+          .at("data/ria_bert_p.dat");
+  const struct {
+    const char* what;
+    std::string ledger;  // "" for none
+    std::string page;
+    std::string message;
+    bool counted;
+  } cases[] = {
+      {"no ledger", "", ria(), "", true},
+      {"a line of another page", "ria_bert_p.dat\tx.txt\t0123456789abcdef\n", ria(), "", true},
+      {"a line of this page", "ria_bert_p.dat\tria.txt\t" + digest + "\n", ria(),
+       "Bestand ria.txt is al eerder geteld voor ria - bert; de partnertelling is niet nog eens "
+       "opgehoogd.\n",
+       false},
+  };
+  for (const auto& g : cases) {
+    SCOPED_TRACE(g.what);
+    WorkFolder folder;
+    folder.write("data/ria_bert_p.dat", after_once.at("data/ria_bert_p.dat"));
+    if (!g.ledger.empty()) folder.write(kLedger, on_disk(g.ledger));
+    folder.write("ria.txt", g.page);
+    const E2eResult r = start_program(folder, "ria.txt\n\n");
+    EXPECT_EQ(r.out, ria_console(13, g.message));
+    EXPECT_EQ(r.bytes.at("data/ria_bert_p.dat"),
+              g.counted ? twice : after_once.at("data/ria_bert_p.dat"));
+    if (!g.counted) continue;
+    // The file is taken over in the ledger, so that it is derived from the ledger from now on:
+    // removed, it comes back as it was.
+    EXPECT_TRUE(r.files.at(kLedger).starts_with(g.ledger + "basis\tria_bert_p.dat\t"));
+    std::filesystem::remove(folder.path("data/ria_bert_p.dat"));
+    const E2eResult again = start_program(folder, "ria.txt\n\n");
+    EXPECT_EQ(again.bytes.at("data/ria_bert_p.dat"), twice);
+    EXPECT_EQ(again.files.at(kLedger), r.files.at(kLedger));
+  }
 }
 
 TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
@@ -159,8 +185,12 @@ TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
       {"single-file run", "b.txt\n\n", 5, each_once({ria_begin()})},
       {"batch", "b\n\n", 3 + 5,
        [] {
-         E2eResult r = run_kaartlens({{"a.txt", ria_begin()}}, "b\n\n");
-         return counted(r);
+         // The batch did not finish: its ledger holds the pages it committed, without the
+         // "batch klaar" of its end, where it would have written its partnership files.
+         auto files = counted(run_kaartlens({{"a.txt", ria_begin()}}, "b\n\n"));
+         files[kLedger] = replace(files[kLedger], on_disk("batch\tklaar\n"), "");
+         files.erase("data/ria_bert_p.dat");
+         return files;
        }()},
   };
   for (const auto& g : cases) {

@@ -58,7 +58,7 @@ TEST(HeaderStop, SessionFileThatCannotBeCreatedStopsWith40) {
                               "p.txt\n");
   EXPECT_EQ(r.out, menu_screen() + "\n" + error_tail(40));
   EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n - Bestand " +
-                       printed_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn") +
+                       printed_path("output", "Zondag_middag_toernooi_A20210207_jan_b.pbn.tmp") +
                        ": de map output ontbreekt\n");
   EXPECT_EQ(r.status, kErrorStatus);
 }

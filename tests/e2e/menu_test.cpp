@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/e2e_harness.h"
+#include "support/expected_files.h"
 #include "support/platform.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(Menu, BatchCommandsInAnEmptyFolder) {
   }
 }
 
-TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
+TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndEndsTheProgram) {
   struct Case {
     const char* input;
     const char* message;
@@ -50,11 +51,15 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneEndsTheProgram) {
       {"   \n", "Bestand   niet gevonden"},                    // only the first blank stays
       {"bb\n", "Bestand bb niet gevonden"},
   };
+  // The message stays on the screen until Enter, or the end of input; the status stays 0.
   for (const Case& c : cases) {
-    E2eResult r = run_kaartlens(kEmptyFolder, c.input);
-    EXPECT_EQ(r.out, menu_screen() + "\n" + c.message) << "input [" << c.input << "]";
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    for (const std::string after : {"", "\n", "e\n"}) {
+      E2eResult r = run_kaartlens(kEmptyFolder, c.input + after);
+      EXPECT_EQ(r.out, menu_screen() + "\n" + c.message + "\n" + kClose)
+          << "input [" << c.input << after << "]";
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.status, 0);
+    }
   }
 }
 
@@ -73,7 +78,7 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
   const std::string list =
       "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
       "\n\nEnter om door te gaan....";
-  // The wait takes one character: here the empty line after "l", or the end of input.
+  // The wait takes a line: here the empty line after "l", or the end of input.
   for (const char* input : {"l\n\nL\n\ne\n", "l\n\nL"}) {
     E2eResult r = run_kaartlens(kEmptyFolder, input);
     EXPECT_EQ(r.out, menu_screen() + "\n" + list + menu_screen() + "\n" + list + menu_screen() +
@@ -84,12 +89,48 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
   }
 }
 
+TEST(Menu, AWaitTakesTheWholeLineSoNothingTypedBeforeEnterReachesTheMenu) {
+  // Text typed at a wait would otherwise reach the menu, and its line end alone starts a
+  // batch, which clears the partnership files of pages no longer in the folder.
+  const std::string list =
+      "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
+      "\n\nEnter om door te gaan....";
+  const std::string end = "\nProgramma beeindigd. \n";
+  const std::string tally = "data/jan.b_mieke_p.dat";
+  const struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    const char* input;
+    std::string out;
+  } cases[] = {
+      {"the L command's wait", {}, "l\ne\n", menu_screen() + "\n" + list + menu_screen() + end},
+      {"the L command's wait, then a name",
+       {},
+       "l\ne b\nx.txt\n",
+       menu_screen() + "\n" + list + menu_screen() + "\nBestand x.txt niet gevonden\n" + kClose},
+      {"the wait after the settings file is rebuilt",
+       {{"Init_Kaartlens.csv", "parameter 1;24;;\n"}},
+       "ok\ne\n",
+       kRebuildMessage + menu_screen() + end},
+  };
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    auto files = g.files;
+    files[tally] = "tellingen van een eerdere pagina";
+    const E2eResult r = run_kaartlens(files, g.input);
+    EXPECT_EQ(r.out, g.out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.bytes.at(tally), "tellingen van een eerdere pagina");
+    EXPECT_EQ(r.files.count("data/dir.lst"), 0u) << "no batch ran";
+  }
+}
+
 TEST(Menu, BatchWithoutAWritablePageListStopsWith40) {
-  // "data" is a file, so no folder data can exist and data/dir.lst cannot be made.
-  E2eResult r = run_kaartlens({{"output/", ""}, {"data", "geen map"}, {"a.txt", "x\n"}}, "b\n");
+  // A folder stands at data/dir.lst, so the list cannot be made.
+  E2eResult r = run_kaartlens({{"output/", ""}, {"data/dir.lst/", ""}, {"a.txt", "x\n"}}, "b\n");
   EXPECT_EQ(r.out, menu_screen() + "\n" + error_tail(40));
   EXPECT_EQ(r.err, " - Uitvoer bestand kan niet worden geopened.\n - Bestand " +
-                       printed_path("data", "dir.lst") + ": de map data ontbreekt\n");
+                       printed_path("data", "dir.lst") + ": is een map\n");
   EXPECT_EQ(r.status, kErrorStatus);
   EXPECT_EQ(r.files.count("output/details.txt"), 0u) << "stopped before the batch began";
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/unicode.h"
 #include "support/e2e_harness.h"
 #include "support/e2e_helpers.h"
 
@@ -232,6 +233,43 @@ TEST(PartnershipTotals, PairsAndButlerOfOnePairGiveTwoBlocks) {
             "Totalen ria - bert (butler)                            score               ria    "
             "              bert\n");
   EXPECT_NE(overview.find("\n\f\n" + kHeaderPairs), std::string::npos);
+}
+
+// Names in UTF-8 fill their columns by characters, as the same names in Windows-1252 do: the
+// two pages give the same overviews, the Windows-1252 ones read as UTF-8.
+TEST(SessionOverview, NamesInUtf8FillTheirColumnsAsInWindows1252) {
+  const auto page = [](const std::string& owner, const std::string& partner) {
+    return replace(replace(fixture("toernooi_paren.txt"), "jan.b", owner), "N - piet",
+                   "N - " + partner);
+  };
+  const struct Form {
+    const char* name;
+    std::string owner, partner;
+  } forms[] = {
+      {"UTF-8", "Ren\xc3\xa9", "Mi\xc3\xabke"},
+      {"Windows-1252", "Ren\xe9", "Mi\xebke"},
+  };
+  std::vector<std::string> overviews;
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.name);
+    const E2eResult r = run_kaartlens(
+        {{"p.txt", page(f.owner, f.partner)}, {"Init_Kaartlens.csv", settings_with_minimum(0)}},
+        "b\n\n");
+    ASSERT_EQ(r.status, 0);
+    // The session overview, whose name holds the owner's (on Windows always as UTF-8).
+    std::string session;
+    for (const auto& [name, text] : r.files)
+      if (name.starts_with("output/Zondag_middag_toernooi_A20210207_") && name.ends_with(".txt"))
+        session = text;
+    const std::string totals = text_file(r, "output/overzicht.txt");
+    ASSERT_NE(session, "");
+    EXPECT_EQ(without_titles(session), totals);
+    overviews.push_back(to_utf8(totals));
+  }
+  EXPECT_EQ(overviews[0], overviews[1]);
+  EXPECT_EQ(overviews[0].substr(0, overviews[0].find('\n')),
+            "Totalen Ren\xc3\xa9 - Mi\xc3\xabke (paren)                       score          "
+            "Ren\xc3\xa9          Mi\xc3\xabke");
 }
 
 }  // namespace

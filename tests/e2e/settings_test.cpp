@@ -2,13 +2,21 @@
 // situation list of the menu's L command, through the real program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/e2e_harness.h"
 #include "support/e2e_helpers.h"
 #include "support/expected_files.h"
 #include "support/platform.h"
+
+#ifdef _WIN32
+#include "base/windows_api.h"
+#endif
 
 namespace {
 
@@ -52,6 +60,117 @@ TEST(SettingsFile, WrongLineCountIsRebuiltAfterKeepingABackupAndWaitsForEnter) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(text_file(r, kSettings), kExpectedSettings);
     EXPECT_EQ(r.bytes["Init_Kaartlens.csv.bak"], g.content);  // a byte copy
+    EXPECT_EQ(r.bytes["Init_Kaartlens.csv.bak2"], "oud");     // the earlier backup moves on
+  }
+}
+
+// Each rebuild keeps the player's file as the newest backup and moves the earlier ones on:
+// three are kept, the oldest of them dropped when a fourth comes.
+TEST(SettingsFile, EachRebuildKeepsThePlayersFileAsTheNewestOfThreeBackups) {
+  const std::string damaged = kExpectedSettings.substr(0, kExpectedSettings.rfind("122;"));
+  WorkFolder w;
+  std::vector<std::string> own;  // the player's files, oldest first
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    own.push_back(
+        replace(damaged, "parameter 1;24;", "parameter 1;" + std::to_string(round) + ";"));
+    w.write(kSettings, own.back());
+    const E2eResult r = start_program(w, "\ne\n");
+    EXPECT_EQ(r.out, kRebuildMessage + menu_screen() + kEnd);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(text_file(r, kSettings), kExpectedSettings);
+    std::map<std::string, std::string> backups;
+    for (const auto& [name, bytes] : r.bytes)
+      if (name.starts_with("Init_Kaartlens.csv.")) backups[name] = bytes;
+    std::map<std::string, std::string> expected;
+    const char* const names[] = {"Init_Kaartlens.csv.bak", "Init_Kaartlens.csv.bak2",
+                                 "Init_Kaartlens.csv.bak3"};
+    for (std::size_t k = 0; k < 3 && k < own.size(); ++k)
+      expected[names[k]] = own[own.size() - 1 - k];
+    EXPECT_EQ(backups, expected);
+  }
+}
+
+// A spreadsheet adds empty lines, or lines of ";" alone, at the end of a file it saves: the
+// file reads as without them, is not rebuilt and stays as it is.
+TEST(SettingsFile, EmptyLinesAtTheEndReadAsTheFileWithoutThem) {
+  const std::string own = settings_with_selection({1});
+  const std::map<std::string, std::string> page = {{"p.txt", fixture("zomerdrive_paren.txt")}};
+  auto with = [&](const std::string& settings) {
+    auto files = page;
+    files[kSettings] = settings;
+    return run_kaartlens(files, "b\n\n");
+  };
+  const E2eResult original = with(own);
+  ASSERT_EQ(original.status, 0);
+  ASSERT_NE(text_file(original, "output/selectie.pbn"), "");
+  for (const std::string& end : {std::string("\n"), std::string("\n\n\n"),
+                                 std::string(";;;\n;;;\n"), std::string("\r\n;;;\r\n")}) {
+    SCOPED_TRACE(end);
+    const E2eResult r = with(own + end);
+    EXPECT_EQ(r.out, original.out);
+    EXPECT_EQ(r.status, 0);
+    auto files = r.bytes;
+    EXPECT_EQ(files[kSettings], own + end);
+    files[kSettings] = own;
+    EXPECT_EQ(files, original.bytes);
+  }
+}
+
+// A settings file that is there but cannot be read stops with 40 at that file and changes
+// nothing: no backup, no defaults, no folders. Unreadable for lack of permission as a user
+// (root reads every file), for a folder in its place, and on Windows for another program that
+// holds the file open without letting others read it.
+TEST(SettingsFile, AFileThatCannotBeReadStopsWith40AndChangesNothing) {
+  const std::string own = settings_with_minimum(2);
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::string reason;
+    std::function<std::optional<E2eResult>(WorkFolder&)> run;
+  };
+  std::vector<Case> cases = {
+      {"a folder in its place",
+       {{"Init_Kaartlens.csv/", ""}},
+       "is een map",
+       [](WorkFolder& w) { return start_program(w, "b\n\n"); }},
+  };
+#ifdef _WIN32
+  cases.push_back(
+      {"held by another program", {{kSettings, own}}, "geen toegang", [](WorkFolder& w) {
+         const HANDLE held = CreateFileW(w.path(kSettings).c_str(), GENERIC_READ, 0, nullptr,
+                                         OPEN_EXISTING, 0, nullptr);
+         EXPECT_NE(held, INVALID_HANDLE_VALUE);
+         E2eResult r = start_without_files(w, "b\n\n");
+         CloseHandle(held);
+         r.bytes = w.files();
+         return std::optional<E2eResult>(r);
+       }});
+#else
+  cases.push_back(
+      {"no permission to read it", {{kSettings, own}}, "geen toegang", [](WorkFolder& w) {
+         std::filesystem::permissions(w.path(kSettings), std::filesystem::perms::none);
+         return start_program_unprivileged(w, "b\n\n");
+       }});
+#endif
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    WorkFolder w;
+    w.write(g.files);
+    w.write("p.txt", fixture("toernooi_paren.txt"));
+    const std::optional<E2eResult> r = g.run(w);
+    if (!r) {
+      ADD_FAILURE() << "root finds no user nobody or no setpriv to run the program as";
+      continue;
+    }
+    EXPECT_EQ(r->out, error_tail(40));
+    EXPECT_EQ(r->err,
+              " - Uitvoer bestand kan niet worden geopened.\n - Bestand Init_Kaartlens.csv: " +
+                  g.reason + "\n");
+    EXPECT_EQ(r->status, kErrorStatus);
+    std::map<std::string, std::string> expected = {{"p.txt", fixture("toernooi_paren.txt")}};
+    if (g.files.count(kSettings)) expected[kSettings] = own;
+    EXPECT_EQ(r->bytes, expected);
   }
 }
 

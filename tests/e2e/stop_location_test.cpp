@@ -65,6 +65,13 @@ struct PageCase {
     for (const std::string& r : lines) out += r + "\n";
     return out;
   }
+  // Without `count` lines from line `nr` (from 1) on.
+  PageCase erase(std::size_t nr, std::size_t count) const {
+    PageCase p = *this;
+    const auto first = p.lines.begin() + static_cast<std::ptrdiff_t>(nr - 1);
+    p.lines.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    return p;
+  }
   // The byte position where line `nr` (from 1) begins.
   std::size_t start_of(std::size_t nr) const {
     std::size_t pos = 0;
@@ -117,6 +124,9 @@ std::vector<Case> cases() {
   const std::string p = " - Bestand p.txt, regel ";
   const std::string s = " - Bestand p.txt, spel 1, regel ";
   const std::string i = " - Bestand Init_Kaartlens.csv, regel ";
+  // The page ends inside board 1: after any of its lines up to the last trick line, or in the
+  // middle of a line.
+  const std::string cut = "de pagina houdt op midden in dit spel; sla de pagina opnieuw op";
   std::string cards_53 = " 1:";
   for (int k = 0; k < 53; ++k) cards_53 += " KA";
   return {
@@ -167,8 +177,7 @@ std::vector<Case> cases() {
       {diagram_marker_close_bracket,
        as_page(kPairs.set(9, "Spel 1 (N/Niemand Terug naar boven up <#begin>")), 5,
        s + "9: na het haakje openen ontbreekt een haakje sluiten"},
-      {diagram_dealer_missing, as_page(kPairs.to(9)), 55,
-       s + "9: het spel houdt op voor de regel met de gever en de kwetsbaarheid"},
+      {board_cut_short, as_page(kPairs.to(9)), 43, s + "9: " + cut},
       {diagram_dealer, as_page(kPairs.set(10, "")), 55,
        s + "10: hier horen de gever en de kwetsbaarheid (bijvoorbeeld N Niemand)"},
       {diagram_vulnerability_blank, as_page(kPairs.set(10, "N Niemand")), 55,
@@ -178,8 +187,7 @@ std::vector<Case> cases() {
       {diagram_top_name, as_page(kPairs.set(10, "N Niemand      N piet")), 55,
        s + "10: na de windrichting van de bovenste speler ontbreekt het streepje voor de naam"},
       // The top hand.
-      {diagram_top_spades_missing, as_page(kPairs.to(10)), 6,
-       s + "10: het spel houdt op voor de schoppen van de bovenste hand"},
+      {board_cut_short, as_page(kPairs.to(10)), 43, s + "10: " + cut},
       {diagram_top_spades_letter, as_page(kPairs.set(11, "               H AH32 ")), 6,
        s + "11: hier horen de schoppen van de bovenste hand: S, een spatie en de kaarten"},
       {diagram_top_spades_cards, as_page(kPairs.set(11, "               S AX32 ")), 6,
@@ -189,16 +197,14 @@ std::vector<Case> cases() {
        s + "11: de bovenste hand telt hiermee meer dan 13 kaarten"},
       {diagram_top_spades_blank, as_page(kPairs.set(11, "               S AH32")), 7,
        s + "11: na de schoppen van de bovenste hand ontbreekt een spatie"},
-      {diagram_top_hearts_missing, as_page(kPairs.to(11)), 8,
-       s + "11: het spel houdt op voor de harten van de bovenste hand"},
+      {board_cut_short, as_page(kPairs.to(11)), 43, s + "11: " + cut},
       {diagram_top_hearts_letter, as_page(kPairs.set(12, "               S V2 ")), 8,
        s + "12: hier horen de harten van de bovenste hand: H, een spatie en de kaarten"},
       {diagram_top_hearts_cards, as_page(kPairs.set(12, "               H VX ")), 8,
        s + "12: de harten van de bovenste hand ontbreken of bevatten een teken dat geen kaart is"},
       {diagram_top_hearts_blank, as_page(kPairs.set(12, "               H V2")), 9,
        s + "12: na de harten van de bovenste hand ontbreekt een spatie"},
-      {diagram_top_diamonds_missing, as_page(kPairs.to(12)), 10,
-       s + "12: het spel houdt op voor de ruiten van de bovenste hand"},
+      {board_cut_short, as_page(kPairs.to(12)), 43, s + "12: " + cut},
       {diagram_top_diamonds_letter, as_page(kPairs.set(13, "               S BT98 ")), 10,
        s + "13: hier horen de ruiten van de bovenste hand: D, een spatie en de kaarten"},
       {diagram_top_diamonds_cards, as_page(kPairs.set(13, "               D BX98 ")), 10,
@@ -206,8 +212,7 @@ std::vector<Case> cases() {
       {diagram_top_diamonds_blank, as_page(kPairs.set(13, "               D BT98")), 11,
        s + "13: na de ruiten van de bovenste hand ontbreekt een spatie"},
       // The line with the left player, the top hand's clubs and the right player.
-      {diagram_top_clubs_missing, as_page(kPairs.to(13)), 13,
-       s + "13: het spel houdt op voor de regel met de spelers links en rechts"},
+      {board_cut_short, as_page(kPairs.to(13)), 43, s + "13: " + cut},
       {diagram_left_seat, as_page(kPairs.set(14, "")), 13,
        s + "14: hier hoort de windrichting van de linker speler"},
       {diagram_left_name, as_page(kPairs.set(14, "W kees       C 432          O klaas")), 13,
@@ -223,8 +228,7 @@ std::vector<Case> cases() {
       {diagram_right_name, as_page(kPairs.set(14, "W - kees       C 432          O klaas")), 13,
        s + "14: na de windrichting van de rechter speler ontbreekt het streepje voor de naam"},
       // The lines with a suit of the left and the right hand.
-      {diagram_sides_spades_missing, as_page(kPairs.to(14)), 14,
-       s + "14: het spel houdt op voor de schoppen van de linker en de rechter hand"},
+      {board_cut_short, as_page(kPairs.to(14)), 43, s + "14: " + cut},
       {diagram_left_spades_letter, as_page(kPairs.set(15, "H 654          S BT97")), 14,
        s + "15: de regel met de schoppen van de linker en de rechter hand hoort met S te "
            "beginnen"},
@@ -235,8 +239,7 @@ std::vector<Case> cases() {
       {diagram_right_spades_cards, as_page(kPairs.set(15, "S 654          S BXT97")), 14,
        s + "15: de schoppen van de rechter hand ontbreken of bevatten een teken dat geen kaart "
            "is"},
-      {diagram_sides_hearts_missing, as_page(kPairs.to(15)), 16,
-       s + "15: het spel houdt op voor de harten van de linker en de rechter hand"},
+      {board_cut_short, as_page(kPairs.to(15)), 43, s + "15: " + cut},
       {diagram_left_hearts_letter, as_page(kPairs.set(16, "S BT98         H AH3")), 16,
        s + "16: de regel met de harten van de linker en de rechter hand hoort met H te beginnen"},
       {diagram_left_hearts_cards, as_page(kPairs.set(16, "H BX98         H AH3")), 16,
@@ -245,8 +248,7 @@ std::vector<Case> cases() {
        s + "16: na de harten van de linker hand ontbreekt een spatie"},
       {diagram_right_hearts_cards, as_page(kPairs.set(16, "H BT98         H AX3")), 16,
        s + "16: de harten van de rechter hand ontbreken of bevatten een teken dat geen kaart is"},
-      {diagram_sides_diamonds_missing, as_page(kPairs.to(16)), 17,
-       s + "16: het spel houdt op voor de ruiten van de linker en de rechter hand"},
+      {board_cut_short, as_page(kPairs.to(16)), 43, s + "16: " + cut},
       {diagram_left_diamonds_letter, as_page(kPairs.set(17, "H 432          D AHV7")), 17,
        s + "17: de regel met de ruiten van de linker en de rechter hand hoort met D te beginnen"},
       {diagram_left_diamonds_cards, as_page(kPairs.set(17, "D 4X2          D AHV7")), 17,
@@ -256,8 +258,7 @@ std::vector<Case> cases() {
       {diagram_right_diamonds_cards, as_page(kPairs.set(17, "D 432          D AXV7")), 17,
        s + "17: de ruiten van de rechter hand ontbreken of bevatten een teken dat geen kaart is"},
       // The line with the left hand's clubs, the bottom player and the right hand's clubs.
-      {diagram_sides_clubs_missing, as_page(kPairs.to(17)), 19,
-       s + "17: het spel houdt op voor de klaveren van de linker en de rechter hand"},
+      {board_cut_short, as_page(kPairs.to(17)), 43, s + "17: " + cut},
       {diagram_left_clubs_cards, as_page(kPairs.set(18, "C 7X5          Z - jan.b      C AH")), 19,
        s + "18: de klaveren van de linker hand ontbreken of bevatten een teken dat geen kaart is"},
       {diagram_left_clubs_blank, as_page(kPairs.set(18, "C 765")), 19,
@@ -272,8 +273,7 @@ std::vector<Case> cases() {
        s + "18: de klaveren van de rechter hand ontbreken of bevatten een teken dat geen kaart "
            "is"},
       // The bottom hand.
-      {diagram_bottom_spades_missing, as_page(kPairs.to(18)), 21,
-       s + "18: het spel houdt op voor de schoppen van de onderste hand"},
+      {board_cut_short, as_page(kPairs.to(18)), 43, s + "18: " + cut},
       {diagram_bottom_spades_letter, as_page(kPairs.set(19, "               H V8 ")), 21,
        s + "19: hier horen de schoppen van de onderste hand: S, een spatie en de kaarten"},
       {diagram_bottom_spades_cards, as_page(kPairs.set(19, "               S VX ")), 21,
@@ -281,8 +281,7 @@ std::vector<Case> cases() {
            "is"},
       {diagram_bottom_spades_blank, as_page(kPairs.set(19, "               S V8")), 22,
        s + "19: na de schoppen van de onderste hand ontbreekt een spatie"},
-      {diagram_bottom_hearts_missing, as_page(kPairs.to(19)), 23,
-       s + "19: het spel houdt op voor de harten van de onderste hand"},
+      {board_cut_short, as_page(kPairs.to(19)), 43, s + "19: " + cut},
       {diagram_bottom_hearts_letter, as_page(kPairs.set(20, "               S 7654 ")), 23,
        s + "20: hier horen de harten van de onderste hand: H, een spatie en de kaarten"},
       {diagram_bottom_hearts_cards, as_page(kPairs.set(20, "               H 7X54 ")), 23,
@@ -290,8 +289,7 @@ std::vector<Case> cases() {
            "is"},
       {diagram_bottom_hearts_blank, as_page(kPairs.set(20, "               H 7654")), 24,
        s + "20: na de harten van de onderste hand ontbreekt een spatie"},
-      {diagram_bottom_diamonds_missing, as_page(kPairs.to(20)), 25,
-       s + "20: het spel houdt op voor de ruiten van de onderste hand"},
+      {board_cut_short, as_page(kPairs.to(20)), 43, s + "20: " + cut},
       {diagram_bottom_diamonds_letter, as_page(kPairs.set(21, "               H 65 ")), 25,
        s + "21: hier horen de ruiten van de onderste hand: D, een spatie en de kaarten"},
       {diagram_bottom_diamonds_cards, as_page(kPairs.set(21, "               D 6X ")), 25,
@@ -299,8 +297,7 @@ std::vector<Case> cases() {
            "is"},
       {diagram_bottom_diamonds_blank, as_page(kPairs.set(21, "               D 65")), 26,
        s + "21: na de ruiten van de onderste hand ontbreekt een spatie"},
-      {diagram_bottom_clubs_missing, as_page(kPairs.to(21)), 27,
-       s + "21: het spel houdt op voor de klaveren van de onderste hand"},
+      {board_cut_short, as_page(kPairs.to(21)), 43, s + "21: " + cut},
       {diagram_bottom_clubs_letter, as_page(kPairs.set(22, "               D VBT98 ")), 27,
        s + "22: hier horen de klaveren van de onderste hand: C, een spatie en de kaarten"},
       {diagram_bottom_clubs_cards, as_page(kPairs.set(22, "               C VXT98 ")), 27,
@@ -311,11 +308,9 @@ std::vector<Case> cases() {
       {diagram_bottom_clubs_blank, as_page(kPairs.set(22, "               C VBT98")), 28,
        s + "22: na de klaveren van de onderste hand ontbreekt een spatie"},
       // The auction, the result line, the score line and the play.
-      {auction_missing, as_page(kPairs.to(22)), 29,
-       s + "22: de pagina houdt op na het diagram, voor de bieding"},
-      {auction_incomplete, as_page(kPairs.to(28)), 29,
-       s + "28: de pagina houdt op in de bieding: na de bieding hoort een lege regel"},
-      {result_missing, as_page(kPairs.to(29)), 29, s + "29: de pagina houdt op na de bieding"},
+      {board_cut_short, as_page(kPairs.to(22)), 43, s + "22: " + cut},
+      {board_cut_short, as_page(kPairs.to(28)), 43, s + "28: " + cut},
+      {board_cut_short, as_page(kPairs.to(29)), 43, s + "29: " + cut},
       {result_no_line, as_page(kPairs.set(30, "Resultaat : 3SA = door O -400")), 29,
        s + "30: na de bieding hoort de regel *Resultaat:"},
       {result_too_short, as_page(kPairs.set(30, "*Resultaat :")), 29,
@@ -330,8 +325,7 @@ std::vector<Case> cases() {
        s + "30: na de windrichting van de leider ontbreekt een spatie en de score"},
       {seat_letter, as_page(kPairs.set(30, "*Resultaat : 3SA = door X -400")), 2,
        s + "30: hier hoort een windrichting: N, O, Z of W"},
-      {score_missing, as_page(kPairs.to(30)), 29,
-       s + "30: de pagina houdt op na het resultaat, voor de score"},
+      {board_cut_short, as_page(kPairs.to(30)), 43, s + "30: " + cut},
       {score_blank, as_page(kPairs.set(31, "Score25,00%")), 29,
        s + "31: in de regel met de score ontbreekt een spatie"},
       {score_without_equals, as_page(kButler.set(28, "Score +1 IMP (datum NZ -430)")), 29,
@@ -340,8 +334,16 @@ std::vector<Case> cases() {
        s + "28: na datum= ontbreekt een spatie"},
       {score_bracket, as_page(kButler.set(28, "Score +1 IMP (datum=NZ -430")), 29,
        s + "28: na de datumscore ontbreekt een haakje sluiten"},
-      {tricks_missing, as_page(kPairs.to(31)), 30,
-       s + "31: na de score ontbreekt de regel *Slagen"},
+      {board_cut_short, as_page(kPairs.to(31)), 43, s + "31: " + cut},
+      {board_cut_short, as_page(kPairs.to(32)), 43, s + "32: " + cut},
+      {board_cut_short, as_page(kPairs.to(34)), 43, s + "34: " + cut},
+      {board_cut_short, as_page(kPairs.set(34, " 2: RA R5 R").to(34)), 43, s + "34: " + cut},
+      {board_cut_short, as_page(kPairs.set(30, "*Resultaat : 3SA = do").to(30)), 43,
+       s + "30: " + cut},
+      {board_cut_short, as_page(kPairs.set(14, "W - kees       C 4").to(14)), 43, s + "14: " + cut},
+      // Board 1 without its play, on a page that goes on after it.
+      {tricks_missing, as_page(kPairs.erase(32, 3)), 30,
+       s + "60: na de score ontbreekt de regel *Slagen"},
       {trick_word_not_a_card, as_page(kPairs.set(33, " 1: KV K5 K2 KAA")), 1,
        s + "33: hier hoort een kaart: een kleur (S, H, R of K) en een hoogte"},
       {trick_too_many_cards, as_page(kPairs.set(33, cards_53)), 1,
@@ -381,8 +383,24 @@ std::vector<Case> cases() {
        i + "5: het bestand is als Unicode (UTF-16) opgeslagen, maar hier staat een half teken",
        kSettingsError,
        true},
-      // The defaults go to a temporary file, which cannot take the folder's place.
-      {output_not_in_place,
+      // The stored files of the counting, read before they are changed.
+      {stored_not_readable,
+       {{"p.txt", kPairs.text()}, {"data/geteld.txt/x/", ""}},
+       40,
+       " - Bestand " + printed_path("data", "geteld.txt") + ": is een map"},
+      {stored_not_readable,
+       {{"p.txt", kPairs.text()}, {"data/jan.b_piet_p.dat/", ""}},
+       40,
+       " - Bestand " + printed_path("data", "jan.b_piet_p.dat") + ": is een map"},
+      // The lock file of the folder, taken before the menu.
+      {lock_not_taken,
+       {{"p.txt", kPairs.text()}, {"data/kaartlens.lock/", ""}},
+       42,
+       " - Bestand " + printed_path("data", "kaartlens.lock") + ": is een map",
+       "",
+       true},
+      // A settings file that cannot be read: a folder stands in its place.
+      {settings_unreadable,
        {{"Init_Kaartlens.csv/", ""}},
        40,
        " - Bestand Init_Kaartlens.csv: is een map",
@@ -395,8 +413,8 @@ std::vector<Case> cases() {
 const std::set<const StopCode*> kElsewhere = []() {
   std::set<const StopCode*> codes;
   for (AnyStop stop : std::initializer_list<AnyStop>{
-           page_not_found,     // a batch's page that cannot be read: BatchPageThatCannotBeRead
-           output_incomplete,  // write_failure_test.cpp
+           output_incomplete,    // write_failure_test.cpp
+           output_not_in_place,  // write_failure_test.cpp: OverviewPageThatCannotBePutInPlace...
            output_not_readable_back,  // a list written that cannot be read back:
                                       // base/files_test.cpp
            totals_file_missing,       // a partnership file listed and then gone: no page does that
@@ -404,12 +422,15 @@ const std::set<const StopCode*> kElsewhere = []() {
                                       // reports/totals_writer_test.cpp
            internal_error,            // run/program_test.cpp
            already_running,           // a second program in the folder: e2e/folder_lock_test.cpp
+           // Failures that need a file system that fails on purpose: run/commit_test.cpp.
+           output_not_synced,
+           output_not_removed,
+           stored_not_writable,
            // Checks that the reader's earlier checks leave no page to trip: the board loop calls
            // the board parser on a marker line only; played cards are checked as the tricks are
            // read; a played board always has its declarer; the settings file just read is read
            // again.
            board_missing,
-           diagram_marker_missing,
            card_suit,
            pbn_declarer,
            settings_not_read,

@@ -60,13 +60,13 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
     std::string before_stop_at_folder;  // console text before the stop when creation fails
     std::string before_stop_at_full;    // ... and when the bytes do not fit
   } cases[] = {
-      {single, kSession + ".pbn", "", ""},
-      {single, kSession + ".txt", "", ""},
+      {single, kSession + ".pbn.tmp", "", ""},
+      {single, kSession + ".txt.tmp", "", ""},
       {single, "data/jan.b_piet_p.dat.tmp", "", ""},
-      {batch, kSession + ".pbn", "", kBatchLine},
-      {batch, "output/details.txt", "", kBatchLine},
-      {batch, "output/details.csv", "", kBatchLine},
-      {batch, "output/selectie.pbn", "", kBatchLine},
+      {batch, kSession + ".pbn.tmp", "", kBatchLine},
+      {batch, "output/details.txt.tmp", "", kBatchLine},
+      {batch, "output/details.csv.tmp", "", kBatchLine},
+      {batch, "output/selectie.pbn.tmp", "", kBatchLine},
       {batch, "output/overzicht.txt", kBatchLine, kBatchLine},
       {batch, "output/overzicht.html.tmp", "", kBatchLine},
       {"l\n\ne\n", "output/lijst.txt", "", ""},
@@ -105,8 +105,8 @@ TEST(WriteFailure, OverviewPageThatCannotBePutInPlaceStopsWith40) {
 TEST(WriteFailure, OutputThatIsAFileStopsBothRunModes) {
   // The first file each run mode makes in output.
   for (const auto& [input, first] :
-       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", kSession + ".pbn"},
-        {"b\n\n", "output/details.txt"}}) {
+       {std::pair<std::string, std::string>{"toernooi_paren.txt\n\n", kSession + ".pbn.tmp"},
+        {"b\n\n", "output/details.txt.tmp"}}) {
     WorkFolder w;
     fill(w);
     std::filesystem::remove(w.path("output"));
@@ -121,7 +121,7 @@ TEST(WriteFailure, ReadOnlyOutputFolderStops) {
   fill(w);
   if (!w.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
   expect_stop_40(start_program(w, "toernooi_paren.txt\n\n"), "", "read-only output",
-                 kSession + ".pbn", "geen toegang");
+                 kSession + ".pbn.tmp", "geen toegang");
 }
 
 TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
@@ -129,7 +129,7 @@ TEST(WriteFailure, FullFileSystemStopsAndNothingClaimsSuccess) {
   // batch the page overzicht.html, checked at the end of every page.
   struct Case {
     std::string input, before_stop, file;
-  } cases[] = {{"toernooi_paren.txt\n\n", "", kSession + ".pbn"},
+  } cases[] = {{"toernooi_paren.txt\n\n", "", kSession + ".pbn.tmp"},
                {"b\n\n", kBatchLine, "output/overzicht.html.tmp"}};
   for (const auto& [input, before_stop, file] : cases) {
     WorkFolder w;
@@ -180,7 +180,46 @@ TEST(WriteFailure, SettingsRebuildOnAFullDiskKeepsTheUsersFile) {
     EXPECT_EQ(u.status, 255);
     EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv"), own);
     EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv.bak"), free_pages == 0 ? "de vorige\n" : own);
+    // The earlier backup moves on only when the new one is complete.
+    EXPECT_EQ(u.bytes.count("Init_Kaartlens.csv.bak2"), free_pages == 0 ? 0u : 1u);
+    if (free_pages != 0) {
+      EXPECT_EQ(u.bytes.at("Init_Kaartlens.csv.bak2"), "de vorige\n");
+    }
     for (const auto& [name, bytes] : u.bytes) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  }
+}
+
+// Console output that cannot be written (standard output or standard error on a full device)
+// ends the run with status 255, however it ends otherwise.
+TEST(WriteFailure, ConsoleOutputThatCannotBeWrittenEndsWith255) {
+  const std::string page_like = "Spel 1 (N/Niemand)\n";
+  const struct Case {
+    const char* what;
+    std::string input;
+    bool output_full;  // standard output on /dev/full, else standard error
+  } cases[] = {
+      {"the menu's end", "e\n", true},
+      {"a mistyped name", "nergens.txt\n\n", true},
+      {"a single-file run", "toernooi_paren.txt\n\n", true},
+      {"a batch", "b\n\n", true},
+      {"a batch that names a page it passes over", "b\n\n", false},
+  };
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    WorkFolder w;
+    fill(w);
+    w.write("overgeslagen.txt", page_like);
+    const std::filesystem::path other = w.root() / "console";
+    const int status = g.output_full ? start_with_streams_to(w, g.input, "/dev/full", other)
+                                     : start_with_streams_to(w, g.input, other, "/dev/full");
+    EXPECT_EQ(status, 255);
+  }
+  // The same runs with the console written whole end with 0.
+  for (const Case& g : cases) {
+    WorkFolder w;
+    fill(w);
+    w.write("overgeslagen.txt", page_like);
+    EXPECT_EQ(start_with_streams_to(w, g.input, w.root() / "out", w.root() / "err"), 0) << g.what;
   }
 }
 

@@ -66,6 +66,8 @@ struct Fixture {
 
 // Index of the line "Naar boven" in the fixture's page.
 constexpr int kToTop = 34;
+// Index of the line "Kaartspel", between the score and "*Slagen".
+constexpr std::size_t kKaartspel = 28;
 
 Session pairs() {
   Session s;
@@ -238,15 +240,39 @@ TEST(BoardParser, EachDiagramFaultStopsWithItsLinesCode) {
 }
 
 TEST(BoardParser, APageThatEndsInsideTheBoardStops) {
-  // (lines left on the page, code): a missing diagram line gives that line's first code,
-  // an auction or result line that never comes gives 29, a missing "*Slagen" 30.
-  const std::pair<int, int> cases[] = {{1, 55},  {7, 16},  {13, 27}, {14, 29}, {16, 29},
-                                       {20, 29}, {25, 29}, {26, 29}, {29, 30}};
+  // Cut after any line before the empty line that closes the board, or in the middle of any
+  // line: the stop names the board and the page's last line. The one exception is a page that
+  // ends in the text between the score and a whole "*Slagen", as a page does that goes on after
+  // a board without play (30).
   const PageLines page = Fixture{}.lines();
-  for (auto [length, code] : cases) {
-    PageLines brief(page.begin(), page.begin() + length);
-    EXPECT_EQ(stop_code_of(brief), code) << length << " lines";
+  const std::size_t closing = page.size() - 2;  // the empty line after the trick lines
+  ASSERT_TRUE(page[closing].empty());
+  ASSERT_EQ(page[kKaartspel], "Kaartspel");
+  for (std::size_t length = 1; length <= closing; ++length) {
+    for (bool in_the_middle : {false, true}) {
+      PageLines brief(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(length));
+      if (in_the_middle) brief.back().resize(brief.back().size() / 2);
+      LineTable t = table(brief);
+      Session session = pairs();
+      Board board;
+      std::ostringstream console;
+      const std::optional<FatalError> stop = stop_of([&] {
+        t.current = 0;
+        parse_board(t, session, board, console);
+      });
+      ASSERT_TRUE(stop) << length << " lines";
+      const bool no_play_heading =
+          length == kKaartspel + 1 || (length == kKaartspel + 2 && in_the_middle);
+      const int code = no_play_heading ? 30 : 43;
+      EXPECT_EQ(stop->code(), code) << length << " lines, " << in_the_middle;
+      EXPECT_EQ(stop->location.line, static_cast<int>(length) - 1) << length << " lines";
+      EXPECT_EQ(stop->location.board, 7) << length << " lines";
+    }
   }
+  // With the closing empty line the board is complete.
+  EXPECT_EQ(stop_code_of(
+                PageLines(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(closing) + 1)),
+            -1);
 
   LineTable t = table(page);
   t.current = t.line_count();
@@ -490,7 +516,7 @@ TEST(BoardParser, TrickLinesAddNoCardForTrailingWhiteSpace) {
 
 TEST(BoardParser, BoardAtTheEndOfThePageLeavesTheLineNumberAtTheEnd) {
   Fixture f;
-  f.after_the_board = {};
+  f.after_the_board = {""};
   LineTable t = table(f.lines());
   Session session = pairs();
   Board board;

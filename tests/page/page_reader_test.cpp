@@ -79,7 +79,9 @@ TEST(PageReader, ReadsTheFileAndResetsThePageState) {
 }
 
 TEST(PageReader, FileThatCannotBeReadStopsAtThatFile) {
-  // A folder stands where the page should be: opened it cannot be read, on every platform.
+  // A folder stands where the page should be: opened it cannot be read, on every platform. A
+  // batch stops as a single-file run does: it has just listed the page, which is gone or cannot
+  // be read.
   WorkFolder folder;
   folder.write("map.txt/");
   const struct {
@@ -88,8 +90,8 @@ TEST(PageReader, FileThatCannotBeReadStopsAtThatFile) {
     int code;
     std::string console, reason;
   } cases[] = {
-      {"bestaat_niet.txt", true, 0, "Error bestand niet gevonden\n", ""},
-      {"map.txt", true, 0, "Error bestand niet gevonden\n", "is een map"},
+      {"bestaat_niet.txt", true, 9, "", "bestaat niet"},
+      {"map.txt", true, 9, "", "is een map"},
       {"map.txt", false, 9, "", "is een map"},
   };
   for (const auto& g : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "counting/catalogue.h"
+#include "counting/partnership_file.h"
 #include "counting/settings_file.h"
 #include "reports/overview_writers.h"
 #include "reports/pbn_writers.h"
@@ -40,7 +41,7 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
   auto file = memory_program(console_file);
   file->run.writers = run_writers(RunMode::single_file, file->cat, file->run.con);
   process_page_file(*file);
-  file->ledger.file.close();  // open for the whole run; Windows removes no open file
+  close_ledger(file->ledger, *file->files);  // open for the whole run; Windows removes no open file
   std::filesystem::remove_all("data");
   std::filesystem::create_directories("data");
 

@@ -8,7 +8,9 @@
 #include "support/platform.h"
 
 #ifndef _WIN32
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -33,14 +35,16 @@ std::string double_dummy() {
 }
 
 // The exit status of the program run in `work_folder` with the standard streams redirected
-// (`in` empty: standard input closed).
+// (`in` empty: standard input closed); on POSIX systems started through the command `runner`
+// (such as setpriv with its options) when one is given.
 int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out,
-                const fs::path& err, int seconds) {
+                const fs::path& err, int seconds, const std::string& runner = "") {
 #ifdef _WIN32
   // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
   // last command is the program's own.
   static_cast<void>(seconds);
+  static_cast<void>(runner);
   std::string cmd = "\"cd /d " + quote(work_folder) + " && set \"KAARTLENS_DD=" + double_dummy() +
                     "\" && " + quote(kaartlens_program()) + " < " + quote(in) + " > " + quote(out) +
                     " 2> " + quote(err) + "\"";
@@ -48,8 +52,9 @@ int run_program(const fs::path& work_folder, const fs::path& in, const fs::path&
 #else
   const std::string input = in.empty() ? "<&-" : "< " + quote(in);
   std::string cmd = "cd " + quote(work_folder) + " && KAARTLENS_DD=" + double_dummy() +
-                    " exec timeout " + std::to_string(seconds) + " " + quote(kaartlens_program()) +
-                    " " + input + " > " + quote(out) + " 2> " + quote(err);
+                    " exec timeout " + std::to_string(seconds) + " " + runner +
+                    quote(kaartlens_program()) + " " + input + " > " + quote(out) + " 2> " +
+                    quote(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -65,8 +70,11 @@ fs::path kaartlens_program() {
   return fs::absolute(fs::path((own && *own) ? own : kDefaultBin)).make_preferred();
 }
 
-E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
-                              int seconds) {
+namespace {
+
+// start_without_files, through the command `runner` when one is given (run_program).
+E2eResult start(const WorkFolder& folder, const std::optional<std::string>& input, int seconds,
+                const std::string& runner) {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
                  err = folder.root() / "stderr";
@@ -74,7 +82,8 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
   if (input || kOnWindows) write_file(in, on_disk(input.value_or("")));
 
   E2eResult r;
-  r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds);
+  r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds,
+                         runner);
   r.out = from_disk(read_file(out));
   r.err = from_disk(read_file(err));
   std::error_code ec;
@@ -82,15 +91,65 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
   return r;
 }
 
-E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
-                        int seconds) {
-  E2eResult r = start_without_files(folder, input, seconds);
+// Adds the files of `folder` to `r`.
+void read_back(const WorkFolder& folder, E2eResult& r) {
   for (auto& [name, bytes] : folder.files()) {
     r.files[name] = is_binary_file(name) ? bytes : from_disk(bytes);
     r.bytes[name] = std::move(bytes);
   }
+}
+
+}  // namespace
+
+E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
+                              int seconds) {
+  return start(folder, input, seconds, "");
+}
+
+#ifndef _WIN32
+int start_with_streams_to(const WorkFolder& folder, const std::string& input, const fs::path& out,
+                          const fs::path& err, int seconds) {
+  const fs::path in = folder.root() / "stdin";
+  write_file(in, input);
+  const int status = run_program(folder.folder(), in, out, err, seconds);
+  std::error_code ec;
+  fs::remove(in, ec);
+  return status;
+}
+#endif
+
+E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
+                        int seconds) {
+  E2eResult r = start_without_files(folder, input, seconds);
+  read_back(folder, r);
   return r;
 }
+
+#ifndef _WIN32
+std::optional<E2eResult> start_program_unprivileged(const WorkFolder& folder,
+                                                    const std::string& input,
+                                                    const std::vector<std::string>& keep_owner) {
+  if (geteuid() != 0) {
+    if (!keep_owner.empty()) return std::nullopt;
+    return start_program(folder, input);
+  }
+  const passwd* account = getpwnam("nobody");
+  if (!account || std::system("command -v setpriv > /dev/null") != 0) return std::nullopt;
+  // The working folder and all in it become nobody's; its parents stay open to all.
+  for (const fs::path& p : {folder.root() / "a", folder.root() / "a" / "b"})
+    fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  if (chown(folder.folder().c_str(), account->pw_uid, account->pw_gid) != 0) return std::nullopt;
+  for (const auto& e : fs::recursive_directory_iterator(folder.folder()))
+    if (lchown(e.path().c_str(), account->pw_uid, account->pw_gid) != 0) return std::nullopt;
+  for (const std::string& rel : keep_owner)
+    if (lchown(folder.path(rel).c_str(), 0, 0) != 0) return std::nullopt;
+  const std::string runner = "setpriv --reuid=" + std::to_string(account->pw_uid) +
+                             " --regid=" + std::to_string(account->pw_gid) + " --clear-groups ";
+  E2eResult r = start(folder, input, 60, runner);
+  read_back(folder, r);
+  return r;
+}
+#endif
 
 E2eResult run_kaartlens(const std::map<std::string, std::string>& files, const std::string& input) {
   WorkFolder folder;
@@ -140,7 +199,8 @@ std::string batch_summary(int files, int boards, bool double_dummy) {
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
          "telling -> 'overzicht.html'.\n" +
-         (double_dummy ? "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n"
-                       : "") +
+         (double_dummy
+              ? "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n"
+              : "") +
          "\n";
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 #include "support/work_folder.h"
@@ -39,6 +40,25 @@ E2eResult start_program(const WorkFolder& folder, const std::optional<std::strin
 // file of a folder locked by another program).
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
                               int seconds = 60);
+
+#ifndef _WIN32
+// start_program as a user whom permissions stop: this process's own user, or, for a process
+// of root (which reads and writes every file), the user nobody (through setpriv, with nobody's
+// own group and no other) after the working folder and everything in it are made nobody's,
+// except the files `keep_owner` (relative paths), which stay root's: files of another user.
+// Nothing when root finds no nobody or no setpriv, or when `keep_owner` names files and this
+// process is not root. POSIX only.
+std::optional<E2eResult> start_program_unprivileged(
+    const WorkFolder& folder, const std::string& input,
+    const std::vector<std::string>& keep_owner = {});
+
+// start_without_files with standard output and standard error sent to `out` and `err` (a
+// device such as /dev/full, or a file) instead of files of their own; returns the exit status.
+// POSIX only.
+int start_with_streams_to(const WorkFolder& folder, const std::string& input,
+                          const std::filesystem::path& out, const std::filesystem::path& err,
+                          int seconds = 60);
+#endif
 
 // start_program in a fresh working folder that holds `files` (relative path -> bytes; may
 // include subfolders; a path ending in '/' makes an empty folder; names read by name_as_path

@@ -106,3 +106,16 @@ inline std::string settings_with_selection(std::initializer_list<int> on) {
   }
   return text;
 }
+
+// Single-file runs of `pages` in turn, each saved as `name` in one fresh folder and converted
+// by typing that name: what the last run left.
+inline E2eResult single_file_runs(const std::string& name, const std::vector<std::string>& pages) {
+  WorkFolder folder;
+  E2eResult r;
+  for (const std::string& p : pages) {
+    folder.write(name, p);
+    r = start_program(folder, name + "\n\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+  }
+  return r;
+}

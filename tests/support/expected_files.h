@@ -16,6 +16,7 @@ inline const std::string kRebuildMessage =
     "type spellen in een selectie bestand moeten worden verzameld, worden teruggezet op de "
     "standaard instelling\n"
     "\nEigen voorkeuren kunnen worden ingesteld in 'Init_Kaartlens.csv'.\n"
+    "Je oude instellingen staan in 'Init_Kaartlens.csv.bak'.\n"
     "\n<Enter> om door te gaan ... \n";
 
 inline std::string without_marker(std::string text) {
