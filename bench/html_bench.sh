@@ -12,11 +12,21 @@
 #   its last board with the view of its play.
 #
 #   bench/html_bench.sh [BUILD_DIR]      (default: build)
-# Environment: KAARTLENS_BENCH_PAGES (1000), KAARTLENS_BENCH_BOARDS (30).
+# Environment: KAARTLENS_BENCH_PAGES (1000), KAARTLENS_BENCH_BOARDS (30), and
+# KAARTLENS_BENCH_DD_CACHE: the double-dummy cache (data/dubbeldummy.txt) of a batch over the
+# same generated pages, which puts the figures of the analysis on the page; boards missing in
+# it are solved (30,000 new boards take the best part of an hour on 15 cores).
 set -euo pipefail
-# The batches run without the double-dummy analysis (bench/dd_bench.sh measures that), so that
-# they measure the files alone.
-export KAARTLENS_DD=0
+# Without a cache the batch runs without the double-dummy analysis (bench/dd_bench.sh measures
+# that), so that it measures the files alone.
+dd_cache="${KAARTLENS_BENCH_DD_CACHE:-}"
+if [ -n "$dd_cache" ]; then
+  [ -f "$dd_cache" ] || { echo "not found: $dd_cache" >&2; exit 2; }
+  dd_cache="$(realpath "$dd_cache")"
+  export KAARTLENS_DD=1
+else
+  export KAARTLENS_DD=0
+fi
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${1:-$source_dir/build}"
@@ -36,13 +46,18 @@ work_dir="$(mktemp -d)"
 trap 'rm -rf "$work_dir"' EXIT
 mkdir -p "$work_dir/folder"
 "$generator" --seed 1 --pages "$pages" --boards "$boards_per_page" "$work_dir/folder"
+if [ -n "$dd_cache" ]; then
+  mkdir -p "$work_dir/folder/data"
+  cp "$dd_cache" "$work_dir/folder/data/dubbeldummy.txt"
+fi
 (cd "$work_dir/folder" &&
   printf 'b\n\n' | /usr/bin/time -f '%e %M' -o "$work_dir/time" "$program" >/dev/null)
 read -r wall peak <"$work_dir/time"
 page="$work_dir/folder/output/overzicht.html"
 bytes=$(stat -c %s "$page")
 boards=$((pages * boards_per_page))
-echo "batch: $pages pages, $boards boards, ${wall} s, peak memory ${peak} kB"
+echo "batch: $pages pages, $boards boards, ${wall} s, peak memory ${peak} kB," \
+  "double-dummy analysis $([ -n "$dd_cache" ] && echo on || echo off)"
 echo "overzicht.html: $bytes bytes, $((bytes / boards)) bytes per board"
 
 sandbox=()

@@ -1,5 +1,5 @@
 # Writes the C++ header that carries the page sources of output/overzicht.html (the skeleton,
-# the style sheet and the script in reports/html/) as byte constants, so that the program
+# the style sheets and the script in reports/html/) as byte constants, so that the program
 # holds them without string literals in its code. Carriage returns are left out: the page is
 # written in text mode, which gives the platform's line ends.
 # Run as: cmake -DHTML_DIR=<reports/html folder> -DHEADER=<header to write> -P embed_html.cmake
@@ -7,7 +7,7 @@ set(header_text "// Made at build time by cmake/embed_html.cmake from reports/ht
 string(APPEND header_text "#pragma once\n\n#include <string_view>\n")
 # Each source file with the name of its constant.
 foreach(file_and_constant "overview.html;kOverviewHtml" "overview.css;kOverviewCss"
-                          "overview.js;kOverviewJs")
+                          "overview_dd.css;kOverviewDdCss" "overview.js;kOverviewJs")
   list(GET file_and_constant 0 html_file)
   list(GET file_and_constant 1 constant)
   file(READ "${HTML_DIR}/${html_file}" hex HEX)

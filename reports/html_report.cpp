@@ -14,6 +14,7 @@
 #include "counting/catalogue.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "reports/html_dd.h"
 #include "reports/html_sources.h"
 #include "reports/html_text.h"
 #include "reports/overview.h"
@@ -24,7 +25,8 @@ namespace {
 // order in which the page is written.
 enum class Part {
   heading,
-  after_header,
+  after_css,
+  after_note,
   after_boards,
   after_partnerships,
   after_sessions,
@@ -32,15 +34,37 @@ enum class Part {
 };
 
 std::string_view skeleton_part(Part part) {
-  static constexpr std::string_view kMarkers[] = {"<!--@css-->\n", "<!--@boards-->\n",
-                                                  "<!--@partnerships-->\n", "<!--@sessions-->\n",
-                                                  "<!--@script-->\n"};
+  static constexpr std::string_view kMarkers[] = {"<!--@css-->\n",      "<!--@note-->\n",
+                                                  "<!--@boards-->\n",   "<!--@partnerships-->\n",
+                                                  "<!--@sessions-->\n", "<!--@script-->\n"};
   const auto i = static_cast<std::size_t>(part);
   const std::size_t begin =
       i == 0 ? 0 : kOverviewHtml.find(kMarkers[i - 1]) + kMarkers[i - 1].size();
   const std::size_t end =
       i < std::size(kMarkers) ? kOverviewHtml.find(kMarkers[i]) : kOverviewHtml.size();
   return kOverviewHtml.substr(begin, end - begin);
+}
+
+// The page's script (reports/html/overview.js) with its double-dummy lines, those between a
+// line "//@dd" and a line "//@end", or without them; the marker lines themselves are left out.
+std::string script(bool double_dummy) {
+  std::string out;
+  out.reserve(kOverviewJs.size());
+  bool in_block = false;
+  for (std::size_t begin = 0; begin < kOverviewJs.size();) {
+    std::size_t end = kOverviewJs.find('\n', begin);
+    end = end == std::string_view::npos ? kOverviewJs.size() : end + 1;
+    const std::string_view line = kOverviewJs.substr(begin, end - begin);
+    begin = end;
+    const std::size_t text = line.find_first_not_of(' ');
+    const std::string_view marker = text == std::string_view::npos ? "" : line.substr(text);
+    if (marker == "//@dd\n" || marker == "//@end\n") {
+      in_block = marker == "//@dd\n";
+      continue;
+    }
+    if (!in_block || double_dummy) out += line;
+  }
+  return out;
 }
 
 std::string html(std::string_view bytes) {
@@ -84,9 +108,8 @@ std::vector<int> in_date_order(const std::vector<HtmlReport::SessionRow>& sessio
 
 // ---- The board record as JSON ----------------------------------------------------------
 
-// The play as one character per card in page order: the card's index (suit * 13 + rank,
-// page/board.h) as A-Z for 0 to 25 and a-z for 26 to 51. The parser admits only cards of
-// the four suits and thirteen ranks; anything else would be written as "?".
+// The play as one character per card in page order (card_letter). The parser admits only
+// cards of the four suits and thirteen ranks; anything else would be written as "?".
 void append_play(std::string& out, const std::vector<std::string>& played) {
   static constexpr std::string_view kSuits = "SHDC", kRanks = "AKQJT98765432";
   out += '"';
@@ -97,8 +120,7 @@ void append_play(std::string& out, const std::vector<std::string>& played) {
       out += '?';
       continue;
     }
-    const std::size_t index = suit * 13 + rank;
-    out += static_cast<char>(index < 26 ? 'A' + index : 'a' + (index - 26));
+    out += card_letter(suit * 13 + rank);
   }
   out += '"';
 }
@@ -109,9 +131,11 @@ void append_play(std::string& out, const std::vector<std::string>& played) {
 // on (blank-separated, "*" after an alerted call), the kind of result (0 played, 1 passed
 // out, 2 not played, 3 artificial score), contract, declarer's letter, result, the board's
 // score, the owner's score, the play (append_play) and its number of trick lines, the
-// partnership's number and the counted situations as pairs of number and type. A field
-// added later goes at the end.
-void board_to_json(std::string& out, const Board& board, const CountedList& counted, int pair) {
+// partnership's number and the counted situations as pairs of number and type; in a batch
+// with the double-dummy analysis, the board's figures when it has them (append_dd_field). A
+// field added later goes at the end.
+void board_to_json(std::string& out, const Board& board, const CountedList& counted, int pair,
+                   const DdBoard* dd) {
   const auto text = [&out](std::string_view t) {
     append_json(out, t);
     out += ',';
@@ -156,7 +180,9 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
     if (i > 0) out += ',';
     out += std::to_string(counted[i].index) + ',' + std::to_string(counted[i].type);
   }
-  out += "]]";
+  out += ']';
+  if (dd) append_dd_field(out, board, *dd);
+  out += ']';
 }
 
 // ---- Bars and charts -------------------------------------------------------------------
@@ -226,12 +252,17 @@ void write_cell(std::string& out, const CellTexts& cell, float count, float tota
   out += "</td>";
 }
 
-constexpr int kColumns = 8;  // nr, situation, and count and score for the pair and each player
+// nr, situation, and count and score for the pair and each player; with the double-dummy
+// analysis its cell too.
+int columns(bool double_dummy) {
+  return double_dummy ? 9 : 8;
+}
 
-// One row of the table: the tally row turned into the overview's numbers. The players'
-// names are HTML already.
+// One row of the table: the tally row turned into the overview's numbers, and the
+// double-dummy cell when there is one. The players' names are HTML already.
 void write_row(std::string& out, int pair, int n, const Tally& t, float total, bool pairs,
-               const std::string& owner_name, const std::string& partner_name) {
+               const std::string& owner_name, const std::string& partner_name,
+               const std::string& dd_cell) {
   const std::string_view description = kSituations[static_cast<std::size_t>(n)].description;
   const std::string nr = std::to_string(n);
   out += "<tr class=\"row\" data-pair=\"" + std::to_string(pair) + "\" data-n=\"" + nr +
@@ -246,17 +277,17 @@ void write_row(std::string& out, int pair, int n, const Tally& t, float total, b
   } else {
     out += "<td class=\"empty\" colspan=\"4\"></td>";
   }
-  out += "</tr>\n";
+  out += dd_cell + "</tr>\n";
 }
 
 // A group heading as the catalogue spells it. Some headings end in a colon and some do not:
 // the colon stands in an element of its own, which the style sheet hides, so that every
 // heading looks alike while its text stays that of overzicht.txt.
-void write_group_heading(std::string& out, std::string_view heading) {
+void write_group_heading(std::string& out, std::string_view heading, int column_count) {
   const bool colon = !heading.empty() && heading.back() == ':';
   if (colon) heading.remove_suffix(1);
-  out += "<tr class=\"group\"><th colspan=\"" + std::to_string(kColumns) + "\">" + html(heading) +
-         (colon ? "<span class=\"colon\">:</span>" : "") + "</th></tr>\n";
+  out += "<tr class=\"group\"><th colspan=\"" + std::to_string(column_count) + "\">" +
+         html(heading) + (colon ? "<span class=\"colon\">:</span>" : "") + "</th></tr>\n";
 }
 
 struct ChartPoint {
@@ -347,14 +378,14 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
   out += "</svg>\n";
 }
 
-// What the two figures of a cell are.
-std::string legend(bool pairs) {
+// What the two figures of a cell are, and the double-dummy cell of a row.
+std::string legend(bool pairs, bool double_dummy) {
   return std::string(
              "<p class=\"legend\">Per cel: <span class=\"legend-count\">aantal</span> "
              "spellen, dan <span class=\"legend-score\">") +
          (pairs ? "gemiddelde score</span> in procenten"
                 : "score</span>: de IMPs samen en (gemiddeld per spel)") +
-         ".</p>\n";
+         "." + (double_dummy ? kDdLegend : "") + "</p>\n";
 }
 
 // Where the minimum count of a partnership comes from, for the page's texts.
@@ -377,9 +408,12 @@ void HtmlReport::begin_batch() {
   } else {
     file_.open_replacing(path());  // text mode: line ends as in every other text file
   }
-  for (std::string_view part : {skeleton_part(Part::heading), std::string_view(kOverviewCss),
-                                skeleton_part(Part::after_header)})
-    write(part);
+  write(skeleton_part(Part::heading));
+  write(kOverviewCss);
+  if (double_dummy_) write(kOverviewDdCss);
+  write(skeleton_part(Part::after_css));
+  if (double_dummy_) write(kDdNote);
+  write(skeleton_part(Part::after_note));
   if (storage_ == Storage::files) remove_plain_file(path());
 }
 
@@ -387,8 +421,11 @@ int HtmlReport::pair_number(const Session& session, const std::string& partnersh
   const auto [place, fresh] =
       pair_of_file_.try_emplace(partnership_file, static_cast<int>(pairs_.size()));
   if (fresh)
-    pairs_.push_back(Pair{without_folder(partnership_file), session.owner_name,
-                          session.partner_name, is_pairs(session)});
+    pairs_.push_back(Pair{without_folder(partnership_file),
+                          session.owner_name,
+                          session.partner_name,
+                          is_pairs(session),
+                          {}});
   return place->second;
 }
 
@@ -404,8 +441,10 @@ void HtmlReport::board_counted(const PageContext& page, const CountedBoard& coun
   } else {
     line_ = ",\n";
   }
-  board_to_json(line_, counted.board, counted.result.counted, pair);
+  const DdBoard* dd = double_dummy_ && counted.result.dd ? &*counted.result.dd : nullptr;
+  board_to_json(line_, counted.board, counted.result.counted, pair, dd);
   write(line_);
+  if (dd) pairs_[static_cast<std::size_t>(pair)].dd.add(counted.board, *dd, counted.result.counted);
 }
 
 void HtmlReport::end_page(const PageContext& page, const Tallies& tallies, int boards) {
@@ -450,16 +489,20 @@ void HtmlReport::partnership(const PartnershipTotal& file) {
   out += ".</p>\n";
   if (points.size() >= 2) write_chart(out, points, sessions_, pairs);
 
-  out += legend(pairs) +
+  const DdPartnershipFigures* dd =
+      double_dummy_ ? &pairs_[static_cast<std::size_t>(pair)].dd : nullptr;
+  if (dd) out += dd->table(owner_name, partner_name);
+  out += legend(pairs, dd != nullptr) +
          "<table class=\"counts\">\n<thead><tr><th class=\"nr\">nr</th><th class=\"situation\">"
          "situatie</th><th colspan=\"2\">paar</th><th class=\"player\" colspan=\"2\">" +
-         owner_name + "</th><th class=\"player\" colspan=\"2\">" + partner_name +
-         "</th></tr></thead>\n<tbody>\n";
+         owner_name + "</th><th class=\"player\" colspan=\"2\">" + partner_name + "</th>" +
+         (dd ? kDdColumnHeading : "") + "</tr></thead>\n<tbody>\n";
   walk_overview(
-      table, cat_, [&out](std::string_view heading) { write_group_heading(out, heading); },
+      table, cat_,
+      [&](std::string_view heading) { write_group_heading(out, heading, columns(dd != nullptr)); },
       [&](int n) {
         write_row(out, pair, n, table[static_cast<std::size_t>(n)], table[0].count, pairs,
-                  owner_name, partner_name);
+                  owner_name, partner_name, dd ? dd->situation_cell(n) : std::string());
       });
   out += "</tbody>\n</table>\n</section>\n";
   write(out);
@@ -559,7 +602,7 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
   out += "\n]</script>\n";
   out += skeleton_part(Part::after_sessions);
   write(out);
-  write(kOverviewJs);
+  write(script(double_dummy_));
   write(skeleton_part(Part::closing));
 
   file_.close();

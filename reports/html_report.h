@@ -8,6 +8,11 @@
 // the end. Only one small record per session and one per partnership stay in memory. The
 // finished page replaces the old one at the end of the batch; a batch that stops leaves no
 // half page.
+//
+// In a batch with the double-dummy analysis the page also shows the figures of the analysis
+// (reports/html_dd.h): a note on what they mean in the header, each board's figures in its
+// view, per partnership a table of them and the declarer's tricks against double-dummy in every
+// row. Without it the page holds nothing of them.
 #pragma once
 
 #include <map>
@@ -19,6 +24,7 @@
 #include "counting/rules.h"
 #include "counting/tallies.h"
 #include "page/session.h"
+#include "reports/html_dd.h"
 #include "reports/writer.h"
 
 struct Board;
@@ -26,8 +32,10 @@ struct Catalogue;
 
 class HtmlReport : public Writer {
  public:
-  explicit HtmlReport(const Catalogue& cat, Storage storage = Storage::files)
-      : cat_(cat), storage_(storage) {}
+  // With `double_dummy` the page shows the figures of the double-dummy analysis.
+  explicit HtmlReport(const Catalogue& cat, Storage storage = Storage::files,
+                      bool double_dummy = false)
+      : cat_(cat), storage_(storage), double_dummy_(double_dummy) {}
 
   // The page's path in the folder output.
   static std::string path();
@@ -50,11 +58,13 @@ class HtmlReport : public Writer {
   std::string memory() const { return file_.memory(); }
 
   // The partnerships as they appear in the board data: the file name, and the names and
-  // scoring form of the first board counted for it.
+  // scoring form of the first board counted for it; with the double-dummy analysis the sums of
+  // its figures.
   struct Pair {
     std::string file;  // without the folder
     std::string owner_name, partner_name;
     bool pairs = true;
+    DdPartnershipFigures dd;
   };
   // One session: its header for the sessions table, its boards and "Totaal" tally, and the
   // partnerships of its boards with the "Totaal" count and score sum of each one's boards, for
@@ -78,6 +88,7 @@ class HtmlReport : public Writer {
 
   const Catalogue& cat_;
   Storage storage_;
+  bool double_dummy_;
   OutputFile file_;
   bool block_open_ = false;  // the current page's board block has been started
   int pairs_shown_ = 0;      // partnership sections written

@@ -16,7 +16,7 @@ std::vector<std::unique_ptr<Writer>> run_writers(RunMode mode, const Catalogue& 
     w.push_back(std::make_unique<DetailsTextWriter>(storage));
     w.push_back(std::make_unique<DetailsCsvWriter>(storage));
     w.push_back(std::make_unique<TotalsWriter>(cat, storage));
-    w.push_back(std::make_unique<HtmlReport>(cat, storage));
+    w.push_back(std::make_unique<HtmlReport>(cat, storage, double_dummy));
     if (double_dummy) w.push_back(std::make_unique<DdCsvWriter>(storage));
   }
   w.push_back(std::make_unique<SessionPbnWriter>(storage));

@@ -29,6 +29,11 @@
     number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6,
     outcome: 7, contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13,
     trickLines: 14, pair: 15, situations: 16,
+//@dd
+    // The board's double-dummy figures (ddOf), in a batch with the analysis. The lines between
+    // "//@dd" and "//@end" belong to it: the program writes them only in such a batch.
+    dd: 17,
+//@end
   };
   // Sessions in batch order, and the partnerships the board data numbers.
   const kSessionField = {
@@ -256,6 +261,183 @@
     return tricks;
   }
 
+//@dd
+  // ---- The double-dummy figures of a board --------------------------------------------------
+
+  const kDdStrains = [4, 0, 1, 2, 3];  // the table's columns: notrump, then spades to clubs
+  const kDdSeats = [0, 2, 1, 3];       // its rows: N, S, E, W
+
+  function cardOfLetter(c) {
+    const code = c.charCodeAt(0);
+    return code >= 97 ? code - 97 + 26 : code - 65;
+  }
+  function tricksText(n) { return n + (n === 1 ? ' slag' : ' slagen'); }
+
+  // The double-dummy figures of a board (reports/html_dd.h, append_dd_field), null without
+  // them: tricks[strain][seat] (strains S H D C and notrump, seats N E S W), the par score from
+  // North-South's side and the par contracts; with a contract `leads`, declarer's tricks after
+  // the lead of each card the leader holds, by its index (null when they are not known for
+  // every card; one digit for all of them when every lead gives the same); when the play was
+  // analysed `costs`, the tricks each card gave away, by its index, only the cards that gave
+  // some away (a card's letter without a number gave one; null when the play was not analysed).
+  function ddOf(board) {
+    const text = board[kBoardField.dd];
+    if (typeof text !== 'string' || !/^[0-9a-f]{20}-?\d+/.test(text)) return null;
+    const parts = text.split(' ');
+    const tricks = [];
+    for (let strain = 0; strain < 5; ++strain) {
+      tricks.push([0, 1, 2, 3].map(function (seat) { return parseInt(text[4 * strain + seat], 16); }));
+    }
+    const dd = {
+      tricks: tricks, parScore: Number(parts[0].slice(20)),
+      par: parts[1] ? parts[1].split(',') : [], leads: null, costs: null,
+    };
+    const declarer = pbnSeat(board[kBoardField.declarer]);
+    if (parts.length > 2 && parts[2] !== '' && declarer >= 0) {
+      const hand = dealOf(board)[(declarer + 1) % 4];
+      const leads = new Map();
+      let k = 0;
+      for (let suit = 0; suit < 4; ++suit) {
+        for (const rank of hand[suit]) leads.set(cardIndex(suit, rank), parseInt(parts[2][parts[2].length === 1 ? 0 : k++], 16));
+      }
+      if (k === parts[2].length || parts[2].length === 1) dd.leads = leads;
+    }
+    if (parts.length > 3) {
+      dd.costs = new Map();
+      for (const m of parts[3].matchAll(/([A-Za-z])(\d*)/g)) dd.costs.set(cardOfLetter(m[1]), m[2] === '' ? 1 : Number(m[2]));
+    }
+    return dd;
+  }
+
+  // A par contract as the solver names it ("3NE+1", "5HXE-2"; "3NEW+1" for either declarer of
+  // a side) as the page writes a contract: "3SA O+1", once per declarer.
+  function parContracts(entry) {
+    const part = /^([1-7])([SHDCN])(X*)([NESW]+)(.*)$/.exec(entry);
+    if (!part) return [document.createTextNode(entry)];
+    return Array.from(part[4], function (seat) {
+      const el = make('span', 'par-contract');
+      el.append(bid(part[1] + (part[2] === 'N' ? 'NT' : part[2]) + part[3]), ' ' + seatLetter(pbnSeat(seat)) + part[5]);
+      return el;
+    });
+  }
+
+  // The par: its score for the side that gets it, and its contracts.
+  function parText(dd) {
+    const el = make('span');
+    if (dd.par.length === 0) {
+      el.append('0 (rondpas)');
+      return el;
+    }
+    el.append(Math.abs(dd.parScore) + ' voor ' + (dd.parScore >= 0 ? 'NZ' : 'OW') + ': ');
+    let first = true;
+    for (const entry of dd.par) {
+      for (const contract of parContracts(entry)) {
+        if (!first) el.append(', ');
+        el.append(contract);
+        first = false;
+      }
+    }
+    return el;
+  }
+
+  // Marks a card of the play that gave tricks away with its cost.
+  function markCost(el, dd, index) {
+    const cost = dd && dd.costs ? dd.costs.get(index) : undefined;
+    if (!cost) return;
+    el.classList.add('cost');
+    el.setAttribute('data-cost', String(cost));
+    el.append(make('sup', 'cost-mark', '-' + cost));
+    const text = 'deze kaart gaf ' + (cost === 1 ? 'een slag' : cost + ' slagen') + ' weg (dubbeldummy)';
+    el.title = el.title ? el.title + '; ' + text : text;
+  }
+
+  // Marks a card of the opening leader's hand with declarer's tricks after its lead; a lead
+  // that gives away a trick against the best one stands out.
+  function markLead(el, dd, index) {
+    if (!dd.leads.has(index)) return;
+    const tricks = dd.leads.get(index);
+    const best = Math.min.apply(null, Array.from(dd.leads.values()));
+    const value = make('sub', 'lead-value' + (tricks > best ? ' costly' : ''), String(tricks));
+    el.setAttribute('data-lead', String(tricks));
+    el.title = 'na deze uitkomst maakt de leider ' + tricksText(tricks) +
+      (tricks > best ? ', ' + (tricks - best) + ' meer dan na de beste uitkomst' : '');
+    el.append(value);
+  }
+
+  // The double-dummy block of a board's view: the table (declarers down, strains across, the
+  // cell of the contract played marked), the par, and for a played contract its double-dummy
+  // tricks, the cost of the opening lead and the tricks each side gave away in the play.
+  function ddBlock(board, dd, tricks) {
+    const block = make('div', 'dd');
+    block.append(make('h3', '', 'Dubbeldummy'));
+    const table = make('table', 'dd-table');
+    table.title = 'slagen van elke leider in elke kleur, dubbeldummy';
+    const head = table.createTHead().insertRow();
+    head.append(make('th'));
+    for (const strain of kDdStrains) {
+      const th = make('th');
+      th.append(strain === 4 ? 'SA' : suitSign(strain));
+      head.append(th);
+    }
+    const declarer = pbnSeat(board[kBoardField.declarer]);
+    const contractStrain = trumpOf(board[kBoardField.contract]);
+    const played = board[kBoardField.outcome] === kPlayed && declarer >= 0 && contractStrain !== null;
+    const body = table.createTBody();
+    for (const seat of kDdSeats) {
+      const row = body.insertRow();
+      row.append(make('th', '', seatLetter(seat)));
+      for (const strain of kDdStrains) {
+        const cell = row.insertCell();
+        cell.textContent = String(dd.tricks[strain][seat]);
+        cell.setAttribute('data-seat', 'NESW'[seat]);
+        cell.setAttribute('data-strain', 'SHDCN'[strain]);
+        if (played && seat === declarer && strain === (contractStrain < 0 ? 4 : contractStrain)) cell.className = 'contract';
+      }
+    }
+    const list = make('dl', 'result dd-result');
+    const line = function (name, content, mark) {
+      list.append(make('dt', '', name));
+      const value = make('dd');
+      value.append(content);
+      value.setAttribute('data-dd', mark);
+      list.append(value);
+    };
+    line('Par', parText(dd), 'par');
+    if (played) {
+      const possible = dd.tricks[contractStrain < 0 ? 4 : contractStrain][declarer];
+      const result = board[kBoardField.result];
+      const taken = Number(board[kBoardField.contract][0]) + 6 + (result === '=' ? 0 : Number(result));
+      line('In dit contract', tricksText(possible) + ' te maken' + (isNaN(taken) ? '' : ', ' + taken + ' gemaakt'), 'tricks');
+      const first = tricks[0];
+      const lead = first && first.leader >= 0 ? first.cards.find(function (c) { return c.seat === first.leader; }) : null;
+      if (dd.leads && lead && dd.leads.has(lead.card)) {
+        const cost = dd.leads.get(lead.card) - Math.min.apply(null, Array.from(dd.leads.values()));
+        const text = make('span');
+        text.append(card(lead.card), cost > 0 ? ' kostte ' + tricksText(cost) : ' kostte niets');
+        line('Uitkomst', text, 'lead');
+      }
+      if (dd.costs) {
+        let byDeclarer = 0, byDefence = 0;
+        for (const trick of tricks) {
+          for (const c of trick.cards) {
+            const cost = dd.costs.get(c.card) || 0;
+            if (c.seat < 0) continue;
+            if (c.seat % 2 === declarer % 2) byDeclarer += cost;
+            else byDefence += cost;
+          }
+        }
+        line('Weggegeven', 'leider ' + byDeclarer + ', tegenspel ' + byDefence, 'lost');
+      }
+    }
+    block.append(table, list);
+    if (played && (dd.leads || dd.costs)) {
+      block.append(make('p', 'dd-legend', 'Kleine cijfers bij de kaarten van de uitkomstspeler: de slagen van de leider na die ' +
+        'uitkomst. In het spelverloop: -1 bij een kaart die een slag weggaf.'));
+    }
+    return block;
+  }
+
+//@end
   // ---- A board's view ---------------------------------------------------------------------
 
   function biddingTable(board) {
@@ -322,6 +504,10 @@
     const names = board[kBoardField.names];
     const owner = board[kBoardField.owner];
     let position = 0;
+//@dd
+    const dd = ddOf(board);
+    const leader = played && dd && dd.leads ? (pbnSeat(board[kBoardField.declarer]) + 1) % 4 : -1;
+//@end
 
     const view = make('div', 'board-view');
     view.tabIndex = 0;
@@ -410,6 +596,9 @@
             const c = trick.cards[k];
             if (!c) continue;
             cell.append(card(c.card));
+//@dd
+            markCost(cell, dd, c.card);
+//@end
             if (c.seat === trick.winner) cell.className = 'won';
           }
           row.insertCell().textContent = trick.winner < 0 ? '-' : seatLetter(trick.winner);
@@ -423,6 +612,9 @@
       }
       view.append(play);
     }
+//@dd
+    if (dd) view.append(ddBlock(board, dd, tricks));
+//@end
 
     function showHands() {
       const gone = new Set();
@@ -441,6 +633,9 @@
             if (holder[index] === seat && gone.has(index)) continue;
             ranks += rank;
             shown.append(make('span', 'rank', kShownRank[rank] || rank));
+//@dd
+            if (position === 0 && seat === leader) markLead(shown.lastChild, dd, index);
+//@end
           }
           if (ranks === '') shown.append('-');
           left.push(ranks);
@@ -456,6 +651,9 @@
         trickCards[seat].replaceChildren();
         trickCards[seat].className = 'trick-card';
         trickCards[seat].removeAttribute('title');
+//@dd
+        trickCards[seat].removeAttribute('data-cost');
+//@end
       }
       if (trick) {
         for (const c of trick.cards) {
@@ -467,6 +665,9 @@
             place.title = 'uitgekomen';
           }
           if (c.seat === trick.winner) place.classList.add('won');
+//@dd
+          markCost(place, dd, c.card);
+//@end
         }
       }
       if (!positionText) return;

@@ -20,12 +20,20 @@
 // - one player's batches: the date labels of every chart (seventeen sessions with one partner)
 //   do not overlap as drawn, and fragments saved on the page of the first batch open the same
 //   boards on the page of a second batch that added pages;
+// - the double-dummy figures of every board of the example batch, a batch with the analysis:
+//   its 4 x 5 table and the contract's cell in it, the par, the lead values beside the cards of
+//   the opening leader before the lead and the cost marks on the cards of the play, in the list
+//   of tricks and in the centre at every step, all as the board's data has them and consistent
+//   with the batch's dubbeldummy.csv (the contract's double-dummy tricks, the lead's cost, the
+//   tricks each side gave away); the boards of the batches without the analysis show none;
 // - 420 pixels wide, with rows, sessions and boards open, the page's scroll width is the
 //   window's.
-// It leaves a screenshot of a board of the example batch in mid-play.
+// It leaves a screenshot of a board of the example batch in mid-play, and one of a board with
+// its double-dummy figures.
 //
-// Usage: node overview_checks.js --chromium PATH --examples PAGE --club PAGE --club-report TXT
-//          --first-batch PAGE --second-batch PAGE --screenshot PNG --profile-dir DIR
+// Usage: node overview_checks.js --chromium PATH --examples PAGE --examples-csv CSV --club PAGE
+//          --club-report TXT --first-batch PAGE --second-batch PAGE --screenshot PNG
+//          --screenshot-dd PNG --profile-dir DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -50,7 +58,7 @@ function expectEqual(actual, expected, what) {
 const kBoard = {
   number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6, outcome: 7,
   contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13, trickLines: 14,
-  pair: 15, situations: 16,
+  pair: 15, situations: 16, dd: 17,
 };
 const kSession = { day: 0, month: 1, year: 2, event: 3, pairs: 4, owner: 5, partner: 6, boards: 7 };
 const kSuits = 'SHDC';
@@ -118,6 +126,38 @@ function names(page, pair) {
 }
 function dateKey(session) { return session[kSession.year] + session[kSession.month] + session[kSession.day]; }
 
+// The board's double-dummy field (reports/html_dd.h, append_dd_field), null without one:
+// tricks[strain][seat] (strains S H D C N), the par score from North-South's side and the par
+// contracts, the lead digits and the costs by card ("SA": tricks), where the field has them.
+function ddFieldOf(board) {
+  if (board.length <= kBoard.dd) return null;
+  const parts = board[kBoard.dd].split(' ');
+  const field = { tricks: [], parNs: Number(parts[0].slice(20)), par: parts[1] ? parts[1].split(',') : [], leads: null, costs: null };
+  for (let strain = 0; strain < 5; ++strain) field.tricks.push([0, 1, 2, 3].map(function (seat) { return parseInt(parts[0][4 * strain + seat], 16); }));
+  if (parts.length > 2) field.leads = parts[2];
+  if (parts.length > 3) {
+    field.costs = {};
+    for (const m of parts[3].matchAll(/([A-Za-z])(\d*)/g)) field.costs[playOf({ [kBoard.play]: m[1] })[0]] = m[2] === '' ? 1 : Number(m[2]);
+  }
+  return field;
+}
+
+// dubbeldummy.csv by date, board number and owner.
+function readCsv(file) {
+  const lines = new Map();
+  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/).slice(1)) {
+    if (line === '') continue;
+    const f = line.split(';');
+    lines.set(f[0] + '/' + f[2] + '/' + f[3], {
+      contract: f[5], declarer: f[6], ddTricks: f[8], lead: f[11], leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14],
+    });
+  }
+  return lines;
+}
+function csvKey(session, board) {
+  return session[kSession.day] + '-' + session[kSession.month] + '-' + session[kSession.year] + '/' + board[kBoard.number] + '/' + session[kSession.owner];
+}
+
 // ---- What the browser shows -------------------------------------------------------------------
 
 // Read in the page: everything one board's view shows, at every step of its play from the
@@ -135,14 +175,46 @@ function readView(view) {
     claim: (view.querySelector('.claim') || { textContent: '' }).textContent,
     alerts: Array.from(view.querySelectorAll('td.alert'), function (cell) { return cell.title; }),
     steps: [],
+    centreCosts: [],
+  };
+  // A card as shown ("SA", "HT"): the suit by its symbol's name, the rank from its Dutch letter.
+  const cardOf = function (el) {
+    const sign = el.querySelector('.card [aria-label]');
+    const rank = el.querySelector('.card').textContent.slice(sign.textContent.length);
+    return 'SHDC'[['schoppen', 'harten', 'ruiten', 'klaveren'].indexOf(sign.getAttribute('aria-label'))] +
+      ({ A: 'A', H: 'K', V: 'Q', B: 'J', 10: 'T' }[rank] || rank);
+  };
+  const block = view.querySelector('.dd');
+  state.dd = block && {
+    table: Array.from(block.querySelectorAll('table.dd-table td'), function (td) {
+      return [td.getAttribute('data-seat'), td.getAttribute('data-strain'), Number(td.textContent), td.classList.contains('contract')];
+    }),
+    lines: Object.fromEntries(Array.from(block.querySelectorAll('dd[data-dd]'), function (d) { return [d.getAttribute('data-dd'), d.textContent]; })),
+  };
+  state.costs = Array.from(view.querySelectorAll('table.tricks td[data-cost]'), function (td) {
+    return [cardOf(td), Number(td.getAttribute('data-cost')), td.querySelector('.cost-mark').textContent];
+  });
+  const centreCosts = function () {
+    return Array.from(view.querySelectorAll('.trick-card[data-cost]'), function (el) { return [cardOf(el), Number(el.getAttribute('data-cost'))]; });
   };
   const begin = view.querySelector('button[data-step="begin"]');
   const next = view.querySelector('button[data-step="next"]');
   if (begin) begin.click();
+  // Before the lead: the lead values by seat, suit and place in the suit as listed.
+  state.leadValues = [];
+  for (const hand of view.querySelectorAll('.hand')) {
+    hand.querySelectorAll('.suit').forEach(function (line, suit) {
+      line.querySelectorAll('.rank').forEach(function (rank, place) {
+        if (rank.hasAttribute('data-lead')) state.leadValues.push([hand.getAttribute('data-seat'), suit, place, Number(rank.getAttribute('data-lead'))]);
+      });
+    });
+  }
   state.steps.push(hands());
+  state.centreCosts.push(centreCosts());
   while (next && !next.disabled && state.steps.length < 60) {
     next.click();
     state.steps.push(hands());
+    state.centreCosts.push(centreCosts());
   }
   return state;
 }
@@ -170,8 +242,83 @@ function readEverySession(readViewSource) {
   return out;
 }
 
+// The checks of a board's double-dummy figures in its view against its data and, for a batch
+// with the analysis, against the board's line of dubbeldummy.csv (`line`).
+function checkDd(board, view, line, what) {
+  const field = ddFieldOf(board);
+  if (!field) {
+    expectEqual([view.dd, view.costs, view.leadValues], [null, [], []], what + ': no double-dummy figures');
+    return;
+  }
+  if (!view.dd) {
+    fault(what + ': no double-dummy block');
+    return;
+  }
+  const seats = 'NESW', strains = 'SHDCN';
+  const declarer = kSeatOfLetter[board[kBoard.declarer]];
+  const played = board[kBoard.outcome] === 0 && declarer !== undefined;
+  const strain = played ? strains.indexOf(board[kBoard.contract][1]) : -1;
+  const expected = [];
+  for (const seat of [0, 2, 1, 3]) {
+    for (const s of [4, 0, 1, 2, 3]) expected.push([seats[seat], strains[s], field.tricks[s][seat], seat === declarer && s === strain]);
+  }
+  expectEqual(view.dd.table, expected, what + ': the 4 x 5 table');
+  const par = field.par.length === 0 ? '0 (rondpas)' : Math.abs(field.parNs) + ' voor ' + (field.parNs >= 0 ? 'NZ' : 'OW') + ': ';
+  if (!view.dd.lines.par.startsWith(par)) fault(what + ': the par "' + view.dd.lines.par + '", expected it to begin "' + par + '"');
+  if (!played) {
+    expectEqual([view.costs, view.leadValues], [[], []], what + ': no leads and costs without play');
+    return;
+  }
+  const deal = dealOf(board);
+  const leader = (declarer + 1) % 4;
+  // The lead values beside the leader's cards, in the order in which the hand lists them.
+  const values = [];
+  let k = 0;
+  if (field.leads) {
+    for (let suit = 0; suit < 4; ++suit) {
+      for (let place = 0; place < deal[leader][suit].length; ++place) values.push(['NESW'[leader], suit, place, parseInt(field.leads[field.leads.length === 1 ? 0 : k++], 16)]);
+    }
+  }
+  expectEqual(view.leadValues, field.leads && (field.leads.length === 13 || field.leads.length === 1) ? values : [], what + ': the lead values');
+  // The cost marks in the list of tricks, and in the centre at each step on the cards of that trick.
+  const play = playOf(board);
+  const costs = play.filter(function (c) { return field.costs && field.costs[c]; }).map(function (c) { return [c, field.costs[c], '-' + field.costs[c]]; });
+  expectEqual(view.costs.slice().sort(), costs.sort(), what + ': the cost marks in the list of tricks');
+  for (let t = 1; t < view.centreCosts.length; ++t) {
+    const inTrick = play.slice(4 * (t - 1), 4 * t).filter(function (c) { return field.costs && field.costs[c]; }).map(function (c) { return [c, field.costs[c]]; });
+    expectEqual(view.centreCosts[t].slice().sort(), inTrick.sort(), what + ': the cost marks in the centre at trick ' + t);
+  }
+  if (!line) {
+    fault(what + ': no line in dubbeldummy.csv');
+    return;
+  }
+  // The CSV of the same batch: the contract's double-dummy tricks, the lead's cost and the tricks
+  // each side gave away.
+  expectEqual(String(field.tricks[strain][declarer]), line.ddTricks, what + ': the contract\'s double-dummy tricks against dubbeldummy.csv');
+  if (!view.dd.lines.tricks.startsWith(line.ddTricks + ' slag')) fault(what + ': "' + view.dd.lines.tricks + '", dubbeldummy.csv: ' + line.ddTricks);
+  if (line.leadCost !== '') {
+    const cost = Number(line.leadCost);
+    if (!view.dd.lines.lead.endsWith(cost === 0 ? ' kostte niets' : ' kostte ' + cost + (cost === 1 ? ' slag' : ' slagen')))
+      fault(what + ': the lead "' + view.dd.lines.lead + '", dubbeldummy.csv: ' + line.leadCost);
+    const leadCard = play.find(function (c) { return seatOf(deal, c) === leader; });
+    const best = Math.min.apply(null, values.map(function (v) { return v[3]; }));
+    const shown = view.leadValues.find(function (v) { return deal[leader][kSuits.indexOf(leadCard[0])][v[2]] === leadCard[1] && v[1] === kSuits.indexOf(leadCard[0]); });
+    if (!shown || String(shown[3] - best) !== line.leadCost) fault(what + ': the lead value of ' + leadCard + ' against the best: ' + JSON.stringify(shown) + ', dubbeldummy.csv: ' + line.leadCost);
+  }
+  if (line.lostByDeclarer !== '') {
+    let byDeclarer = 0, byDefence = 0;
+    for (const [c, cost] of view.costs) {
+      if (seatOf(deal, c) % 2 === declarer % 2) byDeclarer += cost;
+      else byDefence += cost;
+    }
+    expectEqual([String(byDeclarer), String(byDefence)], [line.lostByDeclarer, line.lostByDefence], what + ': the tricks given away by each side against dubbeldummy.csv');
+    expectEqual(view.dd.lines.lost, 'leider ' + line.lostByDeclarer + ', tegenspel ' + line.lostByDefence, what + ': the tricks given away');
+  }
+}
+
 // The checks of one board's view against the board's data.
-function checkView(board, view, what) {
+function checkView(board, view, what, line) {
+  checkDd(board, view, line, what);
   const deal = dealOf(board);
   const play = playOf(board);
   expectEqual(view.points, deal.map(pointsOf), what + ': points');
@@ -222,7 +369,7 @@ async function closePage(page, what) {
   await page.close();
 }
 
-async function checkEveryBoard(data, what) {
+async function checkEveryBoard(data, what, csv) {
   const page = await openPage(data.url);
   const sessions = await page.evaluate(readEverySession, readView.toString());
   expectEqual(sessions.length, data.sessions.length, what + ': sessions');
@@ -233,7 +380,7 @@ async function checkEveryBoard(data, what) {
     expectEqual(s.boards.map(function (b) { return b.number; }), numbers, what + ': the boards of session ' + s.session + ' in board order');
     for (const b of s.boards) {
       const board = inData.find(function (x) { return x[kBoard.number] === b.number; });
-      if (board) checkView(board, b.view, what + ', session ' + s.session + ', board ' + b.number);
+      if (board) checkView(board, b.view, what + ', session ' + s.session + ', board ' + b.number, csv && csv.get(csvKey(data.sessions[s.session], board)));
       ++boards;
     }
   }
@@ -387,6 +534,35 @@ async function checkExamples(data) {
   });
   await page.screenshot({ path: options.screenshot });
   await closePage(page, what + ', screenshot');
+
+  await screenshotWithTheAnalysis(data, what);
+}
+
+// The screenshot of a board of the example batch with its double-dummy figures, before the
+// lead: the first board of a session whose leads differ and in whose play both sides gave
+// tricks away.
+async function screenshotWithTheAnalysis(data, what) {
+  let pictured = null;
+  for (const [s, boards] of data.boards) {
+    for (const b of boards.slice().sort(function (x, y) { return x[kBoard.number] - y[kBoard.number]; })) {
+      const field = ddFieldOf(b);
+      if (pictured || !field || !field.costs || !field.leads || field.leads.length === 1) continue;
+      const deal = dealOf(b);
+      const declarer = kSeatOfLetter[b[kBoard.declarer]];
+      const sides = new Set(Object.keys(field.costs).map(function (c) { return seatOf(deal, c) % 2 === declarer % 2; }));
+      if (sides.size === 2) pictured = { session: s, board: b };
+    }
+  }
+  if (!pictured) {
+    fault(what + ': no board for the screenshot of the double-dummy figures');
+    return;
+  }
+  const session = data.sessions[pictured.session];
+  const page = await openPage(data.url + '#sessie=' + [dateKey(session), session[kSession.event], session[kSession.owner]].map(encodeURIComponent).join('/') +
+    '&spel=' + pictured.board[kBoard.number]);
+  const box = await (await page.$('.board-view')).boundingBox();
+  await page.screenshot({ path: options['screenshot-dd'], clip: { x: Math.max(0, box.x - 16), y: Math.max(0, box.y - 16), width: box.width + 32, height: box.height + 32 } });
+  await closePage(page, what + ', screenshot of the double-dummy figures');
 }
 
 async function checkClub(data, report) {
@@ -493,7 +669,7 @@ async function checkLastingLinks(first, second) {
     function () { return checkExamples(examples); },
     function () { return checkClub(club, fs.readFileSync(options['club-report'], 'utf8')); },
     function () { return checkLastingLinks(readPage(options['first-batch']), readPage(options['second-batch'])); },
-    async function () { boards += await checkEveryBoard(examples, 'example batch'); },
+    async function () { boards += await checkEveryBoard(examples, 'example batch', readCsv(options['examples-csv'])); },
     async function () { boards += await checkEveryBoard(club, 'club batch'); },
   ];
   for (const group of groups) {

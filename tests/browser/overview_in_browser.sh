@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Opens output/overzicht.html in a real browser (Debian's headless Chromium, driven by
 # puppeteer-core through overview_checks.js) and validates its HTML with tidy. The batches:
-# - the example pages with the default settings (anneke and pdekker below the minimum);
+# - the example pages with the default settings (anneke and pdekker below the minimum), with
+#   the double-dummy analysis: its answers come from the cache examples_dubbeldummy.txt, put
+#   into the folder's data/ first (a board missing there is solved);
 # - 40 generated pages of a club (both scoring forms, every partnership reported);
 # - one player's pages with three partners, seventeen sessions with one of them, and the
 #   same folder again after a second batch that added pages before and after those.
 # What overview_checks.js checks is listed at its top; it leaves a screenshot of a board in
-# mid-play as BUILD_DIR/overview.png.
+# mid-play as BUILD_DIR/overview.png and one of a board with its double-dummy figures as
+# BUILD_DIR/overview_dd.png.
 # Exit status 77 (a skipped test) when chromium, tidy, node or puppeteer-core
 # (tools/setup tests) is missing, except under CI, where that fails the test.
 #
@@ -35,8 +38,8 @@ done
   missing puppeteer-core "npm package, in tests/browser/node_modules"
 
 source "$source_dir/tests/support/script_helpers.sh"
-# The batches run without the double-dummy analysis, which the page does not show and which
-# would take most of the test's time.
+# The batches but the example batch run without the double-dummy analysis, which would take
+# most of the test's time.
 export KAARTLENS_DD=0
 
 # A batch in the folder $1 (made when missing) over the pages there, with partnership minimum
@@ -57,9 +60,10 @@ player_page() {
     --opponents frits,wim.d,kees,anna,henk.v,truus,gerard,els,dirk,marja
 }
 
-mkdir -p "$work_dir/examples" "$work_dir/club" "$work_dir/player"
+mkdir -p "$work_dir/examples/data" "$work_dir/club" "$work_dir/player"
 cp -R "$source_dir/examples/." "$work_dir/examples/"
-batch "$work_dir/examples" ""
+cp "$browser_dir/examples_dubbeldummy.txt" "$work_dir/examples/data/dubbeldummy.txt"
+KAARTLENS_DD=1 batch "$work_dir/examples" ""
 "$generator" --seed 3 --pages 40 --boards 12 "$work_dir/club"
 batch "$work_dir/club" 0
 
@@ -92,11 +96,13 @@ done
 
 if ! node "$browser_dir/overview_checks.js" --chromium "$(command -v chromium)" \
   --examples "$work_dir/examples/output/overzicht.html" \
+  --examples-csv "$work_dir/examples/output/dubbeldummy.csv" \
   --club "$work_dir/club/output/overzicht.html" \
   --club-report "$work_dir/club/output/overzicht.txt" \
   --first-batch "$work_dir/first_batch.html" \
   --second-batch "$work_dir/player/output/overzicht.html" \
   --screenshot "$build_dir/overview.png" \
+  --screenshot-dd "$build_dir/overview_dd.png" \
   --profile-dir "$work_dir"; then
   fault "the checks in the browser failed"
 fi
@@ -106,4 +112,4 @@ if ((faults > 0)); then
   exit 1
 fi
 echo "overzicht.html: every check in the browser passed, tidy without errors;" \
-  "screenshot: $build_dir/overview.png"
+  "screenshots: $build_dir/overview.png, $build_dir/overview_dd.png"

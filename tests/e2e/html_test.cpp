@@ -282,14 +282,6 @@ struct Batch {
   std::size_t partnerships;  // sections expected
 };
 
-std::map<std::string, std::string> examples(const std::string& settings) {
-  std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings}};
-  for (const char* p :
-       {"butler_20210216.txt", "competitie_20210311.txt", "zondagmiddag_20210207.txt"})
-    folder[p] = example(p);
-  return folder;
-}
-
 // Pages of a club from the page generator: both scoring forms, several partnerships that
 // recur over the pages.
 std::map<std::string, std::string> club(int pages, int boards, const std::string& settings) {
@@ -301,9 +293,9 @@ std::map<std::string, std::string> club(int pages, int boards, const std::string
 
 TEST(Html, NumbersBoardsAndSessionsAreThoseOfTheTextReports) {
   const std::vector<Batch> batches = {
-      {"examples", examples(settings_with_minimum(24)), 3, 1},
+      {"examples", example_folder(settings_with_minimum(24)), 3, 1},
       {"examples, every partnership and situation",
-       examples(with_minimum_situation(settings_with_minimum(0), 0)), 3, 2},
+       example_folder(with_minimum_situation(settings_with_minimum(0), 0)), 3, 2},
       {"club of 30 pages", club(30, 12, settings_with_minimum(20)), 30, 0},
       {"club of 30 pages, every partnership", club(30, 12, settings_with_minimum(0)), 30, 0},
   };
@@ -462,7 +454,7 @@ TEST(Html, PartnershipsBelowTheMinimumKeepTheirBoardsAndThePageNamesTheMinimum) 
       {15, 2, "", ""},
   };
   for (const Case& c : cases) {
-    E2eResult r = run_kaartlens(examples(settings_with_minimum(c.minimum)), "b\n\n");
+    E2eResult r = run_kaartlens(example_folder(settings_with_minimum(c.minimum)), "b\n\n");
     ASSERT_EQ(r.status, 0) << c.minimum << r.out;
     const OverviewHtml html = read_overview_html(r.files[kHtml]);
     EXPECT_EQ(html.pairs.size(), c.sections) << c.minimum;

@@ -1,9 +1,12 @@
 // Reads output/overzicht.html without a browser, through the page's machine-readable marks:
 // the partnership sections with their rows (data-n, data-count, data-sum, data-average), the
 // sessions table, the chart points and their date labels, and the JSON blocks of the boards,
-// sessions and partnerships.
+// sessions and partnerships; with the double-dummy analysis also each partnership's table of
+// its figures and each row's cell (data-figure, data-boards, data-value) and the note.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,12 +55,20 @@ struct HtmlCell {
   std::string count, sum, average;  // the data attributes; "" where absent
 };
 
+// A double-dummy figure: its text, the boards it is taken over and the count or sum behind it
+// ("" where absent).
+struct HtmlDdCell {
+  std::string text, boards, value;
+  bool operator==(const HtmlDdCell&) const = default;
+};
+
 // A group heading (heading set) or a row of a partnership's table.
 struct HtmlLine {
   bool is_header = false;
   std::string text;  // the heading, or the row's description
   int n = -1;
-  std::vector<HtmlCell> cells;  // pair, then the two players where the row has them
+  std::vector<HtmlCell> cells;   // pair, then the two players where the row has them
+  std::optional<HtmlDdCell> dd;  // the double-dummy cell, in a page with the analysis
 };
 
 struct HtmlPoint {
@@ -77,6 +88,9 @@ struct HtmlPair {
   std::vector<HtmlPoint> points;  // the line chart's points
   std::vector<HtmlLabel> labels;  // its date labels
   std::string legend;             // the text above the table
+  // With the double-dummy analysis: its table, by the row's mark ("declaring-more"), the
+  // figures of the pair, the owner and the partner.
+  std::map<std::string, std::vector<HtmlDdCell>> dd_figures;
 };
 
 struct HtmlSessionRow {
@@ -110,7 +124,8 @@ enum : std::size_t {
   trick_lines,
   pair,
   situations,
-  field_count  // the number of fields
+  field_count,       // the number of fields
+  dd = field_count,  // with the double-dummy analysis: the board's figures, when it has them
 };
 }  // namespace board_field
 
@@ -133,6 +148,7 @@ struct OverviewHtml {
   std::vector<HtmlPair> pairs;
   std::string none;           // the text in place of the sections when no partnership has any
   std::string below_minimum;  // the text above the sessions table on those below the minimum
+  std::string dd_note;        // the double-dummy note in the header
   std::vector<HtmlSessionRow> sessions;
   std::vector<HtmlBoard> boards;  // in the order of the file
   JsonValue session_data, pair_data;
@@ -167,6 +183,11 @@ inline std::vector<Element> elements(std::string_view text, std::string_view tag
   return out;
 }
 
+inline HtmlDdCell dd_cell(const Element& td) {
+  return {html_text(td.content), attribute(td.start, "data-boards"),
+          attribute(td.start, "data-value")};
+}
+
 inline HtmlCell cell(std::string_view count_td, std::string_view score_td) {
   return {attribute(count_td, "data-count"), attribute(score_td, "data-sum"),
           attribute(score_td, "data-average")};
@@ -190,7 +211,14 @@ inline OverviewHtml read_overview_html(const std::string& page) {
       p.labels.push_back({std::stod(attribute(label.start, "x")), html_text(label.content)});
     for (const Element& legend : elements(section.content, "p", "class=\"legend\""))
       p.legend = html_text(legend.content);
-    const std::string_view body = elements(section.content, "tbody").at(0).content;
+    for (const Element& table : elements(section.content, "table", "class=\"dd-figures\""))
+      for (const Element& tr : elements(table.content, "tr", "data-figure="))
+        for (const Element& td : elements(tr.content, "td", "data-boards="))
+          p.dd_figures[attribute(tr.start, "data-figure")].push_back(dd_cell(td));
+    const std::string_view body =
+        elements(elements(section.content, "table", "class=\"counts\"").at(0).content, "tbody")
+            .at(0)
+            .content;
     for (const Element& tr : elements(body, "tr")) {
       HtmlLine r;
       if (tr.start.find("class=\"group\"") != std::string_view::npos) {
@@ -198,7 +226,11 @@ inline OverviewHtml read_overview_html(const std::string& page) {
         r.text = html_text(tr.content);
       } else {
         r.n = std::stoi(attribute(tr.start, "data-n"));
-        const std::vector<Element> tds = elements(tr.content, "td");
+        std::vector<Element> tds = elements(tr.content, "td");
+        if (!tds.empty() && attribute(tds.back().start, "class") == "dd") {
+          r.dd = dd_cell(tds.back());
+          tds.pop_back();
+        }
         r.text = html_text(tds.at(1).content);
         for (std::size_t i = 2; i + 1 < tds.size(); i += 2)
           r.cells.push_back(cell(tds[i].start, tds[i + 1].start));
@@ -208,6 +240,8 @@ inline OverviewHtml read_overview_html(const std::string& page) {
     out.pairs.push_back(p);
   }
   for (const Element& p : elements(page, "p", "class=\"none\"")) out.none = html_text(p.content);
+  for (const Element& p : elements(page, "p", "class=\"dd-note\""))
+    out.dd_note = html_text(p.content);
   for (const Element& p : elements(page, "p", "class=\"below-minimum\""))
     out.below_minimum = html_text(p.content);
   for (const Element& table : elements(page, "table", "class=\"sessions\"")) {

@@ -6,7 +6,9 @@
 # - the binary partnership files (data/*.dat) are equal byte for byte;
 # - the console output, CR LF turned into LF and the printed paths "output\x" read as
 #   "output/x", and the exit status are equal.
-# Each run is a batch ("b") and a batch with the trace ("t"), typed as a console sends it.
+# Each run is a batch ("b") and a batch with the trace ("t"), typed as a console sends it, with
+# the double-dummy analysis: the batch's output/dubbeldummy.csv and the figures in
+# output/overzicht.html must be there, so that both builds are shown to compute the same ones.
 #
 # Usage: windows_matches_linux.sh LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]
 # The pages are SOURCE_DIR/examples when it holds pages, else SOURCE_DIR/tests/e2e/fixtures;
@@ -38,6 +40,7 @@ echo "pages: $pages_dir" >&2
 
 source "$(dirname "$0")/../support/script_helpers.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
+export KAARTLENS_DD=1
 
 crlf_to_lf() { perl -pe 's/\r\n/\n/g' "$1"; }
 console_as_linux() { perl -pe 's/\r\n/\n/g; s{\boutput\\}{output/}g' "$1"; }
@@ -91,6 +94,9 @@ for choice in b t; do
         ;;
     esac
   done <<<"$linux_files"
+  [ -f "$linux_dir/run/output/dubbeldummy.csv" ] || fault "$choice: no output/dubbeldummy.csv"
+  grep -q 'class="dd-note"' "$linux_dir/run/output/overzicht.html" ||
+    fault "$choice: no double-dummy figures in output/overzicht.html"
   echo "$choice: compared $compared result files and the console output" >&2
   ((compared > 0)) || fault "$choice: no result files"
 done

@@ -67,6 +67,15 @@ inline std::string settings_with_minimum(int minimum) {
                  "parameter 1;" + std::to_string(minimum) + ";");
 }
 
+// A working folder of the three example pages with `settings` as the settings file.
+inline std::map<std::string, std::string> example_folder(const std::string& settings) {
+  std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings}};
+  for (const char* p :
+       {"butler_20210216.txt", "competitie_20210311.txt", "zondagmiddag_20210207.txt"})
+    folder[p] = example(p);
+  return folder;
+}
+
 // The session overview file without its two title lines: the overview block alone.
 inline std::string without_titles(const std::string& overview) {
   size_t second = overview.find('\n', overview.find('\n') + 1);
