@@ -1,5 +1,5 @@
-// The double-dummy solver behind counting/double_dummy.h: DDS 2.9.0 (Bo Haglund and Soren
-// Hein). The only file that includes DDS's header.
+// The double-dummy solver behind counting/double_dummy.h: DDS 2.9.0. The only file that
+// includes DDS's header.
 //
 // DDS's conventions, as found in its 2.9.0 sources and interface document, against ours:
 //   - Seats ("Hand" encoding): 0 North, 1 East, 2 South, 3 West, in every struct and call

@@ -1,6 +1,5 @@
 #include "reports/dd_csv_writer.h"
 
-#include "base/paths.h"
 #include "counting/board_count.h"
 #include "page/board.h"
 #include "page/session.h"
@@ -81,20 +80,11 @@ std::string dd_csv_line(const Session& session, const Board& board, const BoardR
   return line;
 }
 
-void DdCsvWriter::begin_batch() {
-  if (storage_ == Storage::memory) {
-    file_.open_in_memory();
-  } else {
-    file_.open(join_path("output", "dubbeldummy.csv"));
-  }
-  file_.out() << kDdCsvHeader;
+void DdCsvWriter::write_header() {
+  file().out() << kDdCsvHeader;
 }
 
 void DdCsvWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
   line_ = dd_csv_line(page.session, counted.board, counted.result);
-  file_.out().write(line_.data(), static_cast<std::streamsize>(line_.size()));
-}
-
-void DdCsvWriter::end_batch(PartnershipTotals&) {
-  file_.close();
+  file().out().write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }

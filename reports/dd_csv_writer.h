@@ -6,21 +6,16 @@
 
 #include <string>
 
-#include "base/output_file.h"
-#include "reports/writer.h"
+#include "reports/batch_file_writer.h"
 
-class DdCsvWriter : public Writer {
+class DdCsvWriter : public BatchFileWriter {
  public:
-  explicit DdCsvWriter(Storage storage = Storage::files) : storage_(storage) {}
-  void begin_batch() override;
+  explicit DdCsvWriter(Storage storage = Storage::files)
+      : BatchFileWriter("dubbeldummy.csv", storage, 1024 * 1024) {}
   void board_counted(const PageContext& page, const CountedBoard& counted) override;
-  void end_batch(PartnershipTotals& totals) override;
-  void abandon() override { file_.abandon(); }
-  std::string memory() const { return file_.memory(); }
 
  private:
-  Storage storage_;
-  OutputFile file_{1024 * 1024};
+  void write_header() override;
   std::string line_;
 };
 

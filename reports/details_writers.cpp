@@ -2,16 +2,10 @@
 
 #include <string_view>
 
-#include "base/paths.h"
 #include "counting/board_count.h"
 #include "counting/catalogue.h"
 
 namespace {
-
-void open(OutputFile& file, Storage storage, const char* name) {
-  if (storage == Storage::memory) return file.open_in_memory();
-  file.open_replacing(join_path("output", name));
-}
 
 // The board's lines, each made by `append` from the board's parts; situation 0, which every
 // played board counts in, has none.
@@ -34,27 +28,14 @@ void write_lines(OutputFile& file, DetailsParts& parts, std::string& line, const
 
 }  // namespace
 
-void DetailsTextWriter::begin_batch() {
-  open(file_, storage_, "details.txt");
-}
-
 void DetailsTextWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
-  write_lines(file_, parts_, line_, page, counted, append_details_line_txt);
+  write_lines(file(), parts_, line_, page, counted, append_details_line_txt);
 }
 
-void DetailsTextWriter::end_batch(PartnershipTotals&) {
-  file_.close();
-}
-
-void DetailsCsvWriter::begin_batch() {
-  open(file_, storage_, "details.csv");
-  file_.out() << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
+void DetailsCsvWriter::write_header() {
+  file().out() << "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n";
 }
 
 void DetailsCsvWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
-  write_lines(file_, parts_, line_, page, counted, append_details_line_csv);
-}
-
-void DetailsCsvWriter::end_batch(PartnershipTotals&) {
-  file_.close();
+  write_lines(file(), parts_, line_, page, counted, append_details_line_csv);
 }

@@ -4,39 +4,32 @@
 
 #include <string>
 
-#include "base/output_file.h"
+#include "reports/batch_file_writer.h"
 #include "reports/details_lines.h"
-#include "reports/writer.h"
 
-class DetailsTextWriter : public Writer {
+// The write buffer of a details log: filled a few times in a whole batch.
+constexpr std::size_t kDetailsBuffer = 1024 * 1024;
+
+class DetailsTextWriter : public BatchFileWriter {
  public:
-  explicit DetailsTextWriter(Storage storage = Storage::files) : storage_(storage) {}
-  void begin_batch() override;
+  explicit DetailsTextWriter(Storage storage = Storage::files)
+      : BatchFileWriter("details.txt", storage, kDetailsBuffer) {}
   void board_counted(const PageContext& page, const CountedBoard& counted) override;
-  void end_batch(PartnershipTotals& totals) override;
-  void abandon() override { file_.abandon(); }
-  std::string memory() const { return file_.memory(); }
 
  private:
-  Storage storage_;
-  OutputFile file_{1024 * 1024};  // filled a few times in a whole batch
   DetailsParts parts_;  // the board's line parts and one line, kept across boards so that no
   std::string line_;    // line allocates
 };
 
 // The same lines for a spreadsheet, fields separated by ';', below a line of column names.
-class DetailsCsvWriter : public Writer {
+class DetailsCsvWriter : public BatchFileWriter {
  public:
-  explicit DetailsCsvWriter(Storage storage = Storage::files) : storage_(storage) {}
-  void begin_batch() override;
+  explicit DetailsCsvWriter(Storage storage = Storage::files)
+      : BatchFileWriter("details.csv", storage, kDetailsBuffer) {}
   void board_counted(const PageContext& page, const CountedBoard& counted) override;
-  void end_batch(PartnershipTotals& totals) override;
-  void abandon() override { file_.abandon(); }
-  std::string memory() const { return file_.memory(); }
 
  private:
-  Storage storage_;
-  OutputFile file_{1024 * 1024};
+  void write_header() override;
   DetailsParts parts_;
   std::string line_;
 };

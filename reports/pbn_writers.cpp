@@ -1,6 +1,5 @@
 #include "reports/pbn_writers.h"
 
-#include "base/paths.h"
 #include "counting/board_count.h"
 #include "reports/pbn_writer.h"
 
@@ -17,16 +16,7 @@ void SessionPbnWriter::end_page(const PageContext&, const Tallies&, int) {
   file_.close();
 }
 
-void SelectionPbnWriter::begin_batch() {
-  if (storage_ == Storage::memory) return file_.open_in_memory();
-  file_.open_replacing(join_path("output", "selectie.pbn"));
-}
-
 void SelectionPbnWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
   if (counted.result.to_selection)
-    write_pbn_game(game_, file_.out(), true, counted.board, page.session, counted.index);
-}
-
-void SelectionPbnWriter::end_batch(PartnershipTotals&) {
-  file_.close();
+    write_pbn_game(game_, file().out(), true, counted.board, page.session, counted.index);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/output_file.h"
+#include "reports/batch_file_writer.h"
 #include "reports/writer.h"
 
 // output/<event><date>_<owner>.pbn, one game per board.
@@ -25,17 +26,12 @@ class SessionPbnWriter : public Writer {
 };
 
 // output/selectie.pbn: every board with a selected situation, dated on every game.
-class SelectionPbnWriter : public Writer {
+class SelectionPbnWriter : public BatchFileWriter {
  public:
-  explicit SelectionPbnWriter(Storage storage = Storage::files) : storage_(storage) {}
-  void begin_batch() override;
+  explicit SelectionPbnWriter(Storage storage = Storage::files)
+      : BatchFileWriter("selectie.pbn", storage, 256 * 1024) {}
   void board_counted(const PageContext& page, const CountedBoard& counted) override;
-  void end_batch(PartnershipTotals& totals) override;
-  void abandon() override { file_.abandon(); }
-  std::string memory() const { return file_.memory(); }
 
  private:
-  Storage storage_;
-  OutputFile file_{256 * 1024};
   std::string game_;
 };

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "support/e2e_harness.h"
+#include "support/platform.h"
 #include "support/text.h"
 
 namespace {
@@ -106,6 +107,17 @@ TEST(Batch, StoppedBatchLeavesNoReportOfAnEarlierRun) {
   EXPECT_EQ(r.bytes.at("output/details.txt"), "oude details\n");
   EXPECT_EQ(r.files.count("output/details.txt.tmp"), 0u);
   EXPECT_EQ(r.files.count("output/details.csv"), 0u);
+}
+
+// The same for dubbeldummy.csv: the analysis file of an earlier batch stays whole.
+TEST(Batch, StoppedBatchKeepsTheEarlierDoubleDummyFile) {
+  ScopedEnvironment on("KAARTLENS_DD", "1");
+  const std::string broken = replace(fixture("toernooi_paren.txt"), "Score 25,00%", "Score25,00%");
+  E2eResult r = run_kaartlens(
+      {{"output/dubbeldummy.csv", "oude analyse\n"}, {"data/", ""}, {"p.txt", broken}}, "b\n\n");
+  EXPECT_EQ(r.status, kErrorStatus);
+  EXPECT_EQ(r.bytes.at("output/dubbeldummy.csv"), "oude analyse\n");
+  EXPECT_EQ(r.files.count("output/dubbeldummy.csv.tmp"), 0u);
 }
 
 #ifndef _WIN32
