@@ -8,7 +8,9 @@
 #
 #   bench/dd_bench.sh [BUILD_DIR]     (default: build-bench)
 # Environment: KAARTLENS_BENCH_PAGES (1000), KAARTLENS_BENCH_BOARDS (30),
-# KAARTLENS_BENCH_REPEAT (5).
+# KAARTLENS_BENCH_REPEAT (5), KAARTLENS_BENCH_DD_CACHE (a data/dubbeldummy.txt that a first run
+# of the same pages filled: put into data/ in place of step 1, which takes some 45 minutes for
+# 30,000 boards on six free cores).
 set -euo pipefail
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,6 +28,11 @@ done
 pages="${KAARTLENS_BENCH_PAGES:-1000}"
 boards_per_page="${KAARTLENS_BENCH_BOARDS:-30}"
 repeats="${KAARTLENS_BENCH_REPEAT:-5}"
+dd_cache="${KAARTLENS_BENCH_DD_CACHE:-}"
+if [ -n "$dd_cache" ]; then
+  [ -f "$dd_cache" ] || { echo "not found: $dd_cache" >&2; exit 2; }
+  dd_cache="$(realpath "$dd_cache")"
+fi
 work_dir="$(mktemp -d)"
 trap 'rm -rf "$work_dir"' EXIT
 folder="$work_dir/pages"
@@ -59,10 +66,16 @@ spread() {
 
 boards=$((pages * boards_per_page))
 echo "$pages pages, $boards boards; $(nproc) cores"
-cold="$(wall_time batch_on_terminal)"
-last_progress="$(tr '\r' '\n' <"$work_dir/terminal" | grep -a 'Dubbeldummy-analyse:' | tail -n 1)"
-echo "first run, empty cache: $cold s, peak memory $(cat "$work_dir/peak_kB") kB"
-echo "  its last progress line: $last_progress"
+if [ -n "$dd_cache" ]; then
+  mkdir -p "$folder/data"
+  cp "$dd_cache" "$folder/data/dubbeldummy.txt"
+  echo "first run left out: the cache $dd_cache"
+else
+  cold="$(wall_time batch_on_terminal)"
+  last_progress="$(tr '\r' '\n' <"$work_dir/terminal" | grep -a 'Dubbeldummy-analyse:' | tail -n 1)"
+  echo "first run, empty cache: $cold s, peak memory $(cat "$work_dir/peak_kB") kB"
+  echo "  its last progress line: $last_progress"
+fi
 echo "  cache: $(wc -l <"$folder/data/dubbeldummy.txt") boards, $(du -k "$folder/data/dubbeldummy.txt" | cut -f1) kB"
 
 : >"$work_dir/warm"

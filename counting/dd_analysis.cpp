@@ -1,5 +1,6 @@
 #include "counting/dd_analysis.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <span>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "base/parallel.h"
 #include "base/platform.h"
 #include "base/stops.h"
 #include "counting/dd_cache.h"
@@ -20,27 +22,49 @@ void DoubleDummyAnalysis::load_cache() {
   std::string content;
   int error = 0;
   if (!read_whole_file(cache_path_, content, error)) return;
-  std::string_view rest = content;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    // A last line without its line end was cut short: it does not count, and the next line
-    // written starts on a line of its own.
-    if (end == std::string_view::npos) {
-      cut_end_ = true;
-      break;
-    }
-    if (auto entry = read_dd_cache_line(rest.substr(0, end)))
-      answers_.insert_or_assign(std::move(entry->key), std::move(entry->result));
-    rest.remove_prefix(end + 1);
+  // A last line without its line end was cut short: it does not count, and the next line
+  // written starts on a line of its own.
+  const std::size_t whole = content.rfind('\n') + 1;  // 0 when there is no line end at all
+  cut_end_ = whole < content.size();
+  const std::string_view lines(content.data(), whole);
+  // The lines are read in parts side by side, each part ending on a line end, and their
+  // entries put in the table in the file's order, so a key written twice keeps its later
+  // answer.
+  const std::size_t parts = lines.size() < (1u << 20) ? 1 : piece_threads() * 4;
+  std::vector<std::size_t> bounds = {0};
+  for (std::size_t p = 1; p < parts; ++p) {
+    const std::size_t end = lines.find('\n', std::max(bounds.back(), lines.size() * p / parts));
+    bounds.push_back(end == std::string_view::npos ? lines.size() : end + 1);
   }
+  bounds.push_back(lines.size());
+  std::vector<std::vector<DdCacheEntry>> entries(parts);
+  for_each_piece(parts, [&](std::size_t p) {
+    std::string_view rest = lines.substr(bounds[p], bounds[p + 1] - bounds[p]);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      if (auto entry = read_dd_cache_line(rest.substr(0, end)))
+        entries[p].push_back(std::move(*entry));
+      rest.remove_prefix(end + 1);
+    }
+  });
+  std::size_t count = 0;
+  for (const auto& part : entries) count += part.size();
+  answers_.reserve(answers_.size() + count);
+  for (auto& part : entries)
+    for (DdCacheEntry& entry : part)
+      answers_.insert_or_assign(std::move(entry.key), std::move(entry.result));
 }
 
 void DoubleDummyAnalysis::want(const Board& board) {
   std::optional<DdQuery> query = dd_query(board);
   if (!query) return;
   std::string key = dd_key(*query);
-  if (!wanted_.try_emplace(key, true).second) return;
-  if (answers_.count(key) == 0) missing_.emplace_back(std::move(key), std::move(*query));
+  want(std::move(key), std::move(*query));
+}
+
+void DoubleDummyAnalysis::want(std::string key, DdQuery query) {
+  if (answers_.count(key) != 0 || !missing_keys_.insert(key).second) return;
+  missing_.emplace_back(std::move(key), std::move(query));
 }
 
 void DoubleDummyAnalysis::append_to_cache(const std::string& lines) {
@@ -90,6 +114,7 @@ void DoubleDummyAnalysis::solve_missing(
     if (progress) progress(end, total);
   }
   missing_.clear();
+  missing_keys_.clear();
 }
 
 std::optional<DdBoard> DoubleDummyAnalysis::figures(const Board& board) const {

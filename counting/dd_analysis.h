@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "counting/dd_board.h"
@@ -27,6 +28,8 @@ class DoubleDummyAnalysis {
 
   // The board is to be analysed (nothing for a board without a query: dd_query).
   void want(const Board& board);
+  // The same for a board's query and its dd_key, made beforehand.
+  void want(std::string key, DdQuery query);
 
   // The boards wanted and not in the cache.
   std::size_t missing() const { return missing_.size(); }
@@ -48,6 +51,6 @@ class DoubleDummyAnalysis {
   std::string cache_path_;
   bool cut_end_ = false;  // the cache file ends in a line cut short
   std::unordered_map<std::string, DdResult> answers_;
-  std::unordered_map<std::string, bool> wanted_;  // keys asked for, missing or not
+  std::unordered_set<std::string> missing_keys_;  // the keys of missing_
   std::vector<std::pair<std::string, DdQuery>> missing_;
 };

@@ -52,6 +52,7 @@ std::optional<std::vector<Trick>> tricks_in_play_order(const Board& board) {
   if (!board.declarer) return std::nullopt;
   const std::optional<int> trump = trump_of(board.contract);
   std::vector<Trick> tricks;
+  tricks.reserve(13);
   Seat leader = after(*board.declarer, 1);
   const int played = board.card_count();
   for (int first = 0; first < played; first += 4) {

@@ -3,6 +3,8 @@
 // card, the leader of the trick and the winner of the trick before it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -19,10 +21,26 @@ struct PlayedCard {
   bool operator==(const PlayedCard&) const = default;
 };
 
+// The cards of one trick, at most four, held in place: a board's play is put in order a few
+// times per board, and a vector per trick would cost an allocation each time.
+class TrickCards {
+ public:
+  void push_back(const PlayedCard& card) { cards_[size_++] = card; }
+  std::size_t size() const { return size_; }
+  const PlayedCard& front() const { return cards_[0]; }
+  const PlayedCard& operator[](std::size_t i) const { return cards_[i]; }
+  const PlayedCard* begin() const { return cards_.data(); }
+  const PlayedCard* end() const { return cards_.data() + size_; }
+
+ private:
+  std::array<PlayedCard, 4> cards_{};
+  std::size_t size_ = 0;
+};
+
 struct Trick {
   Seat leader = Seat::N;
-  std::vector<PlayedCard> cards;  // from the leader on, clockwise; fewer than 4 after a claim
-  std::optional<Seat> winner;     // none for a trick of fewer than 4 cards
+  TrickCards cards;            // from the leader on, clockwise; fewer than 4 after a claim
+  std::optional<Seat> winner;  // none for a trick of fewer than 4 cards
 };
 
 // The tricks of a played board in play order: the first led by the seat after the declarer,

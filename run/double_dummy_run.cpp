@@ -1,16 +1,21 @@
 #include "run/double_dummy_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/fatal.h"
 #include "base/files.h"
+#include "base/parallel.h"
 #include "base/platform.h"
 #include "base/strings.h"
 #include "counting/dd_analysis.h"
+#include "counting/dd_board.h"
 #include "counting/dd_cache.h"
 #include "counting/double_dummy.h"
 #include "page/header.h"
@@ -24,13 +29,49 @@ namespace {
 constexpr int kSolverThreads = 0;
 constexpr int kSolverMemoryMb = 900;
 
-// The pages' boards, wanted by the analysis.
+// Each board of a page as the analysis asks for it: its key and its query.
+using PageQueries = std::vector<std::pair<std::string, DdQuery>>;
+
+// The queries of the page whose file holds `content`, read as the batch reads them, up to the
+// page's end or its first stop. Touches nothing shared, so pages are read side by side.
+PageQueries queries_of_page(std::string content, const std::string& page_file) {
+  PageQueries queries;
+  std::ostringstream quiet;  // the page reader echoes lower-case "spel" lines
+  try {
+    LineTable lines;
+    Session session;
+    std::string session_file;
+    read_page_from_text(lines, session, std::move(content));
+    parse_header(PageSource{quiet, page_file, true}, lines, session, session_file);
+    if (session.pass_over) return queries;
+    PageBoards boards(lines, session, quiet);
+    Board board;
+    while (boards.next(board)) {
+      std::optional<DdQuery> query = dd_query(board);
+      if (query) queries.emplace_back(dd_key(*query), std::move(*query));
+    }
+  } catch (const FatalError&) {
+    // The batch meets the same stop when it counts the page.
+  }
+  return queries;
+}
+
+// The pages' boards, wanted by the analysis in the order of the pages. The pages are read and
+// parsed on every core, a block of pages at a time so that the queries in memory stay few.
 void want_every_board(Program& prog) {
-  for (const std::string& page_file : prog.choice.page_list) {
-    std::string content;
-    int error = 0;
-    if (read_whole_file(page_file, content, error))
-      want_boards_of_page(*prog.dd, std::move(content), page_file);
+  const std::vector<std::string>& pages = prog.choice.page_list;
+  std::vector<PageQueries> block(piece_threads() * 8);
+  for (std::size_t first = 0; first < pages.size(); first += block.size()) {
+    const std::size_t count = std::min(block.size(), pages.size() - first);
+    for_each_piece(count, [&](std::size_t i) {
+      block[i].clear();
+      std::string content;
+      int error = 0;
+      if (read_whole_file(pages[first + i], content, error))
+        block[i] = queries_of_page(std::move(content), pages[first + i]);
+    });
+    for (std::size_t i = 0; i < count; ++i)
+      for (auto& [key, query] : block[i]) prog.dd->want(std::move(key), std::move(query));
   }
 }
 
@@ -45,20 +86,8 @@ std::string time_left(double seconds) {
 
 void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
                          const std::string& page_file) {
-  std::ostringstream quiet;  // the page reader echoes lower-case "spel" lines
-  try {
-    LineTable lines;
-    Session session;
-    std::string session_file;
-    read_page_from_text(lines, session, std::move(content));
-    parse_header(PageSource{quiet, page_file, true}, lines, session, session_file);
-    if (session.pass_over) return;
-    PageBoards boards(lines, session, quiet);
-    Board board;
-    while (boards.next(board)) dd.want(board);
-  } catch (const FatalError&) {
-    // The batch meets the same stop when it counts the page.
-  }
+  for (auto& [key, query] : queries_of_page(std::move(content), page_file))
+    dd.want(std::move(key), std::move(query));
 }
 
 bool double_dummy_switched_off() {
