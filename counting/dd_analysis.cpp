@@ -44,7 +44,7 @@ void DoubleDummyAnalysis::load_cache() {
       const std::size_t end = rest.find('\n');
       if (auto entry = read_dd_cache_line(rest.substr(0, end)))
         entries[p].push_back(std::move(*entry));
-      rest.remove_prefix(end + 1);
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
   });
   std::size_t count = 0;

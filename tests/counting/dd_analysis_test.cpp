@@ -115,6 +115,32 @@ TEST_F(DdAnalysisRun, ADamagedOrCutEntryIsSolvedAgain) {
   EXPECT_EQ(made_, 0);
 }
 
+// A cache of megabytes is read in parts side by side: every line counts once whatever part it
+// falls in, a key written again keeps its last answer, and a damaged line costs only itself.
+TEST_F(DdAnalysisRun, ALargeCacheKeepsTheLastAnswerOfEachBoard) {
+  const std::vector<Board> boards = {board_by(Seat::N), board_by(Seat::E), board_by(Seat::S),
+                                     board_by(Seat::W)};
+  std::string cache;
+  constexpr int kLines = 12000;
+  for (int i = 0; i < kLines; ++i) {
+    const DdQuery query = *dd_query(boards[static_cast<std::size_t>(i % 4)]);
+    DdResult r = StandInSolver::answer(query);
+    r.par_score_ns = i;
+    std::string line = dd_cache_line(dd_key(query), r);
+    if (i == kLines - 3) line[line.size() / 2] ^= 1;  // East's last answer damaged
+    cache += line;
+  }
+  ASSERT_GT(cache.size(), 1u << 20);  // more than one part
+  write_file("cache.txt", cache);
+  run(boards);
+  EXPECT_EQ(missing_, 0u);
+  EXPECT_EQ(made_, 0);
+  // North, East (its answer before the damaged one), South, West.
+  const std::vector<int> last = {kLines - 4, kLines - 7, kLines - 2, kLines - 1};
+  for (std::size_t b = 0; b < boards.size(); ++b)
+    EXPECT_EQ(analysis_->figures(boards[b])->result.par_score_ns, last[b]) << b;
+}
+
 TEST_F(DdAnalysisRun, ABoardTheSolverRefusesGoesWithoutFiguresAndTheOthersKeepTheirs) {
   solver_.refuse = [](const DdQuery& q) { return q.deal.dealer == 1; };
   run({board_by(Seat::N), board_by(Seat::E), board_by(Seat::S)});
