@@ -184,9 +184,8 @@ int leader_of(const DdContract& contract) {
   return (contract.declarer + 1) % 4;
 }
 
-// The checks that DDS does not make, or that we want to name the query for.
-void check_query(const DdQuery& query, std::size_t i) {
-  const DdDeal& deal = query.deal;
+// The checks of a query's deal that DDS does not make, or that we want to name the query for.
+void check_deal(const DdDeal& deal, std::size_t i) {
   if (deal.dealer < 0 || deal.dealer > 3 || deal.vulnerable < 0 || deal.vulnerable > 3) {
     throw std::invalid_argument("double-dummy " + query_name(i) + ": dealer " +
                                 std::to_string(deal.dealer) + " or vulnerability " +
@@ -224,25 +223,15 @@ void check_query(const DdQuery& query, std::size_t i) {
                     " cards, not 13");
     }
   }
-  if (!query.contract) {
-    if (!query.play.empty()) {
-      throw std::invalid_argument("double-dummy " + query_name(i) +
-                                  ": a play record without a contract");
-    }
-    return;
-  }
-  const DdContract& contract = *query.contract;
-  if (contract.level < 1 || contract.level > 7 ||
-      static_cast<int>(contract.strain) > static_cast<int>(DdStrain::notrump) ||
-      contract.declarer < 0 || contract.declarer > 3) {
-    throw std::invalid_argument("double-dummy " + query_name(i) + ": contract out of range");
-  }
-  // The play record: every card held by the seat whose turn it is, following suit when it can;
-  // the trick's winner leads to the next one.
+}
+
+// The play record of a query with a contract: every card held by the seat whose turn it is,
+// following suit when it can; the trick's winner leads to the next one.
+void check_play(const DdQuery& query, const DdContract& contract, std::size_t i) {
   if (query.play.size() > 52) {
     throw_dds("AnalysePlay", RETURN_PLAY_FAULT, query_name(i) + ": more than 52 cards played");
   }
-  auto hands = deal.holdings;
+  auto hands = query.deal.holdings;
   const int trump = static_cast<int>(contract.strain);
   int leader = leader_of(contract);
   int winner = leader;
@@ -269,6 +258,25 @@ void check_query(const DdQuery& query, std::size_t i) {
     }
     if (place == 3) leader = winner;
   }
+}
+
+// The checks that DDS does not make, or that we want to name the query for.
+void check_query(const DdQuery& query, std::size_t i) {
+  check_deal(query.deal, i);
+  if (!query.contract) {
+    if (!query.play.empty()) {
+      throw std::invalid_argument("double-dummy " + query_name(i) +
+                                  ": a play record without a contract");
+    }
+    return;
+  }
+  const DdContract& contract = *query.contract;
+  if (contract.level < 1 || contract.level > 7 ||
+      static_cast<int>(contract.strain) > static_cast<int>(DdStrain::notrump) ||
+      contract.declarer < 0 || contract.declarer > 3) {
+    throw std::invalid_argument("double-dummy " + query_name(i) + ": contract out of range");
+  }
+  check_play(query, contract, i);
 }
 
 // Runs `call` over `items` in parts of at most `per_call`. When DDS fails a part of several

@@ -509,8 +509,17 @@ void HtmlReport::partnership(const PartnershipTotal& file) {
 }
 
 void HtmlReport::end_batch(PartnershipTotals& totals) {
-  // The partnerships below the minimum, for the line above the sessions table.
   std::string below_minimum;
+  const int below_count = write_partnerships(totals, below_minimum);
+  write_sessions(below_minimum, below_count);
+  write_script_data();
+  write(skeleton_part(Part::after_sessions));
+  write(script(double_dummy_));
+  write(skeleton_part(Part::closing));
+  file_.close();
+}
+
+int HtmlReport::write_partnerships(PartnershipTotals& totals, std::string& below_minimum) {
   int below_count = 0;
   totals.for_each([&](const PartnershipTotal& total) {
     if (total.table[0].count >= static_cast<float>(cat_.minimum_partnership)) {
@@ -530,15 +539,18 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
                      html(partner_name) + " (" + (pairs ? "paren" : "butler") + ", " + count +
                      (count == "1" ? " spel)" : " spellen)");
   });
-  std::string out;
   if (pairs_shown_ == 0)
-    out += std::string(skeleton_part(Part::after_boards)) +
-           "<p class=\"none\">Geen partnership heeft genoeg spellen gespeeld voor een "
-           "totaaltelling (" +
-           minimum_setting(cat_.minimum_partnership) +
-           "). De spellen van elke sessie staan bij de sessies.</p>\n";
-  out += skeleton_part(Part::after_partnerships);
+    write(std::string(skeleton_part(Part::after_boards)) +
+          "<p class=\"none\">Geen partnership heeft genoeg spellen gespeeld voor een "
+          "totaaltelling (" +
+          minimum_setting(cat_.minimum_partnership) +
+          "). De spellen van elke sessie staan bij de sessies.</p>\n");
+  write(skeleton_part(Part::after_partnerships));
+  return below_count;
+}
 
+void HtmlReport::write_sessions(const std::string& below_minimum, int below_count) {
+  std::string out;
   int boards = 0;
   for (const SessionRow& s : sessions_) boards += s.boards;
   out += "<section class=\"sessions\" id=\"sessies\">\n<h2>Sessies</h2>\n<p class=\"summary\">" +
@@ -573,10 +585,13 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
     out.clear();
   }
   out += "</tbody>\n</table>\n</section>\n";
+  write(out);
+}
 
+void HtmlReport::write_script_data() {
   // The sessions and partnerships for the script, in the order the board data numbers them
   // (their fields: reports/html/overview.js, kSessionField and kPairField).
-  out += "<script type=\"application/json\" id=\"session-data\">[";
+  std::string out = "<script type=\"application/json\" id=\"session-data\">[";
   for (std::size_t i = 0; i < sessions_.size(); ++i) {
     const SessionRow& s = sessions_[i];
     out += (i ? ",\n[" : "\n[") + json(s.session.day) + ',' + json(s.session.month) + ',' +
@@ -600,10 +615,5 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
     out.clear();
   }
   out += "\n]</script>\n";
-  out += skeleton_part(Part::after_sessions);
   write(out);
-  write(script(double_dummy_));
-  write(skeleton_part(Part::closing));
-
-  file_.close();
 }

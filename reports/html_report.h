@@ -84,6 +84,12 @@ class HtmlReport : public Writer {
   int pair_number(const Session& session, const std::string& partnership_file);
   // The section of one reported partnership, the rows of its overview block.
   void partnership(const PartnershipTotal& file);
+  // The parts of the page that end_batch writes, in order: the partnerships that reached the
+  // minimum (those below it listed in `below_minimum`; returns their number), the sessions
+  // table, and the sessions and partnerships as data for the script.
+  int write_partnerships(PartnershipTotals& totals, std::string& below_minimum);
+  void write_sessions(const std::string& below_minimum, int below_count);
+  void write_script_data();
   void write(std::string_view text) { file_.write(text); }
 
   const Catalogue& cat_;
