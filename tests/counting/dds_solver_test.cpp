@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr int N = 0, E = 1, S = 2, W = 3;
-constexpr int kSpades = 0, kHearts = 1, kDiamonds = 2, kClubs = 3, kNotrump = 4;
+// The seats and the notrump strain as the solver's tables index them.
+constexpr int N = 0, E = 1;
+constexpr int kNotrump = 4;
 
 int rank_of(char c) {
   const std::string ranks = "23456789TJQKA";
