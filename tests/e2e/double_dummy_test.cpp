@@ -63,6 +63,8 @@ TEST(DoubleDummy, SwitchedOffLeavesNoTraceOfIt) {
 // place, and is wiped when the analysis is done.
 TEST(DoubleDummy, ProgressShowsOnATerminalAndIsWipedAfterwards) {
   if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  if (std::system("script -qfec true /dev/null >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no pseudo-terminal (no /dev/pts)";
   WorkFolder folder;
   folder.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
   const std::string typescript = (folder.root() / "terminal").string();

@@ -137,7 +137,7 @@ TEST(StoredFiles, FileThatCannotBeReadWrittenOrLockedStopsBeforeAnythingChanges)
     std::optional<E2eResult> r;
     if (g.unprivileged) {
       r = start_program_unprivileged(w, g.input, g.keep_owner);
-      if (!r) GTEST_SKIP() << "not run as root, or no setpriv: no unprivileged user";
+      if (!r) GTEST_SKIP() << "no unprivileged user who can run the program (not root, no setpriv)";
     } else {
       r = start_program(w, g.input);
     }

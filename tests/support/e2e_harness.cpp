@@ -145,6 +145,11 @@ std::optional<E2eResult> start_program_unprivileged(const WorkFolder& folder,
     if (lchown(folder.path(rel).c_str(), 0, 0) != 0) return std::nullopt;
   const std::string runner = "setpriv --reuid=" + std::to_string(account->pw_uid) +
                              " --regid=" + std::to_string(account->pw_gid) + " --clear-groups ";
+  // Nobody must be able to load the program at all (a root folder of 0700, as in some
+  // chroots, stops its libraries): the loader lists them without running it.
+  const std::string load = runner + "env LD_TRACE_LOADED_OBJECTS=1 " +
+                           quote(kaartlens_program().string()) + " > /dev/null 2>&1";
+  if (std::system(load.c_str()) != 0) return std::nullopt;
   E2eResult r = start(folder, input, 60, runner);
   read_back(folder, r);
   return r;

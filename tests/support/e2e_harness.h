@@ -46,8 +46,8 @@ E2eResult start_without_files(const WorkFolder& folder, const std::optional<std:
 // of root (which reads and writes every file), the user nobody (through setpriv, with nobody's
 // own group and no other) after the working folder and everything in it are made nobody's,
 // except the files `keep_owner` (relative paths), which stay root's: files of another user.
-// Nothing when root finds no nobody or no setpriv, or when `keep_owner` names files and this
-// process is not root. POSIX only.
+// Nothing when root finds no nobody or no setpriv, when nobody cannot load the program, or when
+// `keep_owner` names files and this process is not root. POSIX only.
 std::optional<E2eResult> start_program_unprivileged(
     const WorkFolder& folder, const std::string& input,
     const std::vector<std::string>& keep_owner = {});
