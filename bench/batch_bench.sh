@@ -26,6 +26,7 @@ set -euo pipefail
 export KAARTLENS_DD=0
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+source "$source_dir/bench/bench_helpers.sh"
 absolute_path() { if [[ "$1" = /* ]]; then echo "$1"; else echo "$PWD/$1"; fi; }
 build_dir="$(absolute_path "${1:-$source_dir/build-bench}")"
 program="$build_dir/kaartlens"
@@ -61,15 +62,6 @@ echo "disk:     $disk_dir (on $(df -P "$disk_dir" | awk 'NR == 2 {print $1}'))"
 echo "program:  $program"
 [[ -n "$baseline" ]] && echo "baseline: $baseline"
 echo "$repeats runs of each variant, one after the other"
-
-# Runs "$@" and prints its wall time in seconds (to the millisecond).
-wall_time() {
-  local start end
-  start=$(date +%s%N)
-  "$@"
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
 
 # One batch of the program $1 in the folder $2: menu choice "b" (batch), then Enter for the
 # closing wait; its user and system time and peak memory into $2.time, its console output

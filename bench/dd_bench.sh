@@ -14,13 +14,8 @@
 set -euo pipefail
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-build_dir="${1:-$source_dir/build-bench}"
-[[ "$build_dir" = /* ]] || build_dir="$PWD/$build_dir"
-program="$build_dir/kaartlens"
-generator="$build_dir/tools/kaartlens_genpages"
-for executable in "$program" "$generator"; do
-  [[ -x "$executable" ]] || { echo "not found: $executable (build first)" >&2; exit 2; }
-done
+source "$source_dir/bench/bench_helpers.sh"
+use_build "${1:-$source_dir/build-bench}"
 for tool in script /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
@@ -37,15 +32,6 @@ work_dir="$(mktemp -d)"
 trap 'rm -rf "$work_dir"' EXIT
 folder="$work_dir/pages"
 "$generator" --seed 1 --pages "$pages" --boards "$boards_per_page" "$folder" >/dev/null
-
-# Runs "$@" and prints its wall time in seconds (to the millisecond).
-wall_time() {
-  local start end
-  start=$(date +%s%N)
-  "$@"
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
 
 # One batch in the folder with the analysis switched by $1 (1 or 0); its peak memory into
 # $work_dir/peak_kB.

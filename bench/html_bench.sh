@@ -29,13 +29,8 @@ else
 fi
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-build_dir="${1:-$source_dir/build}"
-[[ "$build_dir" = /* ]] || build_dir="$PWD/$build_dir"
-program="$build_dir/kaartlens"
-generator="$build_dir/tools/kaartlens_genpages"
-for executable in "$program" "$generator"; do
-  [[ -x "$executable" ]] || { echo "not found: $executable (build first)" >&2; exit 2; }
-done
+source "$source_dir/bench/bench_helpers.sh"
+use_build "${1:-$source_dir/build}"
 for tool in chromium /usr/bin/time perl; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
