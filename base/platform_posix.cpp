@@ -51,7 +51,7 @@ bool sync_folder(const std::filesystem::path& path) {
 ConsoleDisplay::ConsoleDisplay() = default;
 ConsoleDisplay::~ConsoleDisplay() = default;
 
-// How often a lock file that is being removed by the program before is tried again.
+// How often the lock is tried again on a file that the program holding it removes as it ends.
 constexpr int kLockAttempts = 50;
 
 struct LockedFile {

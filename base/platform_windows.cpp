@@ -200,7 +200,7 @@ ConsoleDisplay::~ConsoleDisplay() {
   back(std::cout, out_.buffer, out_.previous);
 }
 
-// How often a lock file that is being removed by the program before is tried again.
+// How often the lock is tried again on a file that the program holding it removes as it ends.
 constexpr int kLockAttempts = 50;
 
 struct LockedFile {

@@ -4,8 +4,8 @@
 // checksum that tells a record cut short from a whole one. A partnership file is derived from
 // the ledger: the records of its partnership that stand, added up board by board in the
 // ledger's order on top of its base (zero, or the file as an earlier version of the program
-// left it), exactly as the pages once added them. Whatever stops a run, a page is counted
-// when its record is in the ledger and not counted otherwise; a partnership file that
+// left it), in the same order and precision as the pages' own counts. Whatever stops a run, a page
+// is counted when its record is in the ledger and not counted otherwise; a partnership file that
 // disagrees with the ledger is rebuilt from it.
 //
 // Lines, each ending in LF (CR LF on Windows), fields separated by tabs:
@@ -61,7 +61,7 @@ struct PageRecord {
   std::string digest;               // digest_text of the whole page
   std::vector<LedgerBoard> boards;  // the partnership's boards, in page order
   std::vector<Counted> situations;  // every board's situations, in the order they were added
-  bool stands = true;               // false once a later record of the same session took its place
+  bool stands = true;               // false when a later record of the same session takes its place
 };
 
 // Adds a counted board of the page whose header is `session`, with its situations and score,
@@ -108,12 +108,12 @@ struct LedgerContents {
 };
 
 // Reads the ledger's text (CR LF read as LF). A record cut short, or one whose checksum
-// does not match, is passed over, as is any line of no known kind; a later record of the
-// same partnership and session marks the earlier one as no longer standing.
+// does not match, is passed over, as is any line of no known kind. Of the records of one
+// partnership and session only the last stands: a session counts as its latest version.
 LedgerContents parse_ledger(std::string_view text);
 
-// Adds `record` to `contents` as the ledger's last record, the earlier record of its session
-// (if any) no longer standing.
+// Adds `record` to `contents` as the ledger's last record, which stands in the place of an
+// earlier record of its session.
 void add_record(LedgerContents& contents, PageRecord record);
 
 // The ledger of a run: what it holds, and what the run knows of its file.

@@ -20,7 +20,8 @@
 
 namespace {
 
-// `gone`: the pages that the ledger listed before the batch and the folder no longer holds.
+// `gone`: the pages that the ledger listed before the batch and that are missing from the
+// folder.
 void write_summary(const RunState& run, int gone, bool double_dummy) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"

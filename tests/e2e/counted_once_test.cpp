@@ -165,8 +165,8 @@ TEST(CountedOnce, PartnershipFilesOfAnEarlierVersionKeepCounting) {
     EXPECT_EQ(r.bytes.at("data/ria_bert_p.dat"),
               g.counted ? twice : after_once.at("data/ria_bert_p.dat"));
     if (!g.counted) continue;
-    // The file is taken over in the ledger, so that it is derived from the ledger from now on:
-    // removed, it comes back as it was.
+    // The ledger holds the file as its base, so the file is derived from the ledger: removed, it
+    // comes back as it was.
     EXPECT_TRUE(r.files.at(kLedger).starts_with(g.ledger + "basis\tria_bert_p.dat\t"));
     std::filesystem::remove(folder.path("data/ria_bert_p.dat"));
     const E2eResult again = start_program(folder, "ria.txt\n\n");

@@ -322,8 +322,8 @@ void check_against_csv(const OverviewHtml& html, const std::string& csv_text,
   }
 }
 
-// The page with each trick line's four cards rotated by one place: the leader's card no longer
-// first.
+// The page with each trick line's four cards rotated by one place, so that the leader's card
+// stands second.
 std::string with_rotated_tricks(const std::string& page) {
   std::string out;
   bool in_tricks = false;

@@ -90,8 +90,8 @@ TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
 }
 
 TEST(Menu, AWaitTakesTheWholeLineSoNothingTypedBeforeEnterReachesTheMenu) {
-  // Text typed at a wait would otherwise reach the menu, and its line end alone starts a
-  // batch, which clears the partnership files of pages no longer in the folder.
+  // Text typed at a wait must not reach the menu: its line end alone would start a batch,
+  // which clears the partnership files, those of pages missing from the folder among them.
   const std::string list =
       "\nOverzicht in de output folder in het bestand 'lijst.txt.'\n"
       "\n\nEnter om door te gaan....";

@@ -13,7 +13,7 @@ bool TestFileSystem::operation(const std::string& what, Operation&& done) {
   }
   const bool result = done();
   // Every operation leaves its bytes with the system (appends are flushed), so what the disk
-  // holds now is what a killed process leaves.
+  // holds after it is what a process killed at this point leaves.
   if (number == operations_.crash_after) {
     if (operations_.power_cut) cut_power();
     throw SimulatedCrash{};
