@@ -17,6 +17,7 @@
 #include "base/platform.h"
 #include "base/stops.h"
 #include "base/strings.h"
+#include "counting/data_folder.h"
 #include "counting/settings_file.h"
 #include "counting/stops.h"
 
@@ -106,9 +107,9 @@ void start_up(Catalogue& cat, Console& con) {
 
   std::error_code ignored;
   fs::create_directory(fs_path("output"), ignored);
-  fs::create_directory(fs_path("data"), ignored);
+  fs::create_directory(fs_path(kDataFolder), ignored);
   // What a killed run left half written.
-  remove_temporary_files("data");
+  remove_temporary_files(kDataFolder);
   remove_temporary_files("output");
   remove_temporary(kSettingsFile);
   remove_temporary(kBackups[0]);

@@ -17,9 +17,11 @@ inline std::string list_path() {
   return data_path("dir.lst");
 }
 
-// The ledger of the pages counted into the partnership files.
+// The ledger of the pages counted into the partnership files: its name in data (and in
+// data/vorige, where a batch keeps the one it replaces), and its path.
+inline constexpr const char* kLedgerName = "geteld.txt";
 inline std::string ledger_path() {
-  return data_path("geteld.txt");
+  return data_path(kLedgerName);
 }
 
 // The lock file held while a program runs in the working folder.

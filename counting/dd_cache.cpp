@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "counting/data_folder.h"
+#include "counting/digest.h"
 
 namespace {
 
 constexpr std::string_view kHex = "0123456789abcdef";
 
-std::uint64_t fnv1a(std::string_view text) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (char c : text) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ull;
-  }
-  return h;
-}
-
 std::string checksum(std::string_view text) {
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(fnv1a(text)));
-  return digits;
+  return digest_text(digest_of(text));
 }
 
 // A value 0..15 as one hexadecimal digit, and back (none for another character).

@@ -14,10 +14,9 @@
 // included, so play_tricks[0] == tricks[strain][declarer] and the last entry of a complete
 // play is the result at the table.
 //
-// For the next step (the cost of a card): a card by the declaring side that lowers declarer's
-// tricks (play_tricks[i+1] < play_tricks[i]) costs declarer those tricks; a defender's card that
-// raises them costs the defence. The opening lead's cost is its declarer_tricks in leads minus
-// the lowest declarer_tricks there.
+// The cost of each card follows from play_tricks: a card of the declaring side that lowers
+// declarer's tricks costs declarer the difference, a defender's card that raises them costs the
+// defence (DdBoard in counting/dd_board.h).
 #pragma once
 
 #include <array>

@@ -10,32 +10,17 @@
 
 namespace {
 
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
-
-void append(std::uint64_t& digest, std::string_view text) {
-  for (char c : text) {
-    digest ^= static_cast<unsigned char>(c);
-    digest *= kFnvPrime;
-  }
-}
-
-std::uint64_t digest_of(std::string_view text) {
-  std::uint64_t digest = kDigestBegin;
-  append(digest, text);
-  return digest;
-}
-
 // "spel <n>\n" and the four hands "S.H.D.C" by seat N E S W.
 void add_deal(std::uint64_t& digest, const Board& board) {
-  append(digest, "spel ");
-  append(digest, std::to_string(board.number));
-  append(digest, "\n");
+  add_to_digest(digest, "spel ");
+  add_to_digest(digest, std::to_string(board.number));
+  add_to_digest(digest, "\n");
   for (const auto& hand : board.hand) {
     for (const std::string& suit : hand) {
-      append(digest, suit);
-      append(digest, ".");
+      add_to_digest(digest, suit);
+      add_to_digest(digest, ".");
     }
-    append(digest, "\n");
+    add_to_digest(digest, "\n");
   }
 }
 
@@ -45,8 +30,8 @@ void add_play(std::uint64_t& digest, const Board& board) {
   for (std::string_view field :
        {std::string_view(board.contract), std::string_view(&declarer, 1),
         std::string_view(board.result), std::string_view(board.owner_score_text)}) {
-    append(digest, field);
-    append(digest, "\n");
+    add_to_digest(digest, field);
+    add_to_digest(digest, "\n");
   }
 }
 
@@ -127,10 +112,6 @@ void add_board_to_digest(std::uint64_t& digest, const Board& board) {
   add_play(digest, board);
 }
 
-std::string digest_text(std::uint64_t digest) {
-  return hex(digest, 16);
-}
-
 void add_to_record(PageRecord& record, const Session& session, const Board& board,
                    const CountedList& counted, float score) {
   LedgerBoard b;
@@ -138,8 +119,8 @@ void add_to_record(PageRecord& record, const Session& session, const Board& boar
   b.deal = kDigestBegin;
   for (std::string_view field : {std::string_view(session.event), std::string_view(session.year),
                                  std::string_view(session.month), std::string_view(session.day)}) {
-    append(b.deal, field);
-    append(b.deal, "\n");
+    add_to_digest(b.deal, field);
+    add_to_digest(b.deal, "\n");
   }
   add_deal(b.deal, board);
   b.play = kDigestBegin;

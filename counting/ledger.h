@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "counting/digest.h"
 #include "counting/rules.h"
 
 struct Board;
@@ -37,13 +38,8 @@ struct Session;
 // contract, declarer, result and score, in page order. It is made from the parsed boards,
 // so a page saved again with the same boards (other line ends, other furniture around them)
 // has the same digest, and a page with one card or one result changed has another.
-inline constexpr std::uint64_t kDigestBegin = 0xcbf29ce484222325ull;
-
 // Adds one board to `digest`.
 void add_board_to_digest(std::uint64_t& digest, const Board& board);
-
-// The digest as 16 lower-case hexadecimal digits.
-std::string digest_text(std::uint64_t digest);
 
 // One board of a record.
 struct LedgerBoard {
@@ -119,7 +115,6 @@ void add_record(LedgerContents& contents, PageRecord record);
 // The ledger of a run: what it holds, and what the run knows of its file.
 struct Ledger {
   LedgerContents contents;
-  bool read = false;    // contents reflect the file (read at the run's start, or begun anew)
   bool exists = false;  // the file is there
   bool batch = false;   // the run is a batch, which keeps the file open for its appends
 };

@@ -159,7 +159,6 @@ void read_ledger(Ledger& ledger, FileSystem& files) {
   std::string text;
   ledger.exists = read_stored(files, ledger_path(), text);
   ledger.contents = parse_ledger(text);
-  ledger.read = true;
   ledger.batch = false;
   // Whether it can take the page's record, learnt before anything is changed.
   if (ledger.exists)
@@ -274,14 +273,14 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
     const std::string kept = data_path("vorige");
     check(files.make_folder(kept), FileStop::output_not_opened, kept);
     std::vector<std::string> old = list_files(kept, ".dat");
-    old.push_back("geteld.txt");
+    old.push_back(kLedgerName);
     for (const std::string& name : old) {
       const std::string path = join_path(kept, name);
       check(files.remove(path), FileStop::output_not_removed, path);
     }
     std::vector<std::string> copies;
     for (std::size_t i = 0; i < names.size(); ++i) copies.push_back(join_path(kept, names[i]));
-    if (ledger_there) copies.push_back(join_path(kept, "geteld.txt"));
+    if (ledger_there) copies.push_back(join_path(kept, kLedgerName));
     for (std::size_t i = 0; i < copies.size(); ++i) {
       const std::string& bytes = i < names.size() ? contents[i] : text;
       check(files.write(copies[i], bytes, false), FileStop::output_incomplete, copies[i]);
@@ -303,7 +302,7 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
 
   ledger.contents = LedgerContents{};
   ledger.contents.batch_begun = true;
-  ledger.read = ledger.exists = ledger.batch = true;
+  ledger.exists = ledger.batch = true;
   tallies.committed.clear();
 
   const std::set<std::string> in_folder(pages.begin(), pages.end());
@@ -312,7 +311,7 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
   return gone;
 }
 
-void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files) {
+void end_batch_counting(const Tallies& tallies, FileSystem& files) {
   // The partnership files, each written once. They are not synced: they follow from the
   // ledger, and one that a power cut spoilt is rebuilt from it at its next load.
   for (const auto& [name, table] : tallies.committed)
@@ -321,10 +320,10 @@ void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& file
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
   check(files.append(ledger_path(), kBatchDone), FileStop::stored_not_writable, ledger_path());
   check(files.sync(ledger_path()), FileStop::output_not_synced, ledger_path());
-  close_ledger(ledger, files);
+  close_ledger(files);
 }
 
-void close_ledger(Ledger&, FileSystem& files) {
+void close_ledger(FileSystem& files) {
   check(files.close(ledger_path()), FileStop::stored_not_writable, ledger_path());
 }
 

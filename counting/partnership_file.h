@@ -67,10 +67,10 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
 
 // The batch's last page is committed: its partnership files are written (a batch writes each
 // once, at its end), the ledger is synced, and it ends with "batch klaar", synced too.
-void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files);
+void end_batch_counting(const Tallies& tallies, FileSystem& files);
 
 // Closes the ledger if the run kept it open; 40 when its last bytes cannot be written.
-void close_ledger(Ledger& ledger, FileSystem& files);
+void close_ledger(FileSystem& files);
 
 // The table of `partnership` as the ledger makes it: its base, then every record that stands.
 TallyTable table_from_ledger(const LedgerContents& contents, const std::string& partnership);

@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The error stop is a valid end for any page.
   }
   for (auto& w : run.writers) w->abandon();
-  close_ledger(prog->ledger, *prog->files);
+  close_ledger(*prog->files);
   empty_folder("data");
   empty_folder("output");
   fs::current_path(start_folder);

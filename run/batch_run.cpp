@@ -75,7 +75,7 @@ void batch_run(Program& prog) {
     process_page_file(prog);
   }
   // The partnership files are complete: synced, and the ledger says the batch is done.
-  end_batch_counting(prog.ledger, prog.tallies, *prog.files);
+  end_batch_counting(prog.tallies, *prog.files);
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);

@@ -95,7 +95,7 @@ int kaartlens_main(Program& prog) {
     }
     // The ledger, open for appends since the run read it, is closed; one that did not get
     // all its bytes stops with 40.
-    close_ledger(prog.ledger, *prog.files);
+    close_ledger(*prog.files);
     wait_before_closing(run.con);
     return status_after_console(run.con, 0);
   } catch (const FatalError& error) {

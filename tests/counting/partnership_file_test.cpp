@@ -47,10 +47,12 @@ struct Partnerships {
   Ledger ledger;
   DiskFileSystem files;
   bool batch;
+  bool ledger_read = false;
 
   explicit Partnerships(bool in_batch = true) : batch(in_batch) {}
   void begin() {
-    if (!ledger.read) {
+    if (!ledger_read) {
+      ledger_read = true;
       if (batch) {
         begin_batch_counting(ledger, tallies, files, {});
       } else {
@@ -76,7 +78,7 @@ struct Partnerships {
     }
   }
   void end() { commit_page(tallies, ledger, files, "pagina.txt"); }
-  void end_batch() { end_batch_counting(ledger, tallies, files); }
+  void end_batch() { end_batch_counting(tallies, files); }
   void page(const Session& session, std::initializer_list<float> scores) {
     begin();
     boards(session, scores);

@@ -57,7 +57,7 @@ Outcome run_step(const Step& step, FileOperations& operations) {
     prog->choice.page_list = step.batch;
     batch_run(*prog);
   }
-  close_ledger(prog->ledger, *prog->files);
+  close_ledger(*prog->files);
   return {console.str()};
 }
 

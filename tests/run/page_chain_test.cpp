@@ -41,7 +41,7 @@ TEST(PageChain, InMemoryRunWritesWhatTheFileRunWrites) {
   auto file = memory_program(console_file);
   file->run.writers = run_writers(RunMode::single_file, file->cat, file->run.con);
   process_page_file(*file);
-  close_ledger(file->ledger, *file->files);  // open for the whole run; Windows removes no open file
+  close_ledger(*file->files);  // open for the whole run; Windows removes no open file
   std::filesystem::remove_all("data");
   std::filesystem::create_directories("data");
 
