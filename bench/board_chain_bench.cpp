@@ -125,7 +125,7 @@ BoardResult count(Workbench& w, PageCase& page, int board_index) {
   for (const Counted& c : result.counted)
     if (w.cat.to_selection[static_cast<std::size_t>(c.index)]) result.to_selection = true;
   add_to_tallies(result, w.tallies);
-  const PageContext context{page.page_file, page.session_file, page.session};
+  const PageContext context{page.session_file, page.session};
   const CountedBoard counted{page.board, result, board_index, w.tallies};
   w.details_txt.board_counted(context, counted);
   w.details_csv.board_counted(context, counted);

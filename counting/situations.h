@@ -234,9 +234,15 @@ constexpr bool numbered_in_order() {
   return true;
 }
 
+// Every description fits its column, in ASCII alone: its bytes are its characters, so the
+// column padded by bytes (Catalogue::padded_description) lines up whatever the reports' rule
+// for names.
 constexpr bool descriptions_fit() {
-  for (const Situation& s : kSituations)
+  for (const Situation& s : kSituations) {
     if (s.description.size() > static_cast<std::size_t>(kDescriptionWidth)) return false;
+    for (char c : s.description)
+      if (static_cast<unsigned char>(c) > 0x7f) return false;
+  }
   return true;
 }
 
@@ -266,7 +272,7 @@ static_assert(catalogue_checks::numbered_in_order(),
 static_assert(kSituations.size() <= static_cast<std::size_t>(kTallyRecords),
               "every situation has a slot in the per-situation tables");
 static_assert(catalogue_checks::descriptions_fit(),
-              "a description fits in kDescriptionWidth characters");
+              "a description is ASCII and fits in kDescriptionWidth characters");
 static_assert(catalogue_checks::groups_contiguous(),
               "each group's situations stand together, groups in the order of Groep");
 static_assert(catalogue_checks::headings_in_order(),

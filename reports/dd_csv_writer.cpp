@@ -4,11 +4,12 @@
 #include "page/board.h"
 #include "page/session.h"
 
-const char* const kDdCsvHeader =
+namespace {
+
+// The column names, line end included.
+constexpr const char* kDdCsvHeader =
     "datum;event;spel nr;naam(1);naam2;contract;leider;slagen;slagen dubbeldummy;par contract;"
     "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;\n";
-
-namespace {
 
 constexpr char kSeatLetter[] = "NOZW";             // the pages' seat letters, N E S W
 constexpr char kSuitLetter[] = "SHRK";             // spades, hearts, diamonds, clubs
@@ -50,8 +51,7 @@ void number(std::string& line, const std::optional<int>& value) {
   field(line, value ? std::to_string(*value) : std::string());
 }
 
-}  // namespace
-
+// The line of one board, its line end included.
 std::string dd_csv_line(const Session& session, const Board& board, const BoardResult& result) {
   std::string line;
   field(line, session.day + "-" + session.month + "-" + session.year);
@@ -80,11 +80,12 @@ std::string dd_csv_line(const Session& session, const Board& board, const BoardR
   return line;
 }
 
+}  // namespace
+
 void DdCsvWriter::write_header() {
   file().out() << kDdCsvHeader;
 }
 
 void DdCsvWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
-  line_ = dd_csv_line(page.session, counted.board, counted.result);
-  file().out().write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  file().write(dd_csv_line(page.session, counted.board, counted.result));
 }

@@ -4,8 +4,6 @@
 // or "4CX", cards with the suits S H R K and the ranks A H V B T 9 .. 2.
 #pragma once
 
-#include <string>
-
 #include "reports/batch_file_writer.h"
 
 class DdCsvWriter : public BatchFileWriter {
@@ -16,11 +14,4 @@ class DdCsvWriter : public BatchFileWriter {
 
  private:
   void write_header() override;
-  std::string line_;
 };
-
-// The line of one board, its line end included.
-std::string dd_csv_line(const Session& session, const Board& board, const BoardResult& result);
-
-// The column names, line end included.
-extern const char* const kDdCsvHeader;

@@ -45,7 +45,7 @@ void date(std::string& out, const Session& session) {
 
 }  // namespace
 
-void make_details_parts(DetailsParts& parts, const Session& session, const Board& board) {
+void make_details_txt_parts(DetailsParts& parts, const Session& session, const Board& board) {
   // txt: "%2s-%2s-%4s spel=%4d  i=" ... " - %s - %s & %s" and the page kind.
   std::string& heading = parts.txt_head;
   heading.clear();
@@ -65,7 +65,9 @@ void make_details_parts(DetailsParts& parts, const Session& session, const Board
   tail += " - ";
   tail += scoring_word(session.scoring);
   tail += '\n';
+}
 
+void make_details_csv_parts(DetailsParts& parts, const Session& session, const Board& board) {
   // csv: ";%2s-%2s-%4s;%s;%d;%s;%s;" and the page kind.
   std::string& csv = parts.csv_tail;
   csv.clear();

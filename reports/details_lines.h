@@ -2,7 +2,6 @@
 // counted situation (situation 0 excepted), line end included.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,10 @@ struct DetailsParts {
   std::string csv_tail;  // ";dd-mm-jjjj;<event>;b;<naam_1>;<naam_2>;paren;" and the line end
 };
 
-// Fills `parts` for this board and session.
-void make_details_parts(DetailsParts& parts, const Session& session, const Board& board);
+// Fills the parts of one log in `parts` for this board and session: txt_head and txt_tail
+// for details.txt, csv_tail for details.csv.
+void make_details_txt_parts(DetailsParts& parts, const Session& session, const Board& board);
+void make_details_csv_parts(DetailsParts& parts, const Session& session, const Board& board);
 
 // One line of each log, appended to `line` from the board's parts, so that a caller can
 // reuse one buffer for all of them.

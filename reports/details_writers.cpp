@@ -9,14 +9,14 @@ namespace {
 
 // The board's lines, each made by `append` from the board's parts; situation 0, which every
 // played board counts in, has none.
-template <class Append>
+template <class Make, class Append>
 void write_lines(OutputFile& file, DetailsParts& parts, std::string& line, const PageContext& page,
-                 const CountedBoard& counted, Append append) {
+                 const CountedBoard& counted, Make make, Append append) {
   bool parts_made = false;
   for (const Counted& c : counted.result.counted) {
     if (c.index == 0) continue;
     if (!parts_made) {
-      make_details_parts(parts, page.session, counted.board);
+      make(parts, page.session, counted.board);
       parts_made = true;
     }
     line.clear();
@@ -29,7 +29,8 @@ void write_lines(OutputFile& file, DetailsParts& parts, std::string& line, const
 }  // namespace
 
 void DetailsTextWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
-  write_lines(file(), parts_, line_, page, counted, append_details_line_txt);
+  write_lines(file(), parts_, line_, page, counted, make_details_txt_parts,
+              append_details_line_txt);
 }
 
 void DetailsCsvWriter::write_header() {
@@ -37,5 +38,6 @@ void DetailsCsvWriter::write_header() {
 }
 
 void DetailsCsvWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
-  write_lines(file(), parts_, line_, page, counted, append_details_line_csv);
+  write_lines(file(), parts_, line_, page, counted, make_details_csv_parts,
+              append_details_line_csv);
 }

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "base/fatal.h"
-#include "base/files.h"
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/strings.h"

@@ -21,13 +21,11 @@
 #include <vector>
 
 #include "base/output_file.h"
-#include "counting/rules.h"
 #include "counting/tallies.h"
 #include "page/session.h"
 #include "reports/html_dd.h"
 #include "reports/writer.h"
 
-struct Board;
 struct Catalogue;
 
 class HtmlReport : public Writer {

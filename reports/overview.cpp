@@ -49,8 +49,7 @@ void write_group_heading(std::ostream& fh, std::string_view heading) {
 }
 
 void write_row(std::ostream& fh, const Tally& t, const Session& session, int n) {
-  std::string description(kSituations[static_cast<std::size_t>(n)].description);
-  fill_on(description, kDescriptionWidth);
+  const std::string_view description = Catalogue::padded_description[static_cast<std::size_t>(n)];
   const RowKind kind = row_kind(n);
   if (kind == RowKind::total)
     fh << description << "     ";

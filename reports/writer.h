@@ -18,7 +18,6 @@ enum class Storage { files, memory };
 
 // A page whose boards are being counted.
 struct PageContext {
-  const std::string& page_file;     // the page's file name as the run uses it
   const std::string& session_file;  // its session PBN file, output/<event><date>_<owner>.pbn
   const Session& session;           // its header; the partner's name follows the boards
 };

@@ -1,15 +1,12 @@
 #include "run/batch_run.h"
 
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "base/files.h"
 #include "base/listing.h"
 #include "base/output_file.h"
-#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/data_folder.h"
 #include "counting/partnership_file.h"

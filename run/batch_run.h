@@ -11,7 +11,7 @@ struct Program;
 // with 40 at that file when it cannot be written or read back.
 std::vector<std::string> write_page_list();
 
-// From the reports' start to the summary (the closing wait excluded): every page of
-// prog.choice.page_list, then the partnership totals. The partnership files and the ledger
-// start afresh after the reports have opened their files.
+// From the start of the counting to the summary (the closing wait excluded): the ledger and
+// the partnership files begin afresh, the boards are analysed double-dummy, the reports open
+// their files, then every page of prog.choice.page_list and the partnership totals.
 void batch_run(Program& prog);

@@ -13,7 +13,6 @@
 #include "base/files.h"
 #include "base/parallel.h"
 #include "base/platform.h"
-#include "base/strings.h"
 #include "counting/dd_analysis.h"
 #include "counting/dd_board.h"
 #include "counting/dd_cache.h"
@@ -75,6 +74,12 @@ void want_every_board(Program& prog) {
   }
 }
 
+// Whether the environment switches the analysis off (KAARTLENS_DD=0).
+bool double_dummy_switched_off() {
+  const char* value = std::getenv("KAARTLENS_DD");
+  return value && std::string(value) == "0";
+}
+
 // "2 min" or "40 s": the time left, rounded up.
 std::string time_left(double seconds) {
   const long whole = static_cast<long>(seconds) + 1;
@@ -88,11 +93,6 @@ void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
                          const std::string& page_file) {
   for (auto& [key, query] : queries_of_page(std::move(content), page_file))
     dd.want(std::move(key), std::move(query));
-}
-
-bool double_dummy_switched_off() {
-  const char* value = std::getenv("KAARTLENS_DD");
-  return value && std::string(value) == "0";
 }
 
 std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis() {

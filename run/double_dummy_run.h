@@ -10,9 +10,6 @@
 struct Program;
 class DoubleDummyAnalysis;
 
-// Whether the environment switches the analysis off (KAARTLENS_DD=0).
-bool double_dummy_switched_off();
-
 // The analysis of a batch with the real solver and the cache in data, or none when switched
 // off.
 std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis();

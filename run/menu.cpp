@@ -1,17 +1,11 @@
-#include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "run/menu.h"
 
 #include "base/fatal.h"
-#include "base/listing.h"
-#include "base/output_file.h"
-#include "base/paths.h"
 #include "base/platform.h"
 #include "base/strings.h"
-#include "counting/catalogue.h"
 #include "counting/partnership_totals.h"
 #include "run/batch_run.h"
 #include "run/program.h"

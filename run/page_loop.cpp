@@ -68,7 +68,7 @@ void process_page(Program& prog) {
     if (is_batch(prog) && looks_like_page(prog.lines)) report_passed_over(prog);
     return;
   }
-  const PageContext context{page.page_file, page.session_file, prog.session};
+  const PageContext context{page.session_file, prog.session};
   for (auto& w : run.writers) w->begin_page(context);
   clear_session_tallies(prog.tallies);
   begin_page(prog.tallies.page);

@@ -32,10 +32,10 @@ std::string lines_of(const Session& session, const CountedList& counted) {
   BoardResult result;
   result.counted = counted;
   Tallies tallies;
-  const std::string page = "p.txt", pbn = "output/p.pbn";
+  const std::string pbn = "output/p.pbn";
   DetailsWriter w(Storage::memory);
   w.begin_batch();
-  w.board_counted(PageContext{page, pbn, session}, CountedBoard{board, result, 1, tallies});
+  w.board_counted(PageContext{pbn, session}, CountedBoard{board, result, 1, tallies});
   Tallies none;
   PartnershipTotals totals(none, std::cout);
   w.end_batch(totals);

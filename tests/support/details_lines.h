@@ -12,7 +12,8 @@ inline std::string details_line(void (*append)(std::string&, const DetailsParts&
                                 const Session& session, const Board& board,
                                 std::string_view description, int index) {
   DetailsParts parts;
-  make_details_parts(parts, session, board);
+  make_details_txt_parts(parts, session, board);
+  make_details_csv_parts(parts, session, board);
   std::string line;
   append(line, parts, description, index);
   return line;
