@@ -1,8 +1,6 @@
 #include "base/fatal.h"
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <utility>
 
 void fatal(const StopCode& stop, Location location) {

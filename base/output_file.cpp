@@ -16,18 +16,15 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
 
-// Writes `content` to the temporary file `path`, created or emptied. When it cannot be made,
-// nothing was made and the run stops; when it cannot be written completely, it is removed and
-// the run stops.
-void write(const std::string& path, std::string_view content, std::ios::openmode mode) {
+}  // namespace
+
+void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode) {
   std::ofstream f;
   open_output(f, path, mode | std::ios::trunc);
   f.write(content.data(), static_cast<std::streamsize>(content.size()));
   f.close();
   if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
 }
-
-}  // namespace
 
 void open_output(std::ofstream& f, const std::string& path, std::ios::openmode mode) {
   f.close();
@@ -74,7 +71,7 @@ void put_in_place_or_stop(const std::string& temporary, const std::string& targe
 
 void replace_file(std::string_view target, std::string_view content, bool text) {
   const std::string temporary = temporary_path(std::string(target));
-  write(temporary, content, text ? std::ios::out : std::ios::out | std::ios::binary);
+  write_temporary(temporary, content, text ? std::ios::out : std::ios::out | std::ios::binary);
   put_in_place_or_stop(temporary, std::string(target));
 }
 

@@ -32,6 +32,11 @@ void open_output(std::ofstream& f, const std::string& path, std::vector<char>& b
 // failed or the close could not flush everything. A stream that is not open is left alone.
 void close_output(std::ofstream& f, const std::string& path);
 
+// Writes `content` to the file `path` (a temporary beside the file it is to replace), created
+// or emptied, in `mode`. Stops with 40 when it cannot be made; when it cannot be written
+// completely, it is removed and the run stops with 40.
+void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode);
+
 // The temporary file of `target` while it is being replaced: target + ".tmp".
 std::string temporary_path(const std::string& target);
 

@@ -39,6 +39,5 @@ endif()
 add_library(kaartlens_dds_debian INTERFACE)
 target_compile_definitions(kaartlens_dds_debian INTERFACE
   KAARTLENS_DDS_LIBRARY="${KAARTLENS_DDS_SONAME}")
-target_link_libraries(kaartlens_dds_debian INTERFACE ${CMAKE_DL_LIBS})
 target_include_directories(kaartlens_dds_debian SYSTEM INTERFACE ${KAARTLENS_DDS_INCLUDE_DIR})
 add_library(kaartlens::dds ALIAS kaartlens_dds_debian)

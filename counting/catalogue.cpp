@@ -57,11 +57,7 @@ const std::array<std::string, 3> kBackups = {std::string(kSettingsFile) + ".bak"
 // stays as it was.
 void keep_backup(std::string_view content) {
   const std::string temporary = temporary_path(kBackups[0]);
-  std::ofstream f;
-  open_output(f, temporary, std::ios::binary | std::ios::trunc);
-  f.write(content.data(), static_cast<std::streamsize>(content.size()));
-  f.close();
-  if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), temporary, errno);
+  write_temporary(temporary, content, std::ios::binary);
   for (std::size_t k = kBackups.size() - 1; k > 0; --k) {
     std::error_code ignored;
     if (!std::filesystem::exists(fs_path(kBackups[k - 1]), ignored)) continue;

@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/fatal.h"
 #include "base/strings.h"
 #include "page/board.h"
 #include "page/board_lines.h"
-#include "page/stops.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "page/board.h"
 #include "page/board_lines.h"
 #include "page/notation.h"
-#include "page/session.h"
 #include "page/stops.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "page/line_table.h"
 
 struct Board;
-struct Session;
 
 // Number of lines of a board's marker and diagram together.
 inline constexpr int kDiagramLines = 14;

@@ -16,8 +16,8 @@ enum class PageStop {
   page_unreadable_characters,  // a single-file run's UTF-16 page with a character cut in half
   page_unreadable,             // a page that exists but cannot be opened or read
 
-  // The page header. "_ontbreekt": the page ends before the line; "geen_": the line found
-  // there is not the expected one.
+  // The page header. "_missing": the page ends before the line; "_no_": the line found there
+  // is not the expected one.
   header_no_owner,  // no significant line holds the owner's name
   header_date_missing,
   header_no_date,
@@ -39,7 +39,7 @@ enum class PageStop {
   seat_letter,  // a seat letter that is none of N, E, O, S, Z, W
 
   // The deal diagram, line by line. "_letter": the line does not start with its suit letter;
-  // "_kaarten": a holding that is missing, holds a character that is no rank, or brings its
+  // "_cards": a holding that is missing, holds a character that is no rank, or brings its
   // hand past 13 cards; "_blank": no blank after a holding or a name.
   diagram_marker_open_bracket,   // no "(" after the board number
   diagram_marker_close_bracket,  // no ")" after the "("
