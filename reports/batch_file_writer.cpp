@@ -3,10 +3,6 @@
 #include "base/paths.h"
 
 void BatchFileWriter::begin_batch() {
-  if (storage_ == Storage::memory) {
-    file_.open_in_memory();
-  } else {
-    file_.open_replacing(join_path("output", name_));
-  }
+  open_replacing(file_, storage_, join_path("output", name_));
   write_header();
 }

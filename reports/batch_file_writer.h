@@ -24,6 +24,7 @@ class BatchFileWriter : public Writer {
   // The file's first lines, written when it is opened.
   virtual void write_header() {}
   OutputFile& file() { return file_; }
+  Storage storage() const { return storage_; }
 
  private:
   const char* name_;

@@ -401,18 +401,17 @@ std::string HtmlReport::path() {
 }
 
 void HtmlReport::begin_batch() {
-  if (storage_ == Storage::memory) {
-    file_.open_in_memory();
-  } else {
-    file_.open_replacing(path());  // text mode: line ends as in every other text file
-  }
+  BatchFileWriter::begin_batch();  // text mode: line ends as in every other text file
+  if (storage() == Storage::files) remove_plain_file(path());
+}
+
+void HtmlReport::write_header() {
   write(skeleton_part(Part::heading));
   write(kOverviewCss);
   if (double_dummy_) write(kOverviewDdCss);
   write(skeleton_part(Part::after_css));
   if (double_dummy_) write(kDdNote);
   write(skeleton_part(Part::after_note));
-  if (storage_ == Storage::files) remove_plain_file(path());
 }
 
 int HtmlReport::pair_number(const Session& session, const std::string& partnership_file) {
@@ -454,7 +453,7 @@ void HtmlReport::end_page(const PageContext& page, const Tallies& tallies, int b
   for (const PartnershipTallies& p : tallies.page.list)
     s.parts.push_back({pair_of_file_.at(p.path), p.on_page[0].count, p.on_page[0].score_sum});
   sessions_.push_back(std::move(s));
-  if (!file_.out()) file_.close();  // stops with the reason of the write that failed
+  if (!file().out()) file().close();  // stops with the reason of the write that failed
 }
 
 void HtmlReport::partnership(const PartnershipTotal& file) {
@@ -514,7 +513,7 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
   write(skeleton_part(Part::after_sessions));
   write(script(double_dummy_));
   write(skeleton_part(Part::closing));
-  file_.close();
+  BatchFileWriter::end_batch(totals);
 }
 
 int HtmlReport::write_partnerships(PartnershipTotals& totals, std::string& below_minimum) {

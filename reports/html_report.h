@@ -23,17 +23,18 @@
 #include "base/output_file.h"
 #include "counting/tallies.h"
 #include "page/session.h"
+#include "reports/batch_file_writer.h"
 #include "reports/html_dd.h"
 #include "reports/writer.h"
 
 struct Catalogue;
 
-class HtmlReport : public Writer {
+class HtmlReport : public BatchFileWriter {
  public:
   // With `double_dummy` the page shows the figures of the double-dummy analysis.
   explicit HtmlReport(const Catalogue& cat, Storage storage = Storage::files,
                       bool double_dummy = false)
-      : cat_(cat), storage_(storage), double_dummy_(double_dummy) {}
+      : BatchFileWriter("overzicht.html", storage, 0), cat_(cat), double_dummy_(double_dummy) {}
 
   // The page's path in the folder output.
   static std::string path();
@@ -51,9 +52,6 @@ class HtmlReport : public Writer {
   // the names of those that do not), the sessions table and the script; the page replaces the
   // old one. Stops with 40 when the page cannot be written completely or put in place.
   void end_batch(PartnershipTotals& totals) override;
-  // Removes the temporary file of a page that was not finished.
-  void abandon() override { file_.abandon(); }
-  std::string memory() const { return file_.memory(); }
 
   // The partnerships as they appear in the board data: the file name, and the names and
   // scoring form of the first board counted for it; with the double-dummy analysis the sums of
@@ -88,12 +86,11 @@ class HtmlReport : public Writer {
   int write_partnerships(PartnershipTotals& totals, std::string& below_minimum);
   void write_sessions(const std::string& below_minimum, int below_count);
   void write_script_data();
-  void write(std::string_view text) { file_.write(text); }
+  void write_header() override;
+  void write(std::string_view text) { file().write(text); }
 
   const Catalogue& cat_;
-  Storage storage_;
   bool double_dummy_;
-  OutputFile file_;
   bool block_open_ = false;  // the current page's board block has been started
   int pairs_shown_ = 0;      // partnership sections written
   std::map<std::string, int> pair_of_file_;

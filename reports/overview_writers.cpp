@@ -7,11 +7,7 @@
 #include "reports/overview.h"
 
 void SessionOverviewWriter::end_page(const PageContext& page, const Tallies& tallies, int) {
-  if (storage_ == Storage::memory) {
-    file_.open_in_memory();
-  } else {
-    file_.open_replacing(with_extension(page.session_file, "txt"));
-  }
+  open_replacing(file_, storage_, with_extension(page.session_file, "txt"));
   write_session_header(file_.out(), page.session);
   write_overview_block(file_.out(), tallies.session, cat_, page.session);
   file_.close();

@@ -4,8 +4,7 @@
 #include "reports/pbn_writer.h"
 
 void SessionPbnWriter::begin_page(const PageContext& page) {
-  if (storage_ == Storage::memory) return file_.open_in_memory();
-  file_.open_replacing(page.session_file);
+  open_replacing(file_, storage_, page.session_file);
 }
 
 void SessionPbnWriter::board_counted(const PageContext& page, const CountedBoard& counted) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/output_file.h"
 #include "counting/partnership_totals.h"
 #include "counting/tallies.h"
 
@@ -15,6 +16,13 @@ struct Session;
 
 // Where a writer's bytes go: its files, or memory (tests and the fuzz target).
 enum class Storage { files, memory };
+
+// Opens `file` for a writer of `storage`: in memory, or on a temporary beside `path` that the
+// close puts in its place.
+inline void open_replacing(OutputFile& file, Storage storage, const std::string& path) {
+  if (storage == Storage::memory) return file.open_in_memory();
+  file.open_replacing(path);
+}
 
 // A page whose boards are being counted.
 struct PageContext {
