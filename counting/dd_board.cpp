@@ -173,6 +173,7 @@ DdBoard dd_board(const Board& board, const DdQuery& query, const DdResult& resul
   const std::vector<int>& after = result.play_tricks;
   if (query.play.empty() || after.size() != query.play.size() + 1) return b;
   b.lead = query.play.front();
+  b.play = query.play;
   for (std::size_t i = 0; i < query.play.size(); ++i) {
     const int seat = holder_of(query.deal, query.play[i]);
     const bool declaring = same_side(seat, contract.declarer);

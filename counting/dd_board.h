@@ -33,6 +33,7 @@ struct DdBoard {
   // that played it (dummy's cards to declarer); and their sums per side.
   std::optional<DdCard> lead;
   std::optional<int> lead_cost;
+  std::vector<DdCard> play;  // the cards of card_costs, in playing order
   std::vector<int> card_costs;
   int lost_by_declarer = 0;
   int lost_by_defence = 0;

@@ -7,7 +7,6 @@
 
 #include "base/strings.h"
 #include "page/board.h"
-#include "page/tricks.h"
 
 const char* const kDdNote =
     "<p class=\"dd-note\"><strong>Dubbeldummy</strong>: wat er te halen was als iedereen alle "
@@ -74,20 +73,14 @@ void append_leads(std::string& out, const Board& board, const std::vector<DdLead
   out += digits;
 }
 
-// Every card that gave tricks away, with its cost: the costs come in playing order, which
-// tricks_in_play_order gives, and are written by the card, so that the page's order of a
-// trick's cards does not matter.
-void append_costs(std::string& out, const Board& board, const std::vector<int>& costs) {
-  const auto tricks = tricks_in_play_order(board);
-  if (!tricks) return;
-  std::vector<const PlayedCard*> in_order;
-  for (const Trick& trick : *tricks)
-    for (const PlayedCard& card : trick.cards) in_order.push_back(&card);
-  if (in_order.size() != costs.size()) return;
-  for (std::size_t i = 0; i < costs.size(); ++i) {
-    if (costs[i] <= 0) continue;
-    out += card_letter(static_cast<std::size_t>(in_order[i]->suit * 13 + in_order[i]->rank));
-    if (costs[i] > 1) out += std::to_string(costs[i]);
+// Every card that gave tricks away, with its cost: the costs come in playing order and are
+// written by the card, so that the page's order of a trick's cards does not matter.
+void append_costs(std::string& out, const DdBoard& dd) {
+  for (std::size_t i = 0; i < dd.card_costs.size() && i < dd.play.size(); ++i) {
+    if (dd.card_costs[i] <= 0) continue;
+    const DdCard card = dd.play[i];  // its rank 2 .. 14, the board record's index 0 the ace
+    out += card_letter(static_cast<std::size_t>(card.suit * 13 + (14 - card.rank)));
+    if (dd.card_costs[i] > 1) out += std::to_string(dd.card_costs[i]);
   }
 }
 
@@ -216,7 +209,7 @@ void append_dd_field(std::string& out, const Board& board, const DdBoard& dd) {
     append_leads(out, board, dd.result.leads);
     if (dd.lead) {
       out += ' ';
-      append_costs(out, board, dd.card_costs);
+      append_costs(out, dd);
     }
   }
   out += '"';
