@@ -2,7 +2,7 @@
 // generated pages (their deals, contracts and plays, as a batch asks for them), solved
 //   - direct: every query in one call of the DDS solver (counting/dds_solver.cpp), which hands
 //     the library its largest calls (40 deals per table call, 200 boards per lead and play
-//     call) with a thread per core;
+//     call), set up as a batch sets it up (make_batch_solver);
 //   - analysis: the batch's own path, DoubleDummyAnalysis with an empty cache (chunks of 400,
 //     each appended to the cache file);
 // each repeated, with the median and the spread of the boards solved per second and their
@@ -30,13 +30,11 @@
 #include "page/page_boards.h"
 #include "page/page_reader.h"
 #include "page/session.h"
+#include "run/double_dummy_run.h"
 #include "tools/page_generator/page_generator.h"
 #include "tools/page_generator/page_plan.h"
 
 namespace {
-
-constexpr int kThreads = 0;     // one per core, as the batch
-constexpr int kMemoryMb = 900;  // the batch's bound
 
 std::vector<Board> boards_of_generated_pages(std::size_t wanted) {
   std::vector<Board> boards;
@@ -92,16 +90,16 @@ int main(int argc, char** argv) {
   {
     // The library's threads and memory are set up once, before either is timed.
     std::vector<DdResult> out(std::min<std::size_t>(queries.size(), 40));
-    make_dds_solver(kThreads, kMemoryMb)->solve(std::span(queries).first(out.size()), out);
+    make_batch_solver()->solve(std::span(queries).first(out.size()), out);
   }
   for (int r = 0; r < repeat; ++r) {
     std::vector<DdResult> out(queries.size());
-    auto solver = make_dds_solver(kThreads, kMemoryMb);
+    auto solver = make_batch_solver();
     direct.push_back(static_cast<double>(queries.size()) /
                      seconds_of([&] { solver->solve(queries, out); }));
 
     const std::string cache = (folder / ("cache" + std::to_string(r) + ".txt")).string();
-    DoubleDummyAnalysis dd([] { return make_dds_solver(kThreads, kMemoryMb); }, cache);
+    DoubleDummyAnalysis dd(make_batch_solver, cache);
     dd.load_cache();
     for (const Board& b : boards) dd.want(b);
     const auto missing = static_cast<double>(dd.missing());

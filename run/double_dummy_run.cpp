@@ -95,10 +95,13 @@ void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
     dd.want(std::move(key), std::move(query));
 }
 
+std::unique_ptr<DoubleDummySolver> make_batch_solver() {
+  return make_dds_solver(kSolverThreads, kSolverMemoryMb);
+}
+
 std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis() {
   if (double_dummy_switched_off()) return nullptr;
-  return std::make_unique<DoubleDummyAnalysis>(
-      [] { return make_dds_solver(kSolverThreads, kSolverMemoryMb); }, dd_cache_path());
+  return std::make_unique<DoubleDummyAnalysis>(make_batch_solver, dd_cache_path());
 }
 
 void analyse_double_dummy(Program& prog) {
