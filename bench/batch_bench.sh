@@ -27,18 +27,13 @@ export KAARTLENS_DD=0
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 source "$source_dir/bench/bench_helpers.sh"
-absolute_path() { if [[ "$1" = /* ]]; then echo "$1"; else echo "$PWD/$1"; fi; }
-build_dir="$(absolute_path "${1:-$source_dir/build-bench}")"
-program="$build_dir/kaartlens"
-generator="$build_dir/tools/kaartlens_genpages"
+use_build "${1:-$source_dir/build-bench}"
 baseline=""
-if [[ $# -ge 2 ]]; then baseline="$(absolute_path "$2")/kaartlens"; fi
-for executable in "$program" "$generator" ${baseline:+"$baseline"}; do
-  if [[ ! -x "$executable" ]]; then
-    echo "not found: $executable (build first: cmake --preset bench && cmake --build --preset bench)" >&2
-    exit 2
-  fi
-done
+if [[ $# -ge 2 ]]; then
+  baseline="$2/kaartlens"
+  [[ "$baseline" = /* ]] || baseline="$PWD/$baseline"
+  [[ -x "$baseline" ]] || { echo "not found: $baseline (build first)" >&2; exit 2; }
+fi
 if [[ ! -x /usr/bin/time ]]; then
   echo "/usr/bin/time is missing (Debian package 'time')" >&2
   exit 2

@@ -23,11 +23,7 @@ done
 pages="${KAARTLENS_BENCH_PAGES:-1000}"
 boards_per_page="${KAARTLENS_BENCH_BOARDS:-30}"
 repeats="${KAARTLENS_BENCH_REPEAT:-5}"
-dd_cache="${KAARTLENS_BENCH_DD_CACHE:-}"
-if [ -n "$dd_cache" ]; then
-  [ -f "$dd_cache" ] || { echo "not found: $dd_cache" >&2; exit 2; }
-  dd_cache="$(realpath "$dd_cache")"
-fi
+use_dd_cache
 work_dir="$(mktemp -d)"
 trap 'rm -rf "$work_dir"' EXIT
 folder="$work_dir/pages"
@@ -45,16 +41,11 @@ batch_on_terminal() {
     -o '$work_dir/peak_kB' '$program'" "$work_dir/terminal" >/dev/null
 }
 
-# Prints "median (min-max)" of the numbers on standard input.
-spread() {
-  sort -n | awk '{ v[NR] = $1 } END { printf "%.3f (%.3f-%.3f)", v[int((NR + 1) / 2)], v[1], v[NR] }'
-}
 
 boards=$((pages * boards_per_page))
 echo "$pages pages, $boards boards; $(nproc) cores"
 if [ -n "$dd_cache" ]; then
-  mkdir -p "$folder/data"
-  cp "$dd_cache" "$folder/data/dubbeldummy.txt"
+  put_dd_cache "$folder"
   echo "first run left out: the cache $dd_cache"
 else
   cold="$(wall_time batch_on_terminal)"

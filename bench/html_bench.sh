@@ -19,17 +19,10 @@
 set -euo pipefail
 # Without a cache the batch runs without the double-dummy analysis (bench/dd_bench.sh measures
 # that), so that it measures the files alone.
-dd_cache="${KAARTLENS_BENCH_DD_CACHE:-}"
-if [ -n "$dd_cache" ]; then
-  [ -f "$dd_cache" ] || { echo "not found: $dd_cache" >&2; exit 2; }
-  dd_cache="$(realpath "$dd_cache")"
-  export KAARTLENS_DD=1
-else
-  export KAARTLENS_DD=0
-fi
-
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 source "$source_dir/bench/bench_helpers.sh"
+use_dd_cache
+if [ -n "$dd_cache" ]; then export KAARTLENS_DD=1; else export KAARTLENS_DD=0; fi
 use_build "${1:-$source_dir/build}"
 for tool in chromium /usr/bin/time perl; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
@@ -41,10 +34,7 @@ work_dir="$(mktemp -d)"
 trap 'rm -rf "$work_dir"' EXIT
 mkdir -p "$work_dir/folder"
 "$generator" --seed 1 --pages "$pages" --boards "$boards_per_page" "$work_dir/folder"
-if [ -n "$dd_cache" ]; then
-  mkdir -p "$work_dir/folder/data"
-  cp "$dd_cache" "$work_dir/folder/data/dubbeldummy.txt"
-fi
+if [ -n "$dd_cache" ]; then put_dd_cache "$work_dir/folder"; fi
 (cd "$work_dir/folder" &&
   printf 'b\n\n' | /usr/bin/time -f '%e %M' -o "$work_dir/time" "$program" >/dev/null)
 read -r wall peak <"$work_dir/time"
@@ -66,7 +56,6 @@ browser() {
     2>/dev/null
   rm -rf "$profile"
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # The page's own clock in milliseconds when its script has run, from the dumped DOM.
 ready_ms() { grep -o 'data-ready="[0-9]*"' | tr -dc '0-9'; }
 echo '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>empty</title></head><body></body></html>' \
