@@ -110,6 +110,7 @@ void start_up(Catalogue& cat, Console& con) {
   remove_temporary(kSettingsFile);
   remove_temporary(kBackups[0]);
 
+  bool rebuilt = !read;
   if (!read) {
     write_default_settings();
   } else if (count_settings_lines(content) != kSettingsLines) {
@@ -118,9 +119,11 @@ void start_up(Catalogue& cat, Console& con) {
     keep_backup(content);
     write_default_settings();
     show_rebuild_message(con);
+    rebuilt = true;
   }
 
-  if (!read_whole_file(kSettingsFile, content, error))
+  // A file written anew is read back from the disk: the run goes by what the player finds there.
+  if (rebuilt && !read_whole_file(kSettingsFile, content, error))
     stop_at_file(stop_code(CountingStop::settings_not_read), kSettingsFile, error);
   read_settings(content, cat, *con.out);
 }
