@@ -205,21 +205,23 @@ void add_record(LedgerContents& contents, PageRecord record) {
 LedgerContents parse_ledger(std::string_view text) {
   LedgerContents contents;
   contents.ends_mid_line = !text.empty() && text.back() != '\n';
-  // The lines, each with its LF (CR LF read as LF), the last one possibly without.
-  std::vector<std::string> lines;
+  // The lines without their line ends (CR LF read as LF), the last one possibly cut short.
+  std::vector<std::string_view> lines;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    std::string line(text.substr(0, end));
+    std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
   }
+  const std::string_view begun = kBatchBegun.substr(0, kBatchBegun.size() - 1);
+  const std::string_view done = kBatchDone.substr(0, kBatchDone.size() - 1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line + '\n' == kBatchBegun) {
+    const std::string_view line = lines[i];
+    if (line == begun) {
       contents.batch_begun = true;
       contents.batch_done = false;
-    } else if (line + '\n' == kBatchDone) {
+    } else if (line == done) {
       contents.batch_done = contents.batch_begun;
     } else if (line.starts_with("pagina\t")) {
       const std::vector<std::string_view> f = split(line, 5);
@@ -231,15 +233,19 @@ LedgerContents parse_ledger(std::string_view text) {
       record.partnership = std::string(f[1]);
       record.digest = std::string(f[2]);
       record.page = std::string(f[4]);
-      std::string whole = line + '\n';
+      // The checksum covers the record's lines, each with its LF.
+      std::uint64_t whole = kDigestBegin;
+      add_to_digest(whole, line);
+      add_to_digest(whole, "\n");
       bool good = true;
       for (int n = 1; n <= boards && good; ++n) {
-        const std::string& board_line = lines[i + static_cast<std::size_t>(n)];
+        const std::string_view board_line = lines[i + static_cast<std::size_t>(n)];
         good = read_board(board_line, record);
-        whole += board_line + '\n';
+        add_to_digest(whole, board_line);
+        add_to_digest(whole, "\n");
       }
-      const std::string& end = lines[i + static_cast<std::size_t>(boards) + 1];
-      if (!good || end != "einde\t" + digest_text(digest_of(whole))) continue;
+      const std::string_view end = lines[i + static_cast<std::size_t>(boards) + 1];
+      if (!good || end != "einde\t" + digest_text(whole)) continue;
       i += static_cast<std::size_t>(boards) + 1;
       add_record(contents, std::move(record));
     } else if (line.starts_with("basis\t")) {
@@ -254,9 +260,9 @@ LedgerContents parse_ledger(std::string_view text) {
       // no tab (control characters in names become '-') and the digest none: the page name
       // between them may hold anything.
       const std::size_t first = line.find('\t'), last = line.rfind('\t');
-      if (first == std::string::npos || first == last) continue;
+      if (first == std::string_view::npos || first == last) continue;
       contents.earlier_lines.emplace_back(line.substr(0, first), line.substr(last + 1));
-      contents.pages.insert(line.substr(first + 1, last - first - 1));
+      contents.pages.emplace(line.substr(first + 1, last - first - 1));
     }
   }
   return contents;
