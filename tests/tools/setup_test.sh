@@ -211,7 +211,7 @@ deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://securi
 }
 
 npm_part() {
-  local warning="tools/setup: the npm packages of tests/browser could not be installed (npm's messages above), so the browser test of overzicht.html will be skipped; run tools/setup tests again when npm can reach its registry"
+  local warning="tools/setup: the npm packages of tests/browser could not be installed (npm's messages above), so the browser test of overzicht.html will be skipped; run tools/setup tests again once npm can fetch them"
   # Each case: the packages that are missing, CI or not, the exit status expected.
   local -a cases=(
     "libgtest-dev chromium||0"
