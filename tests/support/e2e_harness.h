@@ -41,6 +41,11 @@ E2eResult start_program(const WorkFolder& folder, const std::optional<std::strin
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
                               int seconds = 60);
 
+// start_program with `arguments` after the program's name (each passed as one argument) and
+// standard input closed (on Windows: empty).
+E2eResult start_program_with_arguments(const WorkFolder& folder,
+                                       const std::vector<std::string>& arguments);
+
 #ifndef _WIN32
 // start_program as a user whom permissions stop: this process's own user, or, for a process
 // of root (which reads and writes every file), the user nobody (through setpriv, with nobody's
