@@ -199,7 +199,7 @@ std::string menu_screen() {
          "Invoer : ";
 }
 
-std::string batch_summary(int files, int boards, bool double_dummy) {
+std::string batch_summary(int files, int boards, bool double_dummy, int empty_totals_minimum) {
   std::string heading = "\n\n" + std::to_string(files) + (files == 1 ? " bestand" : " bestanden") +
                         " succesvol geconverteerd - " + std::to_string(boards) + " spellen.\n";
   return heading +
@@ -208,7 +208,12 @@ std::string batch_summary(int files, int boards, bool double_dummy) {
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
          "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> '<event_datum>.pbn'.\n"
          "- Cijfermatig overzicht van spellen en scores en de frequentie van bijzonderheden -> "
-         "'overzicht.txt'.\n"
+         "'overzicht.txt'.\n" +
+         (empty_totals_minimum
+              ? "  Geen enkel partnership heeft " + std::to_string(empty_totals_minimum) +
+                    (empty_totals_minimum == 1 ? " spel" : " spellen") +
+                    " of meer; in overzicht.txt staat hoe je dat verandert.\n"
+              : "") +
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "

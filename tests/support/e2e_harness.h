@@ -85,5 +85,7 @@ inline const std::string kErrorEnd = "\n\nEnter om programma af te sluiten.";
 std::string error_tail(int code);
 
 // The summary of a batch run, the closing wait excluded.
-// With `double_dummy` the line of dubbeldummy.csv too.
-std::string batch_summary(int files, int boards, bool double_dummy = false);
+// With `double_dummy` the line of dubbeldummy.csv too; with `empty_totals_minimum` (not 0) the
+// line that no partnership reached that minimum, so that overzicht.txt explains itself.
+std::string batch_summary(int files, int boards, bool double_dummy = false,
+                          int empty_totals_minimum = 0);
