@@ -15,6 +15,11 @@ bool exists(const std::string& name) {
   return std::filesystem::exists(fs_path(name), ignored);
 }
 
+bool is_folder(const std::string& name) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(fs_path(name), ignored);
+}
+
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code ignored;
   return std::filesystem::equivalent(fs_path(a), fs_path(b), ignored);
@@ -60,9 +65,12 @@ std::string compared(const std::string& name) {
 
 std::string find_page_file(const std::string& typed) {
   if (typed.empty()) return "";
-  std::string found = find_one(typed);
-  if (found.empty() && !ends_in_txt(typed)) found = find_one(typed + ".txt");
-  return found;
+  const std::string found = find_one(typed);
+  if (ends_in_txt(typed) || (!found.empty() && !is_folder(found))) return found;
+  // Beside the folder voorbeeld, "voorbeeld" means voorbeeld.txt; a folder alone is found, and
+  // reading it stops with the reason.
+  const std::string page = find_one(typed + ".txt");
+  return page.empty() ? found : page;
 }
 
 std::size_t edit_distance(const std::string& a, const std::string& b) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-// The name of the page that the typed name `typed` means (blanks around it already cut),
-// or "" when none. Tried in turn: `typed`, then `typed` with ".txt" when it does not end in
-// it (Explorer shows names without the extension). Each is found as itself when that file
-// exists, or as the same name lower-cased (the name the program stores, also when a
-// file system that ignores case opens both), else as the working folder's file whose name
-// equals it case-insensitively (ASCII). A file that exists but cannot be read is found:
-// reading it stops with the reason.
+// The name of the page that the typed name `typed` means (blanks around it already cut), or ""
+// when none. Tried in turn: `typed`, then, when it does not end in ".txt" and finds nothing or a
+// folder, `typed` with ".txt" (Explorer shows names without the extension). Each is found as
+// itself when that file exists, or as the same name lower-cased (the name the program stores,
+// also when a file system that ignores case opens both), else as the working folder's file
+// whose name equals it case-insensitively (ASCII). A file that exists but cannot be read is
+// found, and so is a folder alone: reading it stops with the reason.
 std::string find_page_file(const std::string& typed);
 
 // The number of single-character insertions, deletions and substitutions that turn `a` into

@@ -75,6 +75,7 @@ TEST(Menu, TypedNameFindsItsPageWithoutTheExtensionInAnyCaseAndWithBlanks) {
   auto files = kEmptyFolder;
   for (const char* page : {"Sessie.TXT", "zondagmiddag_20210207.txt", "jan.b_20210207.txt"})
     files[page] = "Cijfermatig overzicht\n";
+  files["zondagmiddag_20210207/"] = "";  // a folder of the same name is no page
   const struct Case {
     const char* input;
     std::string page;  // the name the program goes on with
