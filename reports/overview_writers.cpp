@@ -17,11 +17,6 @@ bool reaches_minimum(const PartnershipTotal& total, const Catalogue& cat) {
   return total.table[0].count >= static_cast<float>(cat.minimum_partnership);
 }
 
-// "1 spel", "16 spellen".
-std::string boards_text(int boards) {
-  return std::to_string(boards) + (boards == 1 ? " spel" : " spellen");
-}
-
 // In place of the blocks when no partnership reaches the minimum: which partnerships there
 // are with how many boards ("Totaal", the count the minimum is held against), the setting,
 // and the value that would let the largest of them in.

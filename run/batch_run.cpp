@@ -11,6 +11,7 @@
 #include "counting/data_folder.h"
 #include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
+#include "reports/overview.h"
 #include "reports/overview_writers.h"
 #include "run/double_dummy_run.h"
 #include "run/page_loop.h"
@@ -44,10 +45,8 @@ void write_summary(const RunState& run, int gone, bool double_dummy, bool why_em
          "- Cijfermatig overzicht van spellen en scores en de frequentie van "
          "bijzonderheden -> 'overzicht.txt'.\n";
   if (why_empty)
-    con << strprintf(
-        "  Geen enkel partnership heeft %d %s of meer; in overzicht.txt staat hoe je "
-        "dat verandert.\n",
-        minimum, minimum == 1 ? "spel" : "spellen");
+    con << "  Geen enkel partnership heeft " << boards_text(minimum)
+        << " of meer; in overzicht.txt staat hoe je dat verandert.\n";
   con << "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "

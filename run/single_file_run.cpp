@@ -12,11 +12,6 @@
 
 namespace {
 
-// "1 spel", "13 spellen".
-std::string boards_text(int boards) {
-  return std::to_string(boards) + (boards == 1 ? " spel" : " spellen");
-}
-
 // What the commit did with the page's boards for the partnership `p`, as a line or two of the
 // closing messages; `boards` is the partnership's "Totaal" after it, `said_unfinished` keeps
 // the line of an unfinished batch to one for the page.
