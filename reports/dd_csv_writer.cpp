@@ -3,6 +3,7 @@
 #include "counting/board_count.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "reports/csv_field.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string card_text(const DdCard& card) {
 }
 
 void field(std::string& line, const std::string& text) {
-  line += text;
+  append_csv_field(line, text);
   line += ';';
 }
 

@@ -6,6 +6,7 @@
 #include "base/strings.h"
 #include "page/board.h"
 #include "page/session.h"
+#include "reports/csv_field.h"
 
 namespace {
 
@@ -68,19 +69,19 @@ void make_details_txt_parts(DetailsParts& parts, const Session& session, const B
 }
 
 void make_details_csv_parts(DetailsParts& parts, const Session& session, const Board& board) {
-  // csv: ";%2s-%2s-%4s;%s;%d;%s;%s;" and the page kind.
+  // csv: ";%2s-%2s-%4s;%s;%d;%s;%s;" and the page kind, the texts as CSV fields.
   std::string& csv = parts.csv_tail;
   csv.clear();
   csv += ';';
   date(csv, session);
   csv += ';';
-  text(csv, session.event);
+  append_csv_field(csv, to_nul(session.event));
   csv += ';';
   number(csv, board.number);
   csv += ';';
-  text(csv, session.owner_name);
+  append_csv_field(csv, to_nul(session.owner_name));
   csv += ';';
-  text(csv, session.partner_name);
+  append_csv_field(csv, to_nul(session.partner_name));
   csv += ';';
   csv += scoring_word(session.scoring);
   csv += ';';
@@ -100,6 +101,6 @@ void append_details_line_csv(std::string& line, const DetailsParts& parts,
                              std::string_view description, int index) {
   number(line, index);
   line += ';';
-  text(line, description);
+  append_csv_field(line, to_nul(description));
   line += parts.csv_tail;
 }

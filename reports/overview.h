@@ -19,6 +19,11 @@ void write_session_header(std::ostream& fh, const Session& session);
 void write_overview_block(std::ostream& fh, const TallyTable& table, const Catalogue& cat,
                           const Session& session);
 
+// A number of boards in words: "1 spel", "13 spellen".
+inline std::string boards_text(int boards) {
+  return std::to_string(boards) + (boards == 1 ? " spel" : " spellen");
+}
+
 // One count-and-score cell of the row of situation `index`, whose row kind decides whether
 // a pairs cell shows its percentage.
 void print_count_and_score(std::ostream& fh, int index, float score_sum, float count,

@@ -26,9 +26,11 @@ class SessionOverviewWriter : public Writer {
 };
 
 // output/overzicht.txt: the block of every partnership file whose "Totaal" count reaches
-// the settings' minimum_partnership. A batch removes the file of an earlier run before its
-// first page, so that a batch that stops leaves none; the blocks written before a stop at a
-// later partnership file stay.
+// the settings' minimum_partnership; when partnerships were counted and none reaches it, an
+// explanation in their place (each partnership with its boards, the setting that keeps them
+// out and how to change it). A batch removes the file of an earlier run before its first
+// page, so that a batch that stops leaves none; the blocks written before a stop at a later
+// partnership file stay.
 class TotalsWriter : public Writer {
  public:
   explicit TotalsWriter(const Catalogue& cat, Storage storage = Storage::files)
@@ -40,6 +42,10 @@ class TotalsWriter : public Writer {
 
   // The file's path.
   static std::string path();
+
+  // Whether the file holds the explanation instead of blocks: there are partnerships and none
+  // reaches the minimum.
+  static bool explains_why_empty(PartnershipTotals& totals, const Catalogue& cat);
 
  private:
   const Catalogue& cat_;

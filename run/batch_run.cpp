@@ -11,32 +11,43 @@
 #include "counting/data_folder.h"
 #include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
+#include "reports/overview.h"
+#include "reports/overview_writers.h"
 #include "run/double_dummy_run.h"
 #include "run/page_loop.h"
 #include "run/program.h"
 
 namespace {
 
+// The line of the pages that the ledger listed before the batch and that are missing from the
+// folder (`gone`, at least 1).
+std::string gone_line(int gone) {
+  return strprintf(gone == 1 ? "Let op: %d eerder getelde pagina staat niet meer in de map; de "
+                               "vorige partnertellingen staan in %s.\n"
+                             : "Let op: %d eerder getelde pagina's staan niet meer in de map; de "
+                               "vorige partnertellingen staan in %s.\n",
+                   gone, data_path("vorige").c_str());
+}
+
 // `gone`: the pages that the ledger listed before the batch and that are missing from the
-// folder.
-void write_summary(const RunState& run, int gone, bool double_dummy) {
+// folder; `why_empty`: overzicht.txt explains why it holds no partnership, with `minimum`.
+void write_summary(const RunState& run, int gone, bool double_dummy, bool why_empty, int minimum) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
   std::ostream& con = *run.con.out;
   con << strprintf(form, run.total_pages, run.total_boards);
-  if (gone > 0)
-    con << strprintf(
-        "Let op: %d eerder getelde pagina's staan niet meer in de map; de vorige "
-        "partnertellingen staan in data/vorige.\n",
-        gone);
+  if (gone > 0) con << gone_line(gone);
   con << "\nIn de folder output: \n"
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
          "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> "
          "'<event_datum>.pbn'.\n"
          "- Cijfermatig overzicht van spellen en scores en de frequentie van "
-         "bijzonderheden -> 'overzicht.txt'.\n"
-         "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
+         "bijzonderheden -> 'overzicht.txt'.\n";
+  if (why_empty)
+    con << "  Geen enkel partnership heeft " << boards_text(minimum)
+        << " of meer; in overzicht.txt staat hoe je dat verandert.\n";
+  con << "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "
          "telling -> 'overzicht.html'.\n";
@@ -76,5 +87,6 @@ void batch_run(Program& prog) {
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);
-  write_summary(run, gone, prog.dd != nullptr);
+  write_summary(run, gone, prog.dd != nullptr, TotalsWriter::explains_why_empty(totals, prog.cat),
+                prog.cat.minimum_partnership);
 }

@@ -1,13 +1,14 @@
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "run/menu.h"
 
 #include "base/fatal.h"
-#include "base/platform.h"
+#include "base/listing.h"
 #include "base/strings.h"
 #include "counting/partnership_totals.h"
 #include "run/batch_run.h"
+#include "run/page_name.h"
 #include "run/program.h"
 #include "run/run_writers.h"
 #include "run/screen.h"
@@ -69,6 +70,31 @@ void show_list(Program& prog) {
   wait_for_enter(run.con);
 }
 
+// The typed line without the blanks around it and its line end, in the case it was typed.
+std::string typed_name(const std::string& line) {
+  std::size_t begin = 0, end = line.size();
+  while (begin < end && is_c_space(line[begin])) ++begin;
+  while (end > begin && is_c_space(line[end - 1])) --end;
+  return line.substr(begin, end - begin);
+}
+
+// A typed name that finds no page: the message, the pages of the folder nearest to it, and a
+// wait before the menu comes back. `shown` is the name as the menu read it.
+void say_not_found(RunState& run, const std::string& shown, const std::string& typed) {
+  std::ostream& con = *run.con.out;
+  con << "Bestand " << shown << " niet gevonden\n";
+  const std::vector<std::string> near = closest_page_names(typed, list_files(".", ".txt"));
+  if (near.empty()) {
+    con << "Er staan geen pagina's (.txt) in deze map.\n";
+  } else {
+    con << (near.size() == 1 ? "Bedoel je misschien deze pagina?\n"
+                             : "Bedoel je misschien een van deze pagina's?\n");
+    for (const std::string& name : near) con << "  " << name << '\n';
+  }
+  con << "\nEnter om terug te gaan naar het menu .... ";
+  wait_for_enter(run.con);
+}
+
 // Prepares the batch run: the page list, written and read back.
 bool choose_batch(RunChoice& choice, RunMode mode) {
   choice.page_list = write_page_list();
@@ -84,7 +110,8 @@ bool run_menu(Program& prog) {
   for (;;) {
     clear_screen(run.con);
     *run.con.out << kMenuText;
-    input = process_input(run, read_input_line(run));
+    const std::string line = read_input_line(run);
+    input = process_input(run, line);
 
     if (equal_text(input, "e")) {
       *run.con.out << "Programma beeindigd. \n";
@@ -97,33 +124,13 @@ bool run_menu(Program& prog) {
     if (equal_text(input, "b")) return choose_batch(prog.choice, RunMode::batch);
     if (equal_text(input, "t")) return choose_batch(prog.choice, RunMode::trace_batch);
     prog.choice.mode = RunMode::single_file;
-    std::string found = find_page_file(input);
+    const std::string typed = typed_name(line);
+    std::string found = find_page_file(typed);
     if (found.empty()) {
-      *run.con.out << "Bestand " << input << " niet gevonden\n";
-      wait_before_closing(run.con);
-      return false;
+      say_not_found(run, input, typed);
+      continue;
     }
     prog.choice.page_file = found;
     return true;
   }
-}
-
-std::string find_page_file(const std::string& name) {
-  if (name.empty()) return "";
-  auto exists = [](const std::string& text) {
-    std::error_code ignored;
-    return std::filesystem::exists(fs_path(text), ignored);
-  };
-  if (exists(name)) return name;
-  std::string sought = name;
-  to_lower_ascii(sought);
-  std::error_code ec;
-  std::filesystem::directory_iterator it(fs_path("."), ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::string candidate = text_of_file_name(it->path().filename());
-    std::string small = candidate;
-    to_lower_ascii(small);
-    if (small == sought && exists(candidate)) return candidate;
-  }
-  return "";
 }

@@ -1,10 +1,53 @@
 #include "run/single_file_run.h"
 
+#include <string>
+
 #include "base/paths.h"
 #include "base/strings.h"
 #include "counting/partnership_file.h"
+#include "page/session.h"
+#include "reports/overview.h"
 #include "run/page_loop.h"
 #include "run/program.h"
+
+namespace {
+
+// What the commit did with the page's boards for the partnership `p`, as a line or two of the
+// closing messages; `boards` is the partnership's "Totaal" after it, `said_unfinished` keeps
+// the line of an unfinished batch to one for the page.
+std::string counted_text(const PartnershipTallies& p, const std::string& page, Scoring scoring,
+                         int boards, int minimum, bool& said_unfinished) {
+  const std::string pair = p.owner_name + " - " + p.partner_name;
+  std::string text;
+  switch (p.outcome) {
+    case PageOutcome::counted:
+      text = "Geteld voor " + pair + " (" + scoring_word(scoring) +
+             "): de partnertelling heeft nu " + boards_text(boards) + ".\n";
+      break;
+    case PageOutcome::as_counted:
+      return "Bestand " + page + " is al eerder geteld voor " + pair +
+             "; de partnertelling is niet nog eens opgehoogd.\n";
+    case PageOutcome::replaced:
+      text = strprintf("Bestand %s vervangt de eerder getelde versie van deze sessie voor %s.\n",
+                       page.c_str(), pair.c_str()) +
+             "De partnertelling van " + pair + " (" + scoring_word(scoring) + ") heeft nu " +
+             boards_text(boards) + ".\n";
+      break;
+    case PageOutcome::unfinished_batch:
+      if (said_unfinished) return "";
+      said_unfinished = true;
+      return strprintf(
+          "Bestand %s is niet geteld: de partnertellingen zijn van een batch die niet is "
+          "afgemaakt. Start eerst een batch (B), die ze opnieuw opbouwt.\n",
+          page.c_str());
+  }
+  if (boards < minimum)
+    text += std::string("Voor overzicht.txt ") + (minimum == 1 ? "is " : "zijn ") +
+            boards_text(minimum) + " nodig (parameter 1 in Init_Kaartlens.csv).\n";
+  return text;
+}
+
+}  // namespace
 
 void single_file_run(Program& prog) {
   RunState& run = prog.run;
@@ -20,24 +63,15 @@ void single_file_run(Program& prog) {
     return;
   }
   con << strprintf("\n\nBestand geconverteerd - %d spellen.\n", run.total_boards);
-  bool unfinished_said = false;
+  bool said_unfinished = false;
   for (const PartnershipTallies& p : prog.tallies.page.list) {
-    const char* page = prog.page.page_file.c_str();
-    if (p.outcome == PageOutcome::as_counted) {
-      con << "Bestand " << prog.page.page_file << " is al eerder geteld voor " << p.owner_name
-          << " - " << p.partner_name << "; de partnertelling is niet nog eens opgehoogd.\n";
-    } else if (p.outcome == PageOutcome::replaced) {
-      con << strprintf(
-          "Bestand %s vervangt de eerder getelde versie van deze sessie voor %s - %s.\n", page,
-          p.owner_name.c_str(), p.partner_name.c_str());
-    } else if (p.outcome == PageOutcome::unfinished_batch && !unfinished_said) {
-      unfinished_said = true;
-      con << strprintf(
-          "Bestand %s is niet geteld: de partnertellingen zijn van een batch die niet is "
-          "afgemaakt. Start eerst een batch (B), die ze opnieuw opbouwt.\n",
-          page);
-    }
+    const auto table = prog.tallies.committed.find(p.record.partnership);
+    const int boards =
+        table == prog.tallies.committed.end() ? 0 : static_cast<int>(table->second[0].count);
+    con << counted_text(p, prog.page.page_file, prog.session.scoring, boards,
+                        prog.cat.minimum_partnership, said_unfinished);
   }
+  con << "Alleen een batch (B) maakt overzicht.txt en overzicht.html, van alle pagina's.\n";
   con << "\nIn de folder output: \n";
   con << "- Bestand " << with_extension(prog.page.session_file, "pbn")
       << " met spellen in PBN formaat.\n";

@@ -36,7 +36,7 @@ TEST(Batch, ConvertsEveryPageOfAKnownKindAndPassesOverTheRest) {
                        "(butler)\n"
                        "Bestand competitie_butler.txt  Competitie - 14-01-2021, 1 spellen  Jan "
                        "de Vries-anna (butler)\n" +
-                       batch_summary(2, 1) + kClose);
+                       batch_summary(2, 1, false, 24) + kClose);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   // The page list is replaced at the end by the list of partnership files.
@@ -80,7 +80,7 @@ TEST(Batch, PassedOverFileThatLooksLikeAPageIsNamed) {
   EXPECT_EQ(r.out, menu_screen() + "\n" +
                        "Bestand d_pagina.txt  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
                        "jan.b-piet (paren)\n" +
-                       batch_summary(1, 2) + kClose);
+                       batch_summary(1, 2, false, 24) + kClose);
   EXPECT_EQ(r.err,
             "Bestand b_gekopieerd.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n"
             "Bestand c_cijfers.txt overgeslagen: geen pagina met een persoonlijk resultaat.\n"

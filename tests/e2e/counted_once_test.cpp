@@ -50,14 +50,25 @@ std::map<std::string, std::string> files_without_run(const WorkFolder& folder) {
   return counted(r);
 }
 
+// The lines of a single-file run of a ria page that counted its boards, the partnership then
+// holding `boards`.
+std::string ria_counted(int boards) {
+  return "Geteld voor ria - bert (paren): de partnertelling heeft nu " + std::to_string(boards) +
+         " spellen.\n" +
+         (boards < 24 ? "Voor overzicht.txt zijn 24 spellen nodig (parameter 1 in "
+                        "Init_Kaartlens.csv).\n"
+                      : "");
+}
+
 // What the single-file run of the ria page writes, with `message` after its conversion line.
-std::string ria_console(int boards, const std::string& message = "",
+std::string ria_console(int boards, const std::string& message,
                         const std::string& date = "20210301") {
   const std::string name = "Maandag_paren" + date + "_ria";
   return menu_screen() + "\n" + "\n\nBestand geconverteerd - " + std::to_string(boards) +
-         " spellen.\n" + message + "\nIn de folder output: \n" + "- Bestand " +
-         printed_path("output", name + ".pbn") + " met spellen in PBN formaat.\n" + "- Bestand " +
-         printed_path("output", name + ".txt") +
+         " spellen.\n" + message +
+         "Alleen een batch (B) maakt overzicht.txt en overzicht.html, van alle pagina's.\n" +
+         "\nIn de folder output: \n" + "- Bestand " + printed_path("output", name + ".pbn") +
+         " met spellen in PBN formaat.\n" + "- Bestand " + printed_path("output", name + ".txt") +
          " met een overzicht frequentie en scores van bijzonderheden.\n\n\n" + kClose;
 }
 
@@ -84,7 +95,7 @@ TEST(CountedOnce, PageThatStopsOnALaterBoardAddsNothingAndTheCorrectedPageCounts
 
   folder.write("ria.txt", ria());
   const E2eResult restored = start_program(folder, "ria.txt\n\n");
-  EXPECT_EQ(restored.out, ria_console(13));
+  EXPECT_EQ(restored.out, ria_console(13, ria_counted(16)));
   EXPECT_EQ(counted(restored), each_once({ria_later(), ria()}));
 }
 
@@ -92,7 +103,7 @@ TEST(CountedOnce, SamePageAgainCountsOnceWithAMessage) {
   WorkFolder folder;
   folder.write("ria.txt", ria());
   const E2eResult first = start_program(folder, "ria.txt\n\n");
-  ASSERT_EQ(first.out, ria_console(13));
+  ASSERT_EQ(first.out, ria_console(13, ria_counted(13)));
   const std::string message =
       "Bestand ria.txt is al eerder geteld voor ria - bert; de partnertelling is niet nog eens "
       "opgehoogd.\n";
@@ -117,7 +128,7 @@ TEST(CountedOnce, SamePageAgainCountsOnceWithAMessage) {
   // three lines and one board line per board.
   folder.write("ria.txt", ria_later());
   const E2eResult other = start_program(folder, "ria.txt\n\n");
-  EXPECT_EQ(other.out, ria_console(3, "", "20210308"));
+  EXPECT_EQ(other.out, ria_console(3, ria_counted(16), "20210308"));
   EXPECT_EQ(counted(other), each_once({ria(), ria_later()}));
   EXPECT_EQ(count(other.files.at(kLedger), "\npagina\t"), 1u);
   EXPECT_EQ(count(other.files.at(kLedger), "\n"), 2u + 13u + 2u + 3u);
@@ -147,8 +158,9 @@ TEST(CountedOnce, PartnershipFilesOfAnEarlierVersionKeepCounting) {
     std::string message;
     bool counted;
   } cases[] = {
-      {"no ledger", "", ria(), "", true},
-      {"a line of another page", "ria_bert_p.dat\tx.txt\t0123456789abcdef\n", ria(), "", true},
+      {"no ledger", "", ria(), ria_counted(26), true},
+      {"a line of another page", "ria_bert_p.dat\tx.txt\t0123456789abcdef\n", ria(),
+       ria_counted(26), true},
       {"a line of this page", "ria_bert_p.dat\tria.txt\t" + digest + "\n", ria(),
        "Bestand ria.txt is al eerder geteld voor ria - bert; de partnertelling is niet nog eens "
        "opgehoogd.\n",

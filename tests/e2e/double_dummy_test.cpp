@@ -38,7 +38,7 @@ TEST(DoubleDummy, BatchWritesTheFiguresOfEveryBoardAndTheNextBatchReadsThemBack)
   folder.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
   const E2eResult first = start_program(folder, "b\n\n");
   ASSERT_EQ(first.status, 0) << first.out;
-  EXPECT_EQ(first.out, menu_screen() + "\n" + kBatchLine + batch_summary(1, 2, true) + kClose)
+  EXPECT_EQ(first.out, menu_screen() + "\n" + kBatchLine + batch_summary(1, 2, true, 24) + kClose)
       << "no progress line when the output is no terminal";
   EXPECT_EQ(first.files.at("output/dubbeldummy.csv"), kCsv);
   const std::string cache = first.bytes.at("data/dubbeldummy.txt");
@@ -53,7 +53,7 @@ TEST(DoubleDummy, SwitchedOffLeavesNoTraceOfIt) {
   ScopedEnvironment off("KAARTLENS_DD", "0");
   const E2eResult r =
       run_kaartlens({{"toernooi_paren.txt", fixture("toernooi_paren.txt")}}, "b\n\n");
-  EXPECT_EQ(r.out, menu_screen() + "\n" + kBatchLine + batch_summary(1, 2) + kClose);
+  EXPECT_EQ(r.out, menu_screen() + "\n" + kBatchLine + batch_summary(1, 2, false, 24) + kClose);
   EXPECT_EQ(r.files.count("output/dubbeldummy.csv"), 0u);
   EXPECT_EQ(r.files.count("data/dubbeldummy.txt"), 0u);
 }

@@ -100,7 +100,7 @@ TEST(FolderLock, SecondProgramInTheSameFolderStopsWithTheMessage) {
   EXPECT_EQ(read_file(out_path), menu_screen() + "\n" +
                                      "Bestand p.txt  Zondag_middag_toernooi A - 07-02-2021, 2 "
                                      "spellen  jan.b-piet (paren)\n" +
-                                     batch_summary(1, 2) + kClose);
+                                     batch_summary(1, 2, false, 24) + kClose);
   EXPECT_FALSE(std::filesystem::exists(folder.path(kLock)));
   EXPECT_EQ(start_program(folder, "e\n").status, 0);
 }

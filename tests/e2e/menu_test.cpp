@@ -40,7 +40,11 @@ TEST(Menu, BatchCommandsInAnEmptyFolder) {
   }
 }
 
-TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndEndsTheProgram) {
+// After a name that finds no page, Enter shows the menu again.
+const std::string kBackToMenu = "\nEnter om terug te gaan naar het menu .... ";
+const std::string kNoPages = "Er staan geen pagina's (.txt) in deze map.\n";
+
+TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndShowsTheMenuAgain) {
   struct Case {
     const char* input;
     const char* message;
@@ -51,11 +55,13 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndEndsTheProgram) {
       {"   \n", "Bestand   niet gevonden"},                    // only the first blank stays
       {"bb\n", "Bestand bb niet gevonden"},
   };
-  // The message stays on the screen until Enter, or the end of input; the status stays 0.
+  // The message stays on the screen until Enter, or the end of input; the wait takes the whole
+  // line, and the menu that follows ends at the end of input.
   for (const Case& c : cases) {
     for (const std::string after : {"", "\n", "e\n"}) {
       E2eResult r = run_kaartlens(kEmptyFolder, c.input + after);
-      EXPECT_EQ(r.out, menu_screen() + "\n" + c.message + "\n" + kClose)
+      EXPECT_EQ(r.out, menu_screen() + "\n" + c.message + "\n" + kNoPages + kBackToMenu +
+                           menu_screen() + "\nProgramma beeindigd. \n")
           << "input [" << c.input << after << "]";
       EXPECT_EQ(r.err, "");
       EXPECT_EQ(r.status, 0);
@@ -63,15 +69,81 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndEndsTheProgram) {
   }
 }
 
-TEST(Menu, TypedNameFindsTheFileWhoseNameDiffersOnlyInCase) {
-  // The lower-cased name is not how the page is stored; it is found all the same.
+// What a player types for a page, as Explorer shows its name: without ".txt", in other case,
+// with blanks around it. The page found is named by the message of a page that is passed over.
+TEST(Menu, TypedNameFindsItsPageWithoutTheExtensionInAnyCaseAndWithBlanks) {
   auto files = kEmptyFolder;
-  files["Sessie.TXT"] = "Cijfermatig overzicht\n";
-  E2eResult r = run_kaartlens(files, "Sessie.TXT\n\n");
-  EXPECT_EQ(r.out,
-            menu_screen() + "\n" + "\n\nBestand " + found_page_name("sessie.txt", "Sessie.TXT") +
-                " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" + kClose);
-  EXPECT_EQ(r.status, 0);
+  for (const char* page : {"Sessie.TXT", "zondagmiddag_20210207.txt", "jan.b_20210207.txt"})
+    files[page] = "Cijfermatig overzicht\n";
+  files["zondagmiddag_20210207/"] = "";  // a folder of the same name is no page
+  const struct Case {
+    const char* input;
+    std::string page;  // the name the program goes on with
+  } cases[] = {
+      {"zondagmiddag_20210207", "zondagmiddag_20210207.txt"},
+      {"  zondagmiddag_20210207.txt \t", "zondagmiddag_20210207.txt"},
+      {"ZondagMiddag_20210207", "zondagmiddag_20210207.txt"},
+      {"jan.b_20210207", "jan.b_20210207.txt"},  // a point in the name: still no extension
+      {"Sessie.TXT", found_page_name("sessie.txt", "Sessie.TXT")},
+      {"sessie", found_page_name("sessie.txt", "Sessie.TXT")},
+      {" SESSIE ", found_page_name("sessie.txt", "Sessie.TXT")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const E2eResult r = run_kaartlens(files, std::string(c.input) + "\n\n");
+    EXPECT_EQ(r.out, menu_screen() + "\n\n\nBestand " + c.page +
+                         " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
+                         kClose);
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+// A name that finds no page names the folder's pages nearest to it (up to three, by the edit
+// distance of the names lower-cased, without ".txt"), then the menu comes back and takes the
+// name the player meant.
+TEST(Menu, MissingNameSuggestsTheNearestPagesAndTheMenuTakesTheNextTry) {
+  std::map<std::string, std::string> four = kEmptyFolder;
+  for (const char* page :
+       {"Sessie.TXT", "zondagmiddag_20210207.txt", "jan.b_20210207.txt", "competitie_20210311.txt"})
+    four[page] = "Cijfermatig overzicht\n";
+  const std::map<std::string, std::string> one = {{"Sessie.TXT", "Cijfermatig overzicht\n"}};
+  const struct Case {
+    const std::map<std::string, std::string>* files;
+    const char* typed;
+    std::string shown;  // the message's name and the suggestions
+  } cases[] = {
+      {&four, "zondagmidag_20210207",
+       "Bestand zondagmidag_20210207 niet gevonden\n"
+       "Bedoel je misschien een van deze pagina's?\n"
+       "  zondagmiddag_20210207.txt\n"
+       "  jan.b_20210207.txt\n"
+       "  competitie_20210311.txt\n"},
+      {&four, "Jan_20210207.txt",
+       "Bestand jan_20210207.txt niet gevonden\n"
+       "Bedoel je misschien een van deze pagina's?\n"
+       "  jan.b_20210207.txt\n"
+       "  zondagmiddag_20210207.txt\n"
+       "  Sessie.TXT\n"},
+      {&four, "sesie",
+       "Bestand sesie niet gevonden\n"
+       "Bedoel je misschien een van deze pagina's?\n"
+       "  Sessie.TXT\n"
+       "  jan.b_20210207.txt\n"
+       "  competitie_20210311.txt\n"},
+      {&one, "x",
+       "Bestand x niet gevonden\n"
+       "Bedoel je misschien deze pagina?\n"
+       "  Sessie.TXT\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const E2eResult r = run_kaartlens(*c.files, std::string(c.typed) + "\n\nsessie\n\n");
+    EXPECT_EQ(r.out, menu_screen() + "\n" + c.shown + kBackToMenu + menu_screen() +
+                         "\n\n\nBestand " + found_page_name("sessie.txt", "Sessie.TXT") +
+                         " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
+                         kClose);
+    EXPECT_EQ(r.status, 0);
+  }
 }
 
 TEST(Menu, ListCommandWritesTheListWaitsAndShowsTheMenuAgain) {
@@ -107,7 +179,8 @@ TEST(Menu, AWaitTakesTheWholeLineSoNothingTypedBeforeEnterReachesTheMenu) {
       {"the L command's wait, then a name",
        {},
        "l\ne b\nx.txt\n",
-       menu_screen() + "\n" + list + menu_screen() + "\nBestand x.txt niet gevonden\n" + kClose},
+       menu_screen() + "\n" + list + menu_screen() + "\nBestand x.txt niet gevonden\n" + kNoPages +
+           kBackToMenu + menu_screen() + end},
       {"the wait after the settings file is rebuilt",
        {{"Init_Kaartlens.csv", "parameter 1;24;;\n"}},
        "ok\ne\n",

@@ -189,6 +189,72 @@ TEST(PartnershipTotals, TwoPagesOfOnePairAddUpToOneBlock) {
   EXPECT_EQ(overview, without_titles(one.files["output/Maandag_paren20210301_ria.txt"]));
 }
 
+// A batch in which partnerships were counted but none reached the minimum explains in
+// overzicht.txt which partnerships it counted and how to let them in, and its summary says so
+// in one line; a batch with a block keeps the file and the summary as they are.
+TEST(PartnershipTotals, NoPartnershipAtTheMinimumIsExplained) {
+  const std::string summary_line =
+      "'overzicht.txt'.\n  Geen enkel partnership heeft 24 spellen of meer; in overzicht.txt "
+      "staat hoe je dat verandert.\n- Overzicht van alle";
+  const struct Case {
+    const char* what;
+    std::map<std::string, std::string> pages;
+    std::string overview;  // empty: blocks, no explanation
+  } cases[] = {
+      {"one partnership",
+       {{"a.txt", fixture(kPairsA)}},
+       "Dit overzicht is leeg: geen enkel partnership heeft 24 spellen of meer.\n"
+       "\n"
+       "Een partnership komt in dit overzicht vanaf 24 spellen; dat minimum is\n"
+       "parameter 1 in Init_Kaartlens.csv. In deze batch:\n"
+       "\n"
+       "  ria - bert (paren): 13 spellen\n"
+       "\n"
+       "Verwerk meer pagina's van dit partnership in een batch, of zet parameter 1\n"
+       "lager; bij 13 komt het erin.\n"
+       "Open daarvoor Init_Kaartlens.csv in Kladblok of in een spreadsheetprogramma,\n"
+       "verander in de regel \"parameter 1;24;...\" het getal 24, sla het bestand op\n"
+       "en start opnieuw een batch (B).\n"},
+      {"two partnerships, one of them in two scoring forms",
+       {{"a.txt", fixture(kPairsA)},
+        {"b.txt", fixture(kButler)},
+        {"c.txt", fixture("toernooi_paren.txt")}},
+       "Dit overzicht is leeg: geen enkel partnership heeft 24 spellen of meer.\n"
+       "\n"
+       "Een partnership komt in dit overzicht vanaf 24 spellen; dat minimum is\n"
+       "parameter 1 in Init_Kaartlens.csv. In deze batch:\n"
+       "\n"
+       "  jan.b - piet (paren): 2 spellen\n"
+       "  ria - bert (butler): 13 spellen\n"
+       "  ria - bert (paren): 13 spellen\n"
+       "\n"
+       "Verwerk meer pagina's van deze partnerships in een batch, of zet parameter 1\n"
+       "lager; bij 13 komt het partnership met de meeste spellen erin.\n"
+       "Open daarvoor Init_Kaartlens.csv in Kladblok of in een spreadsheetprogramma,\n"
+       "verander in de regel \"parameter 1;24;...\" het getal 24, sla het bestand op\n"
+       "en start opnieuw een batch (B).\n"},
+      {"one partnership at the minimum",
+       {{"a.txt", fixture(kPairsA)},
+        {"b.txt", fixture(kPairsB)},
+        {"c.txt", fixture("toernooi_paren.txt")}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const E2eResult r = run_kaartlens(work_folder(c.pages), "b\n\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string& overview = r.files.at("output/overzicht.txt");
+    if (c.overview.empty()) {
+      EXPECT_EQ(overview.substr(0, kHeaderPairs.size()), kHeaderPairs);
+      EXPECT_EQ(overview.find("Dit overzicht is leeg"), std::string::npos);
+      EXPECT_EQ(r.out.find(summary_line), std::string::npos) << r.out;
+    } else {
+      EXPECT_EQ(overview, c.overview);
+      EXPECT_NE(r.out.find(summary_line), std::string::npos) << r.out;
+    }
+  }
+}
+
 TEST(PartnershipTotals, APairIsReportedFromTheMinimumNumberOfBoards) {
   struct Case {
     int boards_of_b;
@@ -207,7 +273,8 @@ TEST(PartnershipTotals, APairIsReportedFromTheMinimumNumberOfBoards) {
     const std::string& overview = r.files["output/overzicht.txt"];
     EXPECT_EQ(count(overview, "\n\f\n"), g.expected_blocks) << g.boards_of_b;
     if (g.expected_blocks == 0) {
-      EXPECT_EQ(overview, "");
+      EXPECT_NE(overview.find("\n  ria - bert (paren): 23 spellen\n"), std::string::npos)
+          << overview;
     } else {
       EXPECT_EQ(overview.substr(0, kHeaderPairs.size() + 52),
                 kHeaderPairs + "Totaal                                           24 ");

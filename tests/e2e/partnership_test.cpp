@@ -95,7 +95,7 @@ TEST(PartnershipFile, OwnerNotInTheDiagramKeepsEveryBoardInOneFile) {
     SCOPED_TRACE(owner);
     E2eResult r = run_kaartlens({{"p.txt", replace(page, "Jan de Vries", owner)}}, "b\n\n");
     EXPECT_EQ(r.out, menu_screen() + "\nBestand p.txt  Competitie - 14-01-2021, 2 spellen  " +
-                         owner + "-anna (paren)\n" + batch_summary(1, 2) + kClose);
+                         owner + "-anna (paren)\n" + batch_summary(1, 2, false, 24) + kClose);
     const std::string file = owner + "_anna_p.dat";
     EXPECT_EQ(data_files(r), (std::set<std::string>{"dir.lst", "geteld.txt", file}));
     EXPECT_EQ(text_file(r, "data/dir.lst"), file + "\n");

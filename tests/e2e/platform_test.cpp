@@ -52,7 +52,7 @@ TEST(Platform, NamesWithAccentsAreFoundAgain) {
   EXPECT_EQ(r.out, menu_screen() + "\n" + "Bestand " + listed +
                        "  Zondag_middag_toernooi A - 07-02-2021, 2 spellen  "
                        "H\xc3\xa9l\xc3\xa8ne-piet (paren)\n" +
-                       batch_summary(1, 2) + kClose);
+                       batch_summary(1, 2, false, 24) + kClose);
   EXPECT_EQ(r.status, 0);
 }
 

@@ -239,7 +239,13 @@ TEST(SettingsFile, ALaterParameterLineWins) {
     const std::string session = text_file(r, "output/Competitie20210114_Jan_de_Vries.txt");
     const std::string block = session.substr(session.find('\n', session.find('\n') + 1) + 1);
     ASSERT_NE(block, "");
-    EXPECT_EQ(text_file(r, "output/overzicht.txt"), g.in_totals ? block : "");
+    const std::string totals = text_file(r, "output/overzicht.txt");
+    if (g.in_totals) {
+      EXPECT_EQ(totals, block);
+    } else {
+      EXPECT_EQ(totals.substr(0, totals.find('\n') + 1),
+                "Dit overzicht is leeg: geen enkel partnership heeft 3 spellen of meer.\n");
+    }
   }
 }
 

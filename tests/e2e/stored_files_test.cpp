@@ -228,8 +228,9 @@ TEST(StoredFiles, BatchKeepsWhatItReplacesInDataVorige) {
   } cases[] = {
       {"the counted page gone from the folder",
        {{"andere.txt", ria_corrected()}},
-       "Let op: 1 eerder getelde pagina's staan niet meer in de map; de vorige partnertellingen "
-       "staan in data/vorige.\n"},
+       "Let op: 1 eerder getelde pagina staat niet meer in de map; de vorige partnertellingen "
+       "staan in " +
+           printed_path("data", "vorige") + ".\n"},
       {"every counted page still there", {{"andere.txt", ria_corrected()}}, ""},
   };
   std::filesystem::remove(folder.path("ria.txt"));
@@ -319,3 +320,33 @@ TEST(StoredFiles, PageThatStopsLeavesTheSessionFilesOfAnEarlierRunWhole) {
 }
 
 }  // namespace
+
+TEST(StoredFiles, BatchNamesHowManyCountedPagesAreGone) {
+  const struct Case {
+    std::vector<std::string> gone;  // pages counted one at a time, then taken from the folder
+    std::string note;
+  } cases[] = {
+      {{"toernooi_paren.txt"},
+       "Let op: 1 eerder getelde pagina staat niet meer in de map; de vorige partnertellingen "
+       "staan in " +
+           printed_path("data", "vorige") + ".\n"},
+      {{"toernooi_paren.txt", "competitie_gedoubleerd.txt"},
+       "Let op: 2 eerder getelde pagina's staan niet meer in de map; de vorige "
+       "partnertellingen staan in " +
+           printed_path("data", "vorige") + ".\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gone.size());
+    WorkFolder folder;
+    for (const std::string& page : c.gone) {
+      folder.write(page, fixture(page));
+      ASSERT_EQ(start_program(folder, page + "\n\n").status, 0);
+      std::filesystem::remove(folder.path(page));
+    }
+    folder.write("ria.txt", fixture("ria_paren_toernooi.txt"));
+    const E2eResult r = start_program(folder, "b\n\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("13 spellen.\n" + c.note + "\nIn de folder output"), std::string::npos)
+        << r.out;
+  }
+}

@@ -70,7 +70,7 @@ TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
           "  90 Deelscore                                     1          1\n"
           "  91 Deelscore (troef)                             1          1\n" +
           kPause + "Bestand b.txt  Butler_dinsdagavond - 16-02-2021, 1 spellen  anneke-pdekker " +
-          "(butler)\n" + batch_summary(2, 2) + kClose);
+          "(butler)\n" + batch_summary(2, 2, false, 24) + kClose);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 

@@ -3,8 +3,9 @@
 # on a console (Wine's, in a pseudo-terminal made by script(1)) whose code page is 850, as on a
 # Dutch Windows, so the console's bytes for "é" are not those of any page. The player types the
 # name of a page at the menu, and Enter at the closing wait; the page must be found and
-# converted. Once for "sessie_rené.txt" (é is in the ANSI code page) and once for "Łukasz.txt"
-# (Ł is in no ANSI code page of Western Europe). Input redirected from a file keeps its bytes:
+# converted. Once for "sessie_rené.txt" (é is in the ANSI code page), once for "Łukasz.txt"
+# (Ł is in no ANSI code page of Western Europe), and once "Sessie_René" for "sessie_rené.txt", as
+# Explorer shows the name, in other case. Input redirected from a file keeps its bytes:
 # the name in UTF-8 and in Windows-1252 both find the page.
 #
 # Usage: console_input.sh WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]
@@ -62,19 +63,22 @@ type_in_console() {
   wait "$console" || true
 }
 
-for name in "$(printf 'sessie_ren\xc3\xa9.txt')" "$(printf '\xc5\x81ukasz.txt')"; do
+# Each line: the page's file name, then the name typed for it (as Explorer shows it: without
+# ".txt", in other case).
+while IFS='|' read -r name typed; do
   folder="$work_dir/console_$RANDOM"
   mkdir -p "$folder"
   cp "$page" "$folder/$name"
-  type_in_console "$folder" "$name"
+  type_in_console "$folder" "$typed"
   if [ -f "$folder/$session_file" ] && screen_text | grep -aqF 'Bestandgeconverteerd-2spellen.'; then
-    echo "console: the typed name $name finds its page"
+    echo "console: the typed name $typed finds its page $name"
   else
-    fault "console: the typed name $name does not find its page; the console shows:"
+    fault "console: the typed name $typed does not find its page $name; the console shows:"
     perl -pe 's/\e\[[0-9;?]*[A-Za-z]//g; s/\e\][^\a]*\a//g; s/\r//g' "$work_dir/screen" |
       tail -5 >&2
   fi
-done
+done < <(printf 'sessie_ren\xc3\xa9.txt|sessie_ren\xc3\xa9.txt\n\xc5\x81ukasz.txt|\xc5\x81ukasz.txt\n'
+  printf 'sessie_ren\xc3\xa9.txt|Sessie_Ren\xc3\xa9\n')
 
 # Redirected input: the bytes as they are, in UTF-8 and in Windows-1252.
 for typed in 'sessie_ren\xc3\xa9.txt' 'sessie_ren\xe9.txt'; do

@@ -9,6 +9,10 @@
 # Each run is a batch ("b") and a batch with the trace ("t"), typed as a console sends it, with
 # the double-dummy analysis: the batch's output/dubbeldummy.csv and the figures in
 # output/overzicht.html must be there, so that both builds are shown to compute the same ones.
+# Then, on the example pages, a page name typed as Explorer shows it (without ".txt", in other
+# case) must convert that page, and a name of no page must name the nearest pages; and a page
+# counted and then taken from the folder must make the next batch name data\vorige in the
+# platform's form.
 #
 # Usage: windows_matches_linux.sh LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [EMULATOR...]
 # The pages are SOURCE_DIR/examples when it holds pages, else SOURCE_DIR/tests/e2e/fixtures;
@@ -43,12 +47,20 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export KAARTLENS_DD=1
 
 crlf_to_lf() { perl -pe 's/\r\n/\n/g' "$1"; }
-console_as_linux() { perl -pe 's/\r\n/\n/g; s{\boutput\\}{output/}g' "$1"; }
+console_as_linux() {
+  perl -pe 's/\r\n/\n/g; s{\boutput\\}{output/}g; s{\bdata\\vorige}{data/vorige}g' "$1"
+}
 has_bare_lf() { perl -0777 -ne 'exit(/(?<!\r)\n/ ? 0 : 1)' "$1"; }
 
 # Per menu choice and platform a folder with the run's working folder "run", its console
 # output (stdout, stderr) and its exit status.
-for choice in b t; do
+# The menu inputs: two batches, a typed page name and a name of no page (which names the
+# nearest pages, after which the menu ends at the end of input).
+choices=(b t)
+if [ -f "$pages_dir/zondagmiddag_20210207.txt" ]; then
+  choices+=(ZondagMiddag_20210207 zondagmidag)
+fi
+for choice in "${choices[@]}"; do
   for platform in linux windows; do
     mkdir -p "$work_dir/$choice/$platform"
     cp -R "$pages_dir/." "$work_dir/$choice/$platform/run"
@@ -94,12 +106,51 @@ for choice in b t; do
         ;;
     esac
   done <<<"$linux_files"
-  [ -f "$linux_dir/run/output/dubbeldummy.csv" ] || fault "$choice: no output/dubbeldummy.csv"
-  grep -q 'class="dd-note"' "$linux_dir/run/output/overzicht.html" ||
-    fault "$choice: no double-dummy figures in output/overzicht.html"
   echo "$choice: compared $compared result files and the console output" >&2
-  ((compared > 0)) || fault "$choice: no result files"
+  case "$choice" in
+    b | t)
+      [ -f "$linux_dir/run/output/dubbeldummy.csv" ] || fault "$choice: no output/dubbeldummy.csv"
+      grep -q 'class="dd-note"' "$linux_dir/run/output/overzicht.html" ||
+        fault "$choice: no double-dummy figures in output/overzicht.html"
+      ((compared > 0)) || fault "$choice: no result files"
+      ;;
+    zondagmidag)
+      grep -aq "Bedoel je misschien een van deze pagina's?" "$windows_dir/stdout" ||
+        fault "$choice: the Windows program names no nearest pages"
+      ;;
+    *)
+      grep -aq 'Bestand geconverteerd - 18 spellen.' "$windows_dir/stdout" ||
+        fault "$choice: the Windows program does not find zondagmiddag_20210207.txt"
+      ;;
+  esac
 done
+
+# A page counted on its own and then taken from the folder: the next batch says so and names
+# data\vorige as the platform writes paths.
+if [ -f "$pages_dir/competitie_20210311.txt" ]; then
+  for platform in linux windows; do
+    run="$work_dir/gone/$platform/run"
+    mkdir -p "$run"
+    export KAARTLENS_DD=0  # the note alone is compared here
+    cp -R "$pages_dir/." "$run"
+    if [ "$platform" = linux ]; then
+      (cd "$run" && printf 'competitie_20210311.txt\n\n' | "$linux_program" >/dev/null &&
+        rm competitie_20210311.txt && printf 'b\n\n' | "$linux_program" >../stdout 2>../stderr) ||
+        fault "gone: the Linux runs failed"
+    else
+      (cd "$run" && printf 'competitie_20210311.txt\r\n\r\n' |
+        "${emulator[@]}" "$windows_program" >/dev/null &&
+        rm competitie_20210311.txt &&
+        printf 'b\r\n\r\n' | "${emulator[@]}" "$windows_program" >../stdout 2>../stderr) ||
+        fault "gone: the Windows runs failed"
+    fi
+  done
+  grep -aqF 'de vorige partnertellingen staan in data\vorige.' "$work_dir/gone/windows/stdout" ||
+    fault "gone: the Windows batch does not name data\vorige"
+  console_as_linux "$work_dir/gone/windows/stdout" | cmp -s - "$work_dir/gone/linux/stdout" ||
+    fault "gone: the console output differs"
+  echo "gone: compared the console output of the batch" >&2
+fi
 
 if ((faults > 0)); then
   echo "$faults difference(s) between the Windows and the Linux results" >&2

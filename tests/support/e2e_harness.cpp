@@ -36,9 +36,12 @@ std::string double_dummy() {
 
 // The exit status of the program run in `work_folder` with the standard streams redirected
 // (`in` empty: standard input closed); on POSIX systems started through the command `runner`
-// (such as setpriv with its options) when one is given.
+// (such as setpriv with its options) when one is given; `arguments` follow the program's name.
 int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out,
-                const fs::path& err, int seconds, const std::string& runner = "") {
+                const fs::path& err, int seconds, const std::string& runner = "",
+                const std::vector<std::string>& arguments = {}) {
+  std::string program = quote(kaartlens_program());
+  for (const std::string& a : arguments) program += " \"" + a + "\"";
 #ifdef _WIN32
   // std::system runs "cmd.exe /c" with the command; cmd.exe strips the first and the last
   // quote of the whole line, so the line is wrapped in one more pair. The exit code of the
@@ -46,15 +49,14 @@ int run_program(const fs::path& work_folder, const fs::path& in, const fs::path&
   static_cast<void>(seconds);
   static_cast<void>(runner);
   std::string cmd = "\"cd /d " + quote(work_folder) + " && set \"KAARTLENS_DD=" + double_dummy() +
-                    "\" && " + quote(kaartlens_program()) + " < " + quote(in) + " > " + quote(out) +
-                    " 2> " + quote(err) + "\"";
+                    "\" && " + program + " < " + quote(in) + " > " + quote(out) + " 2> " +
+                    quote(err) + "\"";
   return std::system(cmd.c_str());
 #else
   const std::string input = in.empty() ? "<&-" : "< " + quote(in);
   std::string cmd = "cd " + quote(work_folder) + " && KAARTLENS_DD=" + double_dummy() +
-                    " exec timeout " + std::to_string(seconds) + " " + runner +
-                    quote(kaartlens_program()) + " " + input + " > " + quote(out) + " 2> " +
-                    quote(err);
+                    " exec timeout " + std::to_string(seconds) + " " + runner + program + " " +
+                    input + " > " + quote(out) + " 2> " + quote(err);
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -74,7 +76,7 @@ namespace {
 
 // start_without_files, through the command `runner` when one is given (run_program).
 E2eResult start(const WorkFolder& folder, const std::optional<std::string>& input, int seconds,
-                const std::string& runner) {
+                const std::string& runner, const std::vector<std::string>& arguments = {}) {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
                  err = folder.root() / "stderr";
@@ -83,7 +85,7 @@ E2eResult start(const WorkFolder& folder, const std::optional<std::string>& inpu
 
   E2eResult r;
   r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds,
-                         runner);
+                         runner, arguments);
   r.out = from_disk(read_file(out));
   r.err = from_disk(read_file(err));
   std::error_code ec;
@@ -121,6 +123,13 @@ int start_with_streams_to(const WorkFolder& folder, const std::string& input, co
 E2eResult start_program(const WorkFolder& folder, const std::optional<std::string>& input,
                         int seconds) {
   E2eResult r = start_without_files(folder, input, seconds);
+  read_back(folder, r);
+  return r;
+}
+
+E2eResult start_program_with_arguments(const WorkFolder& folder,
+                                       const std::vector<std::string>& arguments) {
+  E2eResult r = start(folder, std::nullopt, 60, "", arguments);
   read_back(folder, r);
   return r;
 }
@@ -190,7 +199,7 @@ std::string menu_screen() {
          "Invoer : ";
 }
 
-std::string batch_summary(int files, int boards, bool double_dummy) {
+std::string batch_summary(int files, int boards, bool double_dummy, int empty_totals_minimum) {
   std::string heading = "\n\n" + std::to_string(files) + (files == 1 ? " bestand" : " bestanden") +
                         " succesvol geconverteerd - " + std::to_string(boards) + " spellen.\n";
   return heading +
@@ -199,7 +208,12 @@ std::string batch_summary(int files, int boards, bool double_dummy) {
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
          "- Spellen in PBN formaat per toernooi/sessie in de bestanden -> '<event_datum>.pbn'.\n"
          "- Cijfermatig overzicht van spellen en scores en de frequentie van bijzonderheden -> "
-         "'overzicht.txt'.\n"
+         "'overzicht.txt'.\n" +
+         (empty_totals_minimum
+              ? "  Geen enkel partnership heeft " + std::to_string(empty_totals_minimum) +
+                    (empty_totals_minimum == 1 ? " spel" : " spellen") +
+                    " of meer; in overzicht.txt staat hoe je dat verandert.\n"
+              : "") +
          "- Overzicht van alle gesignaleerde bijzonderheden per spel met naam sessie en "
          "spelnummer -> 'details.txt' en 'details.csv'.\n"
          "- Overzicht om te bekijken in de browser, met grafieken en de spellen achter elke "

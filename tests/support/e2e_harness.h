@@ -41,6 +41,11 @@ E2eResult start_program(const WorkFolder& folder, const std::optional<std::strin
 E2eResult start_without_files(const WorkFolder& folder, const std::optional<std::string>& input,
                               int seconds = 60);
 
+// start_program with `arguments` after the program's name (each passed as one argument) and
+// standard input closed (on Windows: empty).
+E2eResult start_program_with_arguments(const WorkFolder& folder,
+                                       const std::vector<std::string>& arguments);
+
 #ifndef _WIN32
 // start_program as a user whom permissions stop: this process's own user, or, for a process
 // of root (which reads and writes every file), the user nobody (through setpriv, with nobody's
@@ -80,5 +85,7 @@ inline const std::string kErrorEnd = "\n\nEnter om programma af te sluiten.";
 std::string error_tail(int code);
 
 // The summary of a batch run, the closing wait excluded.
-// With `double_dummy` the line of dubbeldummy.csv too.
-std::string batch_summary(int files, int boards, bool double_dummy = false);
+// With `double_dummy` the line of dubbeldummy.csv too; with `empty_totals_minimum` (not 0) the
+// line that no partnership reached that minimum, so that overzicht.txt explains itself.
+std::string batch_summary(int files, int boards, bool double_dummy = false,
+                          int empty_totals_minimum = 0);
