@@ -47,6 +47,19 @@ std::string text_of_file_name(const std::filesystem::path& name);
 // access, ENOSPC for a full disk, EIO otherwise).
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
+// Which of the standard streams were closed when the program started.
+struct ClosedStandardStreams {
+  bool input = false;
+  bool output = false;
+  bool error = false;
+};
+
+// Gives each of the descriptors 0, 1 and 2 that is closed the null device (or, where there is
+// none, a descriptor on which every read ends and every write fails), so that no file the
+// program opens later takes that number and receives console text. To be called first of all.
+// POSIX; nothing on Windows, whose files never take the place of a standard handle.
+ClosedStandardStreams claim_closed_standard_streams();
+
 // While it lives, text written to std::cout or std::cerr that goes to a Windows console window
 // shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
 // UTF-8 and in the ANSI code page both show right whatever the console's code page. Lines typed

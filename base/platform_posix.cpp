@@ -48,6 +48,24 @@ bool sync_folder(const std::filesystem::path& path) {
   return sync_descriptor(path, O_RDONLY | O_DIRECTORY);
 }
 
+ClosedStandardStreams claim_closed_standard_streams() {
+  ClosedStandardStreams closed;
+  bool* const flags[] = {&closed.input, &closed.output, &closed.error};
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    *flags[fd] = true;
+    // open gives the lowest free number, which is this one: the lower ones are open by now.
+    // Without a null device the root folder takes it: reads from it fail, as do writes.
+    int taken = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (taken < 0) taken = ::open("/", O_RDONLY | O_DIRECTORY);
+    if (taken >= 0 && taken != fd) {
+      ::dup2(taken, fd);
+      ::close(taken);
+    }
+  }
+  return closed;
+}
+
 ConsoleDisplay::ConsoleDisplay() = default;
 ConsoleDisplay::~ConsoleDisplay() = default;
 

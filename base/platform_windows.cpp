@@ -188,6 +188,10 @@ void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
 
 }  // namespace
 
+ClosedStandardStreams claim_closed_standard_streams() {
+  return {};
+}
+
 ConsoleDisplay::ConsoleDisplay() {
   to_console(std::cout, STD_OUTPUT_HANDLE, out_.buffer, out_.previous);
   to_console(std::cerr, STD_ERROR_HANDLE, errors_.buffer, errors_.previous);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -220,6 +221,29 @@ TEST(WriteFailure, ConsoleOutputThatCannotBeWrittenEndsWith255) {
     fill(w);
     w.write("overgeslagen.txt", page_like);
     EXPECT_EQ(start_with_streams_to(w, g.input, w.root() / "out", w.root() / "err"), 0) << g.what;
+  }
+}
+
+// A standard stream closed at the start is console text that cannot be written: the run
+// ends with 255, and no file that the program opens takes the stream's place, so the files
+// are those of the run with every stream open.
+TEST(WriteFailure, ClosedStandardStreamsReachNoFileAndEndWith255) {
+  const std::map<std::string, std::string> pages = {{"p.txt", fixture("toernooi_paren.txt")},
+                                                    {"p (1).txt", fixture("toernooi_paren.txt")}};
+  WorkFolder open_streams;
+  open_streams.write(pages);
+  const E2eResult expected = start_program(open_streams, "b\n\n");
+  ASSERT_EQ(expected.status, 0);
+  ASSERT_NE(expected.err, "");  // the copy is named on standard error
+  for (const std::string closed : {"1", "2", "12"}) {
+    SCOPED_TRACE("closed: " + closed);
+    WorkFolder w;
+    w.write(pages);
+    const E2eResult r = start_with_closed_streams(w, "b\n\n", closed);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.files, expected.files);
+    EXPECT_EQ(r.out, closed.find('1') == std::string::npos ? expected.out : "");
+    EXPECT_EQ(r.err, closed.find('2') == std::string::npos ? expected.err : "");
   }
 }
 
