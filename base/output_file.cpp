@@ -1,6 +1,7 @@
 #include "base/output_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,6 +16,20 @@
 namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
+
+// The longest file name, in bytes, that the file systems of both platforms take (a name of
+// 255 bytes holds at most 255 UTF-16 units).
+constexpr std::size_t kLongestName = 255;
+
+// A short digest of a name (FNV-1a), as eight hexadecimal digits.
+std::string name_digest(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text(8, '0');
+  for (int i = 7; i >= 0; --i, h >>= 4) text[static_cast<std::size_t>(i)] = kHex[h & 15u];
+  return text;
+}
 
 }  // namespace
 
@@ -52,7 +67,14 @@ void close_output(std::ofstream& f, const std::string& path) {
 }
 
 std::string temporary_path(const std::string& target) {
-  return target + std::string(kSuffix);
+  const std::size_t name_begin = target.find_last_of("/\\") + 1;  // 0 without a folder
+  const std::string_view name = std::string_view(target).substr(name_begin);
+  if (name.size() + kSuffix.size() <= kLongestName) return target + std::string(kSuffix);
+  // A name that leaves no room for the suffix: its beginning, cut between characters, then a
+  // digest of the whole name, so that two long names that begin alike keep apart.
+  std::size_t keep = kLongestName - kSuffix.size() - 9;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0u) == 0x80u) --keep;
+  return target.substr(0, name_begin + keep) + "~" + name_digest(name) + std::string(kSuffix);
 }
 
 void stop_after_write_error(const StopCode& stop, const std::string& temporary, int error) {

@@ -37,7 +37,9 @@ void close_output(std::ofstream& f, const std::string& path);
 // completely, it is removed and the run stops with 40.
 void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode);
 
-// The temporary file of `target` while it is being replaced: target + ".tmp".
+// The temporary file of `target` while it is being replaced: target + ".tmp", in the same
+// folder. A file name that would then pass the 255 bytes that a name may hold keeps its first
+// bytes and gets a digest of the whole name before the ".tmp", in 255 bytes.
 std::string temporary_path(const std::string& target);
 
 // Replaces the file named by the text `target` (or creates it) with one holding exactly
