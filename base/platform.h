@@ -104,8 +104,8 @@ LockResult lock_file(const std::string& path, LockedFile*& held);
 void unlock_file(LockedFile* held);
 
 // A shared library of the system by its file name (e.g. "libdds.so.0"); null when it cannot be
-// loaded.
-void* load_system_library(const char* name);
+// loaded, with the system's text of why in `reason`.
+void* load_system_library(const char* name, std::string& reason);
 
 // From here on the program's exit ends the process as soon as the handlers registered after
 // this call have run, with the exit status and with standard output and standard error

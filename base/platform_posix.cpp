@@ -110,8 +110,13 @@ void unlock_file(LockedFile* held) {
   delete held;
 }
 
-void* load_system_library(const char* name) {
-  return ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+void* load_system_library(const char* name, std::string& reason) {
+  void* library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* error = ::dlerror();
+    reason = error ? error : "";
+  }
+  return library;
 }
 
 void skip_library_clean_up_at_exit() {

@@ -259,8 +259,10 @@ void unlock_file(LockedFile* held) {
   delete held;
 }
 
-void* load_system_library(const char* name) {
-  return static_cast<void*>(LoadLibraryA(name));
+void* load_system_library(const char* name, std::string& reason) {
+  HMODULE library = LoadLibraryA(name);
+  if (!library) reason = "Windows-fout " + std::to_string(GetLastError());
+  return static_cast<void*>(library);
 }
 
 void skip_library_clean_up_at_exit() {}

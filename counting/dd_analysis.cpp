@@ -92,12 +92,16 @@ void DoubleDummyAnalysis::solve_missing(
     std::vector<bool> solved(queries.size(), true);
     try {
       solver_->solve(queries, results);
+    } catch (const SolverNotLoaded&) {
+      throw;  // no board can be solved
     } catch (const std::exception&) {
       // One board the solver refuses would cost the whole chunk its answers.
       for (std::size_t i = 0; i < queries.size(); ++i) {
         try {
           solver_->solve(std::span<const DdQuery>(&queries[i], 1),
                          std::span<DdResult>(&results[i], 1));
+        } catch (const SolverNotLoaded&) {
+          throw;
         } catch (const std::exception&) {
           solved[i] = false;
         }

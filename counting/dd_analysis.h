@@ -36,7 +36,8 @@ class DoubleDummyAnalysis {
 
   // Solves every missing board, `chunk` at a time, and appends each chunk's answers to the cache
   // file (stop 40 when that fails); `progress(done, total)` after every chunk. A chunk the solver
-  // refuses is solved board by board, and a board it refuses alone goes without analysis.
+  // refuses is solved board by board, and a board it refuses alone goes without analysis. A
+  // solver whose library cannot be loaded ends it with SolverNotLoaded.
   void solve_missing(const std::function<void(std::size_t, std::size_t)>& progress,
                      std::size_t chunk = 400);
 

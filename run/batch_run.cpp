@@ -42,6 +42,9 @@ void write_summary(const RunState& run, int gone, bool double_dummy) {
          "telling -> 'overzicht.html'.\n";
   if (double_dummy)
     con << "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n";
+  if (run.double_dummy_skipped)
+    con << "- Geen dubbeldummy-analyse: de bibliotheek van de solver kon niet worden geladen "
+           "(zie boven).\n";
   con << '\n';
 }
 

@@ -96,8 +96,7 @@ int kaartlens_main(Program& prog) {
     start_up(prog.cat, run.con);
     if (!run_menu(prog)) return status_after_console(run.con, 0);
     if (prog.choice.mode != RunMode::single_file) prog.dd = make_double_dummy_analysis();
-    run.writers =
-        run_writers(prog.choice.mode, prog.cat, run.con, Storage::files, prog.dd != nullptr);
+    run.writers = run_writers(prog.choice.mode, prog.cat, run.con, run.storage, prog.dd != nullptr);
     if (prog.choice.mode == RunMode::single_file) {
       single_file_run(prog);
     } else {

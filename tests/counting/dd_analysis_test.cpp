@@ -149,3 +149,19 @@ TEST_F(DdAnalysisRun, ABoardTheSolverRefusesGoesWithoutFiguresAndTheOthersKeepTh
   EXPECT_TRUE(analysis_->figures(board_by(Seat::S)));
   EXPECT_EQ(analysis_->missing(), 0u);
 }
+
+// A solver whose library cannot be loaded is no board's fault: the analysis ends at the first
+// call, without trying the boards one by one and without writing the cache.
+TEST_F(DdAnalysisRun, ASolverThatCannotBeLoadedEndsTheAnalysisAtOnce) {
+  solver_.refuse = [](const DdQuery&) -> bool {
+    throw SolverNotLoaded("libdds.so.0", "file too short", "libdds0");
+  };
+  try {
+    run({board_by(Seat::N), board_by(Seat::E)});
+    ADD_FAILURE() << "no SolverNotLoaded";
+  } catch (const SolverNotLoaded& error) {
+    EXPECT_EQ(error.reason, "file too short");
+  }
+  EXPECT_EQ(solver_.calls, 1);
+  EXPECT_FALSE(std::filesystem::exists("cache.txt"));
+}

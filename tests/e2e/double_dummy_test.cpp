@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/e2e_harness.h"
@@ -59,6 +60,41 @@ TEST(DoubleDummy, SwitchedOffLeavesNoTraceOfIt) {
 }
 
 #ifndef _WIN32
+// A solver library that cannot be loaded (here a libdds.so.0 that is no library, found first
+// through LD_LIBRARY_PATH) says so once, with the reason and what to install; the batch then
+// runs as one without the analysis, which the summary says, and writes no dubbeldummy.csv.
+TEST(DoubleDummy, ASolverThatCannotBeLoadedIsSaidOnceAndTheBatchRunsWithoutIt) {
+  WorkFolder folder;
+  folder.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
+  const std::filesystem::path library = folder.root() / "lib";
+  std::filesystem::create_directories(library);
+  write_file(library / "libdds.so.0", "");
+  E2eResult skipped;
+  {
+    ScopedEnvironment on("KAARTLENS_DD", "1");
+    ScopedEnvironment path("LD_LIBRARY_PATH", library.string());
+    skipped = start_program(folder, "b\n\n");
+  }
+  EXPECT_EQ(skipped.status, 0);
+  EXPECT_EQ(skipped.err,
+            "Dubbeldummy-analyse overgeslagen: de bibliotheek libdds.so.0 kan niet "
+            "worden geladen (" +
+                (library / "libdds.so.0").string() +
+                ": file too short); installeer het pakket libdds0 (sudo apt "
+                "install libdds0).\n");
+  std::string summary = batch_summary(1, 2);
+  summary.insert(summary.size() - 1,
+                 "- Geen dubbeldummy-analyse: de bibliotheek van de solver kon niet worden "
+                 "geladen (zie boven).\n");
+  EXPECT_EQ(skipped.out, menu_screen() + "\n" + kBatchLine + summary + kClose);
+  EXPECT_EQ(skipped.files.count("output/dubbeldummy.csv"), 0u);
+  // Every other file as without the analysis.
+  ScopedEnvironment off("KAARTLENS_DD", "0");
+  const E2eResult without =
+      run_kaartlens({{"toernooi_paren.txt", fixture("toernooi_paren.txt")}}, "b\n\n");
+  EXPECT_EQ(skipped.files, without.files);
+}
+
 // On a terminal (script(1) gives the program one) the progress stands on one line, rewritten in
 // place, and is wiped when the analysis is done.
 TEST(DoubleDummy, ProgressShowsOnATerminalAndIsWipedAfterwards) {
