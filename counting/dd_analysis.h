@@ -23,7 +23,8 @@ class DoubleDummyAnalysis {
                       std::string cache_path);
 
   // Reads the cache file; a missing or unreadable file is an empty cache, and a line that does
-  // not read back whole is passed over.
+  // not read back whole is passed over. A file that holds such lines is rewritten without them
+  // (replace_file, stop 40 when that fails).
   void load_cache();
 
   // The board is to be analysed (nothing for a board without a query: dd_query).

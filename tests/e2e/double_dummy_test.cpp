@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "counting/dd_cache.h"
 #include "support/e2e_harness.h"
 #include "support/platform.h"
 
@@ -48,6 +50,44 @@ TEST(DoubleDummy, BatchWritesTheFiguresOfEveryBoardAndTheNextBatchReadsThemBack)
   const E2eResult second = start_program(folder, "b\n\n");
   EXPECT_EQ(second.files.at("output/dubbeldummy.csv"), kCsv);
   EXPECT_EQ(second.bytes.at("data/dubbeldummy.txt"), cache) << "nothing solved again";
+}
+
+// A cache line changed by hand, its checksum made right again, holds a value no solver gives:
+// the board is solved again, the page and the CSV are those of a fresh cache, and the cache
+// keeps the same lines without the changed one.
+TEST(DoubleDummy, ACacheLineWithAValueOutOfItsRangeIsSolvedAgain) {
+  ScopedEnvironment on("KAARTLENS_DD", "1");
+  WorkFolder fresh;
+  fresh.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
+  const E2eResult expected = start_program(fresh, "b\n\n");
+  const std::string cache = expected.bytes.at("data/dubbeldummy.txt");
+  const std::string first = cache.substr(0, cache.find('\n'));
+  const std::string second = cache.substr(first.size() + 1);
+  const std::optional<DdCacheEntry> entry = read_dd_cache_line(first);
+  ASSERT_TRUE(entry);
+  const struct Case {
+    const char* what;
+    void (*change)(DdResult&);
+  } cases[] = {
+      {"markup in the par",
+       [](DdResult& r) { r.par_contracts = {"</script><img src=x onerror=alert(1)>"}; }},
+      {"a par seat out of range", [](DdResult& r) { r.par_contracts = {"3NQ"}; }},
+      {"a par score that overflows", [](DdResult& r) { r.par_score_ns = 2147483647; }},
+  };
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    DdResult changed = entry->result;
+    g.change(changed);
+    WorkFolder w;
+    w.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
+    w.write("data/dubbeldummy.txt", dd_cache_line(entry->key, changed) + second);
+    const E2eResult r = start_program(w, "b\n\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected.out);
+    EXPECT_EQ(r.files.at("output/dubbeldummy.csv"), kCsv);
+    EXPECT_EQ(r.files.at("output/overzicht.html"), expected.files.at("output/overzicht.html"));
+    EXPECT_EQ(r.bytes.at("data/dubbeldummy.txt"), second + first + "\n");
+  }
 }
 
 TEST(DoubleDummy, SwitchedOffLeavesNoTraceOfIt) {
