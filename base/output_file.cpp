@@ -34,36 +34,23 @@ std::string name_digest(std::string_view name) {
 }  // namespace
 
 void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode) {
-  std::ofstream f;
-  open_output(f, path, mode | std::ios::trunc);
+  FileStream f;
+  open_output(f, path, mode);
   f.write(content.data(), static_cast<std::streamsize>(content.size()));
-  f.close();
-  if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
+  if (!f.close()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
 }
 
-void open_output(std::ofstream& f, const std::string& path, std::ios::openmode mode) {
+void open_output(FileStream& f, const std::string& path, std::ios::openmode mode,
+                 std::size_t buffer_size) {
   f.close();
-  f.clear();
-  f.open(fs_path(path), mode | std::ios::out);
-  if (!f.is_open()) stop_at_file(stop_code(FileStop::output_not_opened), path, errno);
+  if (!f.open(path, (mode & std::ios::binary) == 0, buffer_size))
+    stop_at_file(stop_code(FileStop::output_not_opened), path, errno);
 }
 
-void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
-                 std::size_t size) {
-  if (buffer.size() < size) buffer.resize(size);
-  f.close();
-  f.clear();
-  f.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  open_output(f, path);
-}
-
-void close_output(std::ofstream& f, const std::string& path) {
+void close_output(FileStream& f, const std::string& path) {
   if (!f.is_open()) return;
-  const bool all_written = !f.fail();
-  f.close();
-  // errno as the close left it: a close that fails sets it, and after a failed write the
-  // close tries the rest of the buffer again.
-  if (!all_written || f.fail()) stop_at_file(stop_code(FileStop::output_incomplete), path, errno);
+  // errno of the first write that failed, or of the close.
+  if (!f.close()) stop_at_file(stop_code(FileStop::output_incomplete), path, errno);
 }
 
 std::string temporary_path(const std::string& target) {
@@ -118,11 +105,8 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::open_stream(const std::string& file) {
-  if (buffer_size_ > 0) {
-    open_output(file_, file, buffer_, buffer_size_);
-  } else {
-    open_output(file_, file);
-  }
+  open_output(file_, file, std::ios::out,
+              buffer_size_ > 0 ? buffer_size_ : FileStream::kDefaultBuffer);
   writing_ = file;
   write_error_ = 0;
 }
@@ -154,13 +138,12 @@ void OutputFile::close() {
   mode_ = Mode::closed;
   if (mode == Mode::closed || mode == Mode::memory) return;
   const bool all_written = !file_.fail();
-  file_.close();
-  if (all_written && !file_.fail()) {
+  const bool closed = file_.close();
+  if (all_written && closed) {
     if (mode == Mode::replacing) put_in_place_or_stop(writing_, path_);
     return;
   }
-  // errno as the close left it, unless a write already failed: a close that fails sets it,
-  // and after a failed write the close tries the rest of the buffer again.
+  // errno of the first write that failed, or of the close.
   const int error = write_error_ ? write_error_ : errno;
   if (mode == Mode::replacing)
     stop_after_write_error(stop_code(FileStop::output_incomplete), writing_, error);

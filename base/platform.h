@@ -9,6 +9,8 @@
 // UTF-16, so "René" names the file René whether a page wrote it in UTF-8 or in Windows-1252.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <streambuf>
@@ -135,6 +137,25 @@ bool sync_file(const std::filesystem::path& path);
 // POSIX fsync of the folder; Windows writes a folder's entries through by itself: true.
 bool sync_folder(const std::filesystem::path& path);
 
+// A file open for writing (open_new_file): a POSIX descriptor, or a Windows handle.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle kNoFile = -1;
+
+// Opens `path` for writing as a new, empty file, never through a link: whatever file or link
+// stands at the path (a stale temporary, the earlier version of a file written in place, a
+// link planted there) is removed first, the link itself and never what it points at, and the
+// file is then created exclusively, so that nothing made at the path meanwhile is followed
+// either. POSIX: unlink, then open with O_CREAT | O_EXCL | O_NOFOLLOW; Windows: DeleteFileW (or
+// RemoveDirectoryW for a link to a folder), then CreateFileW with CREATE_NEW. A folder standing
+// there is left alone: kNoFile with errno EISDIR. kNoFile with errno set on any failure.
+FileHandle open_new_file(const std::filesystem::path& path);
+
+// Writes all `size` bytes of `bytes` to `file`; false with errno set when that fails.
+bool write_to_file(FileHandle file, const char* bytes, std::size_t size);
+
+// Closes `file`; false with errno set when that fails.
+bool close_file(FileHandle file);
+
 // The file operations with which the counting commits its stored files (the ledger and the
 // partnership files, counting/partnership_file.h). A run holds one FileSystem and passes it
 // where these files are read and written, so that a test can put one in its place that
@@ -147,8 +168,9 @@ class FileSystem {
   // Reads the file `path` whole into `content`. False with errno ENOENT when no file is
   // there (nor its folder).
   virtual bool read(const std::string& path, std::string& content) = 0;
-  // Creates or empties `path` and writes `content` into it, in text mode when `text` is set
-  // (CR LF line ends on Windows), and closes it.
+  // Makes `path` new (open_new_file: whatever stands there is removed, never written through)
+  // and writes `content` into it, in text mode when `text` is set (CR LF line ends on
+  // Windows), and closes it.
   virtual bool write(const std::string& path, std::string_view content, bool text) = 0;
   // Appends `content` in text mode to `path`, made when missing; the file stays open for the
   // next append until close().

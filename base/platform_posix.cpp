@@ -29,6 +29,34 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
   return !error;
 }
 
+FileHandle open_new_file(const std::filesystem::path& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    // unlink removes a link itself; a folder it refuses (EISDIR), and so it stays.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return kNoFile;
+    fd = ::open(path.c_str(), kFlags, 0666);
+  }
+  return fd < 0 ? kNoFile : fd;
+}
+
+bool write_to_file(FileHandle file, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(static_cast<int>(file), bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool close_file(FileHandle file) {
+  return ::close(static_cast<int>(file)) == 0;
+}
+
 // A file system that has nothing to sync for such a file answers EINVAL: nothing is lost.
 bool sync_descriptor(const std::filesystem::path& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC);

@@ -52,7 +52,7 @@ void write_summary(const RunState& run, int gone, bool double_dummy) {
 
 std::vector<std::string> write_page_list() {
   const std::string list = list_path();
-  std::ofstream fb;
+  FileStream fb;
   open_output(fb, list);
   for (const std::string& name : list_files(".", ".txt")) fb << name << '\n';
   close_output(fb, list);
