@@ -11,6 +11,7 @@
 #include "page/board.h"
 #include "support/board_builder.h"
 #include "support/files.h"
+#include "support/platform.h"
 #include "support/stand_in_solver.h"
 #include "support/text.h"
 #include "support/work_folder.h"
@@ -229,7 +230,7 @@ TEST_F(DdAnalysisRun, ACacheWithBadLinesIsWrittenBackWithoutThem) {
   EXPECT_EQ(missing_, 0u);
   EXPECT_EQ(read_file("cache.txt"), good);
 
-  const std::string with_cr = with_crlf(good);
+  const std::string with_cr = with_crlf(from_disk(good));
   write_file("cache.txt", with_cr + "garbage\r\n");
   run({board_by(Seat::N), board_by(Seat::E)});
   EXPECT_EQ(read_file("cache.txt"), with_cr) << "the lines' own line ends";
