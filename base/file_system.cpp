@@ -1,12 +1,14 @@
-// The file system itself behind the seam FileSystem (base/platform.h): streams of the
-// standard library on the paths fs_path gives, and the platform's own calls for syncing and
-// replacing files.
+// The file system itself behind the seam FileSystem (base/platform.h): files written whole are
+// made new and never written through a link (FileStream), appends go through streams of the
+// standard library on the paths fs_path gives, and the platform's own calls sync and replace
+// files.
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <system_error>
 
+#include "base/file_stream.h"
 #include "base/files.h"
 #include "base/platform.h"
 
@@ -42,12 +44,10 @@ bool DiskFileSystem::read(const std::string& path, std::string& content) {
 
 bool DiskFileSystem::write(const std::string& path, std::string_view content, bool text) {
   errno = 0;
-  std::ofstream f(fs_path(path), text ? std::ios::out | std::ios::trunc
-                                      : std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!f.is_open()) return failed();
-  if (!write_stream(f, content)) return false;
-  f.close();
-  return !f.fail() || failed();
+  FileStream f;
+  if (!f.open(path, text)) return failed();
+  f.write(content.data(), static_cast<std::streamsize>(content.size()));
+  return f.close() || failed();
 }
 
 bool DiskFileSystem::append(const std::string& path, std::string_view content) {

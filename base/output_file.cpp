@@ -1,6 +1,7 @@
 #include "base/output_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -16,43 +17,51 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
 
+// The longest file name, in bytes, that the file systems of both platforms take (a name of
+// 255 bytes holds at most 255 UTF-16 units).
+constexpr std::size_t kLongestName = 255;
+
+// A short digest of a name (FNV-1a), as eight hexadecimal digits.
+std::string name_digest(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text(8, '0');
+  for (int i = 7; i >= 0; --i, h >>= 4) text[static_cast<std::size_t>(i)] = kHex[h & 15u];
+  return text;
+}
+
 }  // namespace
 
 void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode) {
-  std::ofstream f;
-  open_output(f, path, mode | std::ios::trunc);
+  FileStream f;
+  open_output(f, path, mode);
   f.write(content.data(), static_cast<std::streamsize>(content.size()));
-  f.close();
-  if (f.fail()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
+  if (!f.close()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
 }
 
-void open_output(std::ofstream& f, const std::string& path, std::ios::openmode mode) {
+void open_output(FileStream& f, const std::string& path, std::ios::openmode mode,
+                 std::size_t buffer_size) {
   f.close();
-  f.clear();
-  f.open(fs_path(path), mode | std::ios::out);
-  if (!f.is_open()) stop_at_file(stop_code(FileStop::output_not_opened), path, errno);
+  if (!f.open(path, (mode & std::ios::binary) == 0, buffer_size))
+    stop_at_file(stop_code(FileStop::output_not_opened), path, errno);
 }
 
-void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
-                 std::size_t size) {
-  if (buffer.size() < size) buffer.resize(size);
-  f.close();
-  f.clear();
-  f.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  open_output(f, path);
-}
-
-void close_output(std::ofstream& f, const std::string& path) {
+void close_output(FileStream& f, const std::string& path) {
   if (!f.is_open()) return;
-  const bool all_written = !f.fail();
-  f.close();
-  // errno as the close left it: a close that fails sets it, and after a failed write the
-  // close tries the rest of the buffer again.
-  if (!all_written || f.fail()) stop_at_file(stop_code(FileStop::output_incomplete), path, errno);
+  // errno of the first write that failed, or of the close.
+  if (!f.close()) stop_at_file(stop_code(FileStop::output_incomplete), path, errno);
 }
 
 std::string temporary_path(const std::string& target) {
-  return target + std::string(kSuffix);
+  const std::size_t name_begin = target.find_last_of("/\\") + 1;  // 0 without a folder
+  const std::string_view name = std::string_view(target).substr(name_begin);
+  if (name.size() + kSuffix.size() <= kLongestName) return target + std::string(kSuffix);
+  // A name that leaves no room for the suffix: its beginning, cut between characters, then a
+  // digest of the whole name, so that two long names that begin alike keep apart.
+  std::size_t keep = kLongestName - kSuffix.size() - 9;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0u) == 0x80u) --keep;
+  return target.substr(0, name_begin + keep) + "~" + name_digest(name) + std::string(kSuffix);
 }
 
 void stop_after_write_error(const StopCode& stop, const std::string& temporary, int error) {
@@ -96,11 +105,8 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::open_stream(const std::string& file) {
-  if (buffer_size_ > 0) {
-    open_output(file_, file, buffer_, buffer_size_);
-  } else {
-    open_output(file_, file);
-  }
+  open_output(file_, file, std::ios::out,
+              buffer_size_ > 0 ? buffer_size_ : FileStream::kDefaultBuffer);
   writing_ = file;
   write_error_ = 0;
 }
@@ -132,13 +138,12 @@ void OutputFile::close() {
   mode_ = Mode::closed;
   if (mode == Mode::closed || mode == Mode::memory) return;
   const bool all_written = !file_.fail();
-  file_.close();
-  if (all_written && !file_.fail()) {
+  const bool closed = file_.close();
+  if (all_written && closed) {
     if (mode == Mode::replacing) put_in_place_or_stop(writing_, path_);
     return;
   }
-  // errno as the close left it, unless a write already failed: a close that fails sets it,
-  // and after a failed write the close tries the rest of the buffer again.
+  // errno of the first write that failed, or of the close.
   const int error = write_error_ ? write_error_ : errno;
   if (mode == Mode::replacing)
     stop_after_write_error(stop_code(FileStop::output_incomplete), writing_, error);

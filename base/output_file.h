@@ -8,36 +8,34 @@
 // closed console window, a kill).
 #pragma once
 
-#include <fstream>
 #include <ios>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/fatal.h"
+#include "base/file_stream.h"
 
-// Opens `f` on the file named by the text `path` for writing, in `mode` (text mode unless
-// told otherwise), emptying it. Stops with 40 when it cannot be created.
-void open_output(std::ofstream& f, const std::string& path,
-                 std::ios::openmode mode = std::ios::out | std::ios::trunc);
-
-// The same in text mode with `buffer` as the stream's write buffer, first made `size`
-// bytes long when it is shorter, so that the whole file, when it fits, reaches the disk in one
-// write. `buffer` must outlive the stream's use of it.
-void open_output(std::ofstream& f, const std::string& path, std::vector<char>& buffer,
-                 std::size_t size);
+// Opens `f` on the file named by the text `path` for writing, made new and never through a
+// link (FileStream), in text mode unless `mode` holds std::ios::binary, with a buffer of
+// `buffer_size` bytes, so that the whole file, when it fits, reaches the disk in one write.
+// Stops with 40 when it cannot be created.
+void open_output(FileStream& f, const std::string& path,
+                 std::ios::openmode mode = std::ios::out | std::ios::trunc,
+                 std::size_t buffer_size = FileStream::kDefaultBuffer);
 
 // Closes `f`, opened on the file `path`, when it is open. Stops with 40 when a write to it had
 // failed or the close could not flush everything. A stream that is not open is left alone.
-void close_output(std::ofstream& f, const std::string& path);
+void close_output(FileStream& f, const std::string& path);
 
-// Writes `content` to the file `path` (a temporary beside the file it is to replace), created
-// or emptied, in `mode`. Stops with 40 when it cannot be made; when it cannot be written
-// completely, it is removed and the run stops with 40.
+// Writes `content` to the file `path` (a temporary beside the file it is to replace), made new,
+// in `mode`. Stops with 40 when it cannot be made; when it cannot be written completely, it is
+// removed and the run stops with 40.
 void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode);
 
-// The temporary file of `target` while it is being replaced: target + ".tmp".
+// The temporary file of `target` while it is being replaced: target + ".tmp", in the same
+// folder. A file name that would then pass the 255 bytes that a name may hold keeps its first
+// bytes and gets a digest of the whole name before the ".tmp", in 255 bytes.
 std::string temporary_path(const std::string& target);
 
 // Replaces the file named by the text `target` (or creates it) with one holding exactly
@@ -73,12 +71,13 @@ void remove_temporary_files(const std::string& folder);
 
 // One output file of a run, owned by the report that writes it: a stream with a write buffer
 // of its own (made at the first open and kept, so a report that writes many files allocates
-// it once), every write checked when the file is closed. The three ways to open it say where
+// it once), every write checked when the file is closed. Every file it opens is made new, never
+// written through a link (FileStream). The three ways to open it say where
 // the bytes go: straight into the file, into a temporary beside it that close() puts in its
 // place, or into memory (tests and the fuzz target, which need no files).
 class OutputFile {
  public:
-  // `buffer_size` 0: the stream's own small buffer.
+  // `buffer_size` 0: the stream's usual buffer.
   explicit OutputFile(std::size_t buffer_size = 0) : buffer_size_(buffer_size) {}
   // A file still open is closed; the temporary of an unfinished replace is removed, so the
   // target keeps its old contents.
@@ -86,7 +85,7 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Creates or empties `path` and writes into it; stops with 40 when it cannot be created.
+  // Makes `path` new and writes into it; stops with 40 when it cannot be created.
   void open(const std::string& path);
   // Writes into temporary_path(path); close() puts it in the place of `path`. Stops with 40
   // when the temporary cannot be created.
@@ -120,8 +119,7 @@ class OutputFile {
   void open_stream(const std::string& file);
 
   std::size_t buffer_size_;
-  std::vector<char> buffer_;
-  std::ofstream file_;
+  FileStream file_;
   std::ostringstream memory_;
   Mode mode_ = Mode::closed;
   std::string path_;     // the target

@@ -9,6 +9,8 @@
 // UTF-16, so "René" names the file René whether a page wrote it in UTF-8 or in Windows-1252.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <streambuf>
@@ -46,6 +48,19 @@ std::string text_of_file_name(const std::filesystem::path& name);
 // (EISDIR). On false errno tells why (on Windows set from the system's error: EACCES for no
 // access, ENOSPC for a full disk, EIO otherwise).
 bool put_in_place(const std::filesystem::path& temporary, const std::filesystem::path& target);
+
+// Which of the standard streams were closed when the program started.
+struct ClosedStandardStreams {
+  bool input = false;
+  bool output = false;
+  bool error = false;
+};
+
+// Gives each of the descriptors 0, 1 and 2 that is closed the null device (or, where there is
+// none, a descriptor on which every read ends and every write fails), so that no file the
+// program opens later takes that number and receives console text. To be called first of all.
+// POSIX; nothing on Windows, whose files never take the place of a standard handle.
+ClosedStandardStreams claim_closed_standard_streams();
 
 // While it lives, text written to std::cout or std::cerr that goes to a Windows console window
 // shows as written: the console gets UTF-16 through a Utf16Buffer (base/console.h), so names in
@@ -91,8 +106,8 @@ LockResult lock_file(const std::string& path, LockedFile*& held);
 void unlock_file(LockedFile* held);
 
 // A shared library of the system by its file name (e.g. "libdds.so.0"); null when it cannot be
-// loaded.
-void* load_system_library(const char* name);
+// loaded, with the system's text of why in `reason`.
+void* load_system_library(const char* name, std::string& reason);
 
 // From here on the program's exit ends the process as soon as the handlers registered after
 // this call have run, with the exit status and with standard output and standard error
@@ -122,6 +137,25 @@ bool sync_file(const std::filesystem::path& path);
 // POSIX fsync of the folder; Windows writes a folder's entries through by itself: true.
 bool sync_folder(const std::filesystem::path& path);
 
+// A file open for writing (open_new_file): a POSIX descriptor, or a Windows handle.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle kNoFile = -1;
+
+// Opens `path` for writing as a new, empty file, never through a link: whatever file or link
+// stands at the path (a stale temporary, the earlier version of a file written in place, a
+// link planted there) is removed first, the link itself and never what it points at, and the
+// file is then created exclusively, so that nothing made at the path meanwhile is followed
+// either. POSIX: unlink, then open with O_CREAT | O_EXCL | O_NOFOLLOW; Windows: DeleteFileW (or
+// RemoveDirectoryW for a link to a folder), then CreateFileW with CREATE_NEW. A folder standing
+// there is left alone: kNoFile with errno EISDIR. kNoFile with errno set on any failure.
+FileHandle open_new_file(const std::filesystem::path& path);
+
+// Writes all `size` bytes of `bytes` to `file`; false with errno set when that fails.
+bool write_to_file(FileHandle file, const char* bytes, std::size_t size);
+
+// Closes `file`; false with errno set when that fails.
+bool close_file(FileHandle file);
+
 // The file operations with which the counting commits its stored files (the ledger and the
 // partnership files, counting/partnership_file.h). A run holds one FileSystem and passes it
 // where these files are read and written, so that a test can put one in its place that
@@ -134,8 +168,9 @@ class FileSystem {
   // Reads the file `path` whole into `content`. False with errno ENOENT when no file is
   // there (nor its folder).
   virtual bool read(const std::string& path, std::string& content) = 0;
-  // Creates or empties `path` and writes `content` into it, in text mode when `text` is set
-  // (CR LF line ends on Windows), and closes it.
+  // Makes `path` new (open_new_file: whatever stands there is removed, never written through)
+  // and writes `content` into it, in text mode when `text` is set (CR LF line ends on
+  // Windows), and closes it.
   virtual bool write(const std::string& path, std::string_view content, bool text) = 0;
   // Appends `content` in text mode to `path`, made when missing; the file stays open for the
   // next append until close().

@@ -29,6 +29,34 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
   return !error;
 }
 
+FileHandle open_new_file(const std::filesystem::path& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    // unlink removes a link itself; a folder it refuses (EISDIR), and so it stays.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return kNoFile;
+    fd = ::open(path.c_str(), kFlags, 0666);
+  }
+  return fd < 0 ? kNoFile : fd;
+}
+
+bool write_to_file(FileHandle file, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(static_cast<int>(file), bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool close_file(FileHandle file) {
+  return ::close(static_cast<int>(file)) == 0;
+}
+
 // A file system that has nothing to sync for such a file answers EINVAL: nothing is lost.
 bool sync_descriptor(const std::filesystem::path& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -46,6 +74,24 @@ bool sync_file(const std::filesystem::path& path) {
 
 bool sync_folder(const std::filesystem::path& path) {
   return sync_descriptor(path, O_RDONLY | O_DIRECTORY);
+}
+
+ClosedStandardStreams claim_closed_standard_streams() {
+  ClosedStandardStreams closed;
+  bool* const flags[] = {&closed.input, &closed.output, &closed.error};
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    *flags[fd] = true;
+    // open gives the lowest free number, which is this one: the lower ones are open by now.
+    // Without a null device the root folder takes it: reads from it fail, as do writes.
+    int taken = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (taken < 0) taken = ::open("/", O_RDONLY | O_DIRECTORY);
+    if (taken >= 0 && taken != fd) {
+      ::dup2(taken, fd);
+      ::close(taken);
+    }
+  }
+  return closed;
 }
 
 ConsoleDisplay::ConsoleDisplay() = default;
@@ -92,8 +138,13 @@ void unlock_file(LockedFile* held) {
   delete held;
 }
 
-void* load_system_library(const char* name) {
-  return ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+void* load_system_library(const char* name, std::string& reason) {
+  void* library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* error = ::dlerror();
+    reason = error ? error : "";
+  }
+  return library;
 }
 
 void skip_library_clean_up_at_exit() {

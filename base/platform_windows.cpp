@@ -55,7 +55,7 @@ void write_to_console(HANDLE console, std::u16string_view text) {
   }
 }
 
-// errno for the system's error of a failed move, for the reason the error stop names.
+// errno for the system's error of a failed call, for the reason the error stop names.
 void set_errno(DWORD error) {
   switch (error) {
     case ERROR_ACCESS_DENIED:
@@ -66,6 +66,10 @@ void set_errno(DWORD error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
       errno = ENOSPC;
+      break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      errno = ENOENT;
       break;
     default:
       errno = EIO;
@@ -122,6 +126,55 @@ bool put_in_place(const std::filesystem::path& temporary, const std::filesystem:
     return false;
   }
   if (move(temporary, target)) return true;
+  set_errno(GetLastError());
+  return false;
+}
+
+FileHandle open_new_file(const std::filesystem::path& path) {
+  constexpr DWORD kParts = FILE_SHARE_READ | FILE_SHARE_DELETE;
+  const auto create = [&path] {
+    return CreateFileW(path.c_str(), GENERIC_WRITE, kParts, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE file = create();
+  if (file == INVALID_HANDLE_VALUE &&
+      (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS)) {
+    // A link is removed itself, never what it points at; a folder stays.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !RemoveDirectoryW(path.c_str())) {
+        errno = EISDIR;
+        return kNoFile;
+      }
+    } else if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+      set_errno(GetLastError());
+      return kNoFile;
+    }
+    file = create();
+  }
+  if (file == INVALID_HANDLE_VALUE) {
+    set_errno(GetLastError());
+    return kNoFile;
+  }
+  return reinterpret_cast<FileHandle>(file);
+}
+
+bool write_to_file(FileHandle file, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const DWORD piece = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(reinterpret_cast<HANDLE>(file), bytes, piece, &written, nullptr)) {
+      set_errno(GetLastError());
+      return false;
+    }
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool close_file(FileHandle file) {
+  if (CloseHandle(reinterpret_cast<HANDLE>(file))) return true;
   set_errno(GetLastError());
   return false;
 }
@@ -187,6 +240,10 @@ void back(std::ostream& stream, const std::unique_ptr<std::streambuf>& buffer,
 }
 
 }  // namespace
+
+ClosedStandardStreams claim_closed_standard_streams() {
+  return {};
+}
 
 ConsoleDisplay::ConsoleDisplay() {
   to_console(std::cout, STD_OUTPUT_HANDLE, out_.buffer, out_.previous);
@@ -255,8 +312,10 @@ void unlock_file(LockedFile* held) {
   delete held;
 }
 
-void* load_system_library(const char* name) {
-  return static_cast<void*>(LoadLibraryA(name));
+void* load_system_library(const char* name, std::string& reason) {
+  HMODULE library = LoadLibraryA(name);
+  if (!library) reason = "Windows-fout " + std::to_string(GetLastError());
+  return static_cast<void*>(library);
 }
 
 void skip_library_clean_up_at_exit() {}

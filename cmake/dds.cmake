@@ -32,9 +32,12 @@ endif()
 # SetMaxThreads(0), which sets up DDS's memory for a thread per core: on a 15-core machine some
 # 100 MB and 0.08 s, which a run that solves nothing (a single-file run, a batch whose boards
 # are all in the cache, a run without the analysis) would otherwise pay at every start.
+# A CMake built without ELF support reads no soname: then the name of the file that the
+# development link points at (Debian: libdds.so -> libdds.so.0), which the runtime package holds.
 file(READ_ELF ${KAARTLENS_DDS_LIBRARY} SONAME KAARTLENS_DDS_SONAME)
 if(NOT KAARTLENS_DDS_SONAME)
-  get_filename_component(KAARTLENS_DDS_SONAME ${KAARTLENS_DDS_LIBRARY} NAME)
+  file(REAL_PATH ${KAARTLENS_DDS_LIBRARY} KAARTLENS_DDS_REAL_FILE)
+  get_filename_component(KAARTLENS_DDS_SONAME ${KAARTLENS_DDS_REAL_FILE} NAME)
 endif()
 add_library(kaartlens_dds_debian INTERFACE)
 target_compile_definitions(kaartlens_dds_debian INTERFACE

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "base/output_file.h"
 #include "base/parallel.h"
 #include "base/platform.h"
 #include "base/stops.h"
@@ -38,15 +39,25 @@ void DoubleDummyAnalysis::load_cache() {
   }
   bounds.push_back(lines.size());
   std::vector<std::vector<DdCacheEntry>> entries(parts);
+  std::vector<std::size_t> bad(parts, 0);
   for_each_piece(parts, [&](std::size_t p) {
     std::string_view rest = lines.substr(bounds[p], bounds[p + 1] - bounds[p]);
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
-      if (auto entry = read_dd_cache_line(rest.substr(0, end)))
+      if (auto entry = read_dd_cache_line(rest.substr(0, end))) {
         entries[p].push_back(std::move(*entry));
+      } else {
+        ++bad[p];
+      }
       rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
   });
+  // Lines that do not read back are solved again; the file keeps only those that do, so that
+  // a damaged or foreign line costs no later batch its reading.
+  if (cut_end_ || std::any_of(bad.begin(), bad.end(), [](std::size_t n) { return n > 0; })) {
+    replace_file(cache_path_, dd_cache_without_bad_lines(content));
+    cut_end_ = false;
+  }
   std::size_t count = 0;
   for (const auto& part : entries) count += part.size();
   answers_.reserve(answers_.size() + count);
@@ -92,12 +103,16 @@ void DoubleDummyAnalysis::solve_missing(
     std::vector<bool> solved(queries.size(), true);
     try {
       solver_->solve(queries, results);
+    } catch (const SolverNotLoaded&) {
+      throw;  // no board can be solved
     } catch (const std::exception&) {
       // One board the solver refuses would cost the whole chunk its answers.
       for (std::size_t i = 0; i < queries.size(); ++i) {
         try {
           solver_->solve(std::span<const DdQuery>(&queries[i], 1),
                          std::span<DdResult>(&results[i], 1));
+        } catch (const SolverNotLoaded&) {
+          throw;
         } catch (const std::exception&) {
           solved[i] = false;
         }

@@ -23,7 +23,8 @@ class DoubleDummyAnalysis {
                       std::string cache_path);
 
   // Reads the cache file; a missing or unreadable file is an empty cache, and a line that does
-  // not read back whole is passed over.
+  // not read back whole is passed over. A file that holds such lines is rewritten without them
+  // (replace_file, stop 40 when that fails).
   void load_cache();
 
   // The board is to be analysed (nothing for a board without a query: dd_query).
@@ -36,7 +37,8 @@ class DoubleDummyAnalysis {
 
   // Solves every missing board, `chunk` at a time, and appends each chunk's answers to the cache
   // file (stop 40 when that fails); `progress(done, total)` after every chunk. A chunk the solver
-  // refuses is solved board by board, and a board it refuses alone goes without analysis.
+  // refuses is solved board by board, and a board it refuses alone goes without analysis. A
+  // solver whose library cannot be loaded ends it with SolverNotLoaded.
   void solve_missing(const std::function<void(std::size_t, std::size_t)>& progress,
                      std::size_t chunk = 400);
 

@@ -86,11 +86,14 @@ struct DdsCalls {
 };
 
 #ifdef KAARTLENS_DDS_LIBRARY
+// The Debian package that holds the shared library.
+constexpr const char* kDdsPackage = "libdds0";
+
 template <class Function>
 void load(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(library_function(library, name));
   if (!function)
-    throw std::runtime_error(std::string("DDS: ") + name + " not in " + KAARTLENS_DDS_LIBRARY);
+    throw SolverNotLoaded(KAARTLENS_DDS_LIBRARY, std::string(name) + " ontbreekt", kDdsPackage);
 }
 
 // The loaded library. Its destructor (FreeMemory) runs after its own objects have gone at the
@@ -100,11 +103,10 @@ struct LoadedDds {
   void* library = nullptr;
   DdsCalls calls{};
   LoadedDds() {
-    library = load_system_library(KAARTLENS_DDS_LIBRARY);
+    std::string reason;
+    library = load_system_library(KAARTLENS_DDS_LIBRARY, reason);
     skip_library_clean_up_at_exit();
-    if (!library)
-      throw std::runtime_error(std::string("DDS: the library ") + KAARTLENS_DDS_LIBRARY +
-                               " cannot be loaded (Debian package libdds-dev)");
+    if (!library) throw SolverNotLoaded(KAARTLENS_DDS_LIBRARY, reason, kDdsPackage);
     load(library, "SetResources", calls.set_resources);
     load(library, "GetDDSInfo", calls.get_dds_info);
     load(library, "FreeMemory", calls.free_memory);

@@ -24,7 +24,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Seats 0..3 are N E S W; suits 0..3 are spades, hearts, diamonds, clubs; ranks 2..14 (14 the ace).
@@ -84,6 +86,19 @@ struct DdResult {
   std::vector<int> play_tricks;
 };
 
+// Thrown by a solver whose library cannot be loaded (or lacks a function it calls): no query
+// can be answered in this run.
+struct SolverNotLoaded : std::runtime_error {
+  SolverNotLoaded(std::string library_name, std::string why, std::string package_name)
+      : std::runtime_error(library_name + ": " + why),
+        library(std::move(library_name)),
+        reason(std::move(why)),
+        package(std::move(package_name)) {}
+  std::string library;  // its file name, e.g. "libdds.so.0"
+  std::string reason;   // the system's text
+  std::string package;  // the Debian package that holds it
+};
+
 class DoubleDummySolver {
  public:
   virtual ~DoubleDummySolver() = default;
@@ -92,7 +107,7 @@ class DoubleDummySolver {
   // as long as queries, and a dealer, vulnerability or contract out of range, or a play record
   // without a contract, throw std::invalid_argument. A deal must give each seat 13 cards; a play
   // record must follow the rules (each card held by the seat whose turn it is, following suit
-  // when it can).
+  // when it can). A solver whose library cannot be loaded throws SolverNotLoaded.
   virtual void solve(std::span<const DdQuery> queries, std::span<DdResult> out) = 0;
 };
 

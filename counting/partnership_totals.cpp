@@ -40,7 +40,7 @@ std::vector<std::string> partnership_files(const Tallies& tallies) {
 // Writes the list file afresh with the bare names of the partnership files, one per line;
 // stops with 40 when it cannot be written whole.
 void write_name_list(const std::string& list, const Tallies& tallies) {
-  std::ofstream fb;
+  FileStream fb;
   open_output(fb, list);
   for (const std::string& name : partnership_files(tallies)) fb << name << '\n';
   close_output(fb, list);

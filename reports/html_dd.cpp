@@ -7,6 +7,7 @@
 
 #include "base/strings.h"
 #include "page/board.h"
+#include "reports/html_text.h"
 
 const char* const kDdNote =
     "<p class=\"dd-note\"><strong>Dubbeldummy</strong>: wat er te halen was als iedereen alle "
@@ -197,22 +198,24 @@ char card_letter(std::size_t index) {
 }
 
 void append_dd_field(std::string& out, const Board& board, const DdBoard& dd) {
-  // Digits, letters, signs, commas and blanks only: nothing in it needs a JSON escape.
-  out += ",\"";
+  std::string text;
   for (const auto& strain : dd.result.tricks)
-    for (std::uint8_t tricks : strain) out += kHexDigits[tricks & 15];
-  out += std::to_string(dd.result.par_score_ns);
-  out += ' ';
-  append_par_contracts(out, dd.result.par_contracts);
+    for (std::uint8_t tricks : strain) text += kHexDigits[tricks & 15];
+  text += std::to_string(dd.result.par_score_ns);
+  text += ' ';
+  append_par_contracts(text, dd.result.par_contracts);
   if (dd.contract_tricks && board.declarer) {
-    out += ' ';
-    append_leads(out, board, dd.result.leads);
+    text += ' ';
+    append_leads(text, board, dd.result.leads);
     if (dd.lead) {
-      out += ' ';
-      append_costs(out, dd);
+      text += ' ';
+      append_costs(text, dd);
     }
   }
-  out += '"';
+  // Escaped as every text of the page's data, although the solver's answers hold digits,
+  // letters, signs, commas and blanks only.
+  out += ',';
+  append_json(out, text);
 }
 
 void DdPartnershipFigures::add(const Board& board, const DdBoard& dd, const CountedList& counted) {

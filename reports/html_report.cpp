@@ -110,17 +110,17 @@ std::vector<int> in_date_order(const std::vector<HtmlReport::SessionRow>& sessio
 // cards of the four suits and thirteen ranks; anything else would be written as "?".
 void append_play(std::string& out, const std::vector<std::string>& played) {
   static constexpr std::string_view kSuits = "SHDC", kRanks = "AKQJT98765432";
-  out += '"';
+  std::string letters;
   for (const std::string& card : played) {
     const std::size_t suit = card.empty() ? kSuits.npos : kSuits.find(card[0]);
     const std::size_t rank = card.size() < 2 ? kRanks.npos : kRanks.find(card[1]);
     if (suit == kSuits.npos || rank == kRanks.npos) {
-      out += '?';
+      letters += '?';
       continue;
     }
-    out += card_letter(suit * 13 + rank);
+    letters += card_letter(suit * 13 + rank);
   }
-  out += '"';
+  append_json(out, letters);  // as every text of the data, although letters need no escape
 }
 
 // One board as a JSON array, the field order the script reads (reports/html/overview.js,

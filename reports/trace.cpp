@@ -104,12 +104,13 @@ void trace_board(std::ostream& con, const std::string& session_file, const Sessi
          "   nr omschrijving                              sessie     totaal\n";
 }
 
-void trace_situation(std::ostream& con, const Tallies& tallies, int index) {
+void trace_situation(std::ostream& con, const Tallies& tallies, int index, int later_calls) {
   if (index < 0 || index >= kTallyRecords) return;
   const auto i = static_cast<std::size_t>(index);
+  const double later = later_calls;
   con << strprintf("%4d ", index) << Catalogue::padded_description[i];
-  con << strprintf("%6.0f %10.0f\n", static_cast<double>(tallies.session[i].count),
-                   static_cast<double>(tallies.partnership_tallies()[i].count));
+  con << strprintf("%6.0f %10.0f\n", static_cast<double>(tallies.session[i].count) - later,
+                   static_cast<double>(tallies.partnership_tallies()[i].count) - later);
 }
 
 void trace_pause(Console& con) {
@@ -120,6 +121,12 @@ void trace_pause(Console& con) {
 void TraceWriter::board_counted(const PageContext& page, const CountedBoard& counted) {
   std::ostream& con = *con_.out;
   trace_board(con, page.session_file, page.session, counted.board, counted.result.facts);
-  for (const Counted& c : counted.result.counted) trace_situation(con, counted.tallies, c.index);
+  const CountedList& list = counted.result.counted;
+  // The list is in ascending order: the later calls of a situation follow it.
+  for (auto c = list.begin(); c != list.end(); ++c) {
+    int later = 0;
+    for (auto next = c + 1; next != list.end() && next->index == c->index; ++next) ++later;
+    trace_situation(con, counted.tallies, c->index, later);
+  }
   trace_pause(con_);
 }

@@ -53,6 +53,9 @@ void write_summary(const RunState& run, int gone, bool double_dummy, bool why_em
          "telling -> 'overzicht.html'.\n";
   if (double_dummy)
     con << "- Dubbeldummy-analyse per spel (slagen, par, uitkomst) -> 'dubbeldummy.csv'.\n";
+  if (run.double_dummy_skipped)
+    con << "- Geen dubbeldummy-analyse: de bibliotheek van de solver kon niet worden geladen "
+           "(zie boven).\n";
   con << '\n';
 }
 
@@ -60,7 +63,7 @@ void write_summary(const RunState& run, int gone, bool double_dummy, bool why_em
 
 std::vector<std::string> write_page_list() {
   const std::string list = list_path();
-  std::ofstream fb;
+  FileStream fb;
   open_output(fb, list);
   for (const std::string& name : list_files(".", ".txt")) fb << name << '\n';
   close_output(fb, list);

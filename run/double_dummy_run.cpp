@@ -21,6 +21,7 @@
 #include "page/page_boards.h"
 #include "page/page_reader.h"
 #include "run/program.h"
+#include "run/run_writers.h"
 
 namespace {
 
@@ -87,6 +88,19 @@ std::string time_left(double seconds) {
   return std::to_string(whole) + " s";
 }
 
+// Without its solver the batch runs as one without the analysis: no dubbeldummy.csv, no
+// figures on the page, said once on the console and in the summary. The reports have not yet
+// begun, so they are made anew without it.
+void skip_double_dummy(Program& prog, const SolverNotLoaded& error) {
+  *prog.run.con.err << "Dubbeldummy-analyse overgeslagen: de bibliotheek " << error.library
+                    << " kan niet worden geladen (" << error.reason << "); installeer het pakket "
+                    << error.package << " (sudo apt install " << error.package << ").\n"
+                    << std::flush;
+  prog.dd.reset();
+  prog.run.double_dummy_skipped = true;
+  prog.run.writers = run_writers(prog.choice.mode, prog.cat, prog.run.con, prog.run.storage, false);
+}
+
 }  // namespace
 
 void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
@@ -124,13 +138,19 @@ void analyse_double_dummy(Program& prog) {
   const auto start = std::chrono::steady_clock::now();
   const std::string of_total = " van " + std::to_string(total) + " spellen";
   if (shown) show("Dubbeldummy-analyse: 0" + of_total);
-  prog.dd->solve_missing([&](std::size_t done, std::size_t) {
-    if (!shown) return;
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
-    show("Dubbeldummy-analyse: " + std::to_string(done) + of_total + ", nog ongeveer " +
-         time_left(left));
-  });
+  try {
+    prog.dd->solve_missing([&](std::size_t done, std::size_t) {
+      if (!shown) return;
+      const double elapsed =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
+      show("Dubbeldummy-analyse: " + std::to_string(done) + of_total + ", nog ongeveer " +
+           time_left(left));
+    });
+  } catch (const SolverNotLoaded& error) {
+    if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
+    skip_double_dummy(prog, error);
+    return;
+  }
   if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
 }

@@ -26,10 +26,9 @@
 namespace {
 
 // One program per working folder, before anything in it is read or made: the lock lives in
-// data (made first), under a name that no partnership file or page can have.
+// data (made first, make_working_folders), under a name that no partnership file or page can
+// have.
 void take_folder_lock(FolderLock& lock, RunState& run) {
-  std::error_code ignored;
-  std::filesystem::create_directory(fs_path(kDataFolder), ignored);
   const FolderLock::Result taken = lock.take(lock_path());
   if (taken == FolderLock::Result::taken) return;
   // A lock file that cannot be made, opened or locked (a folder in its place, a file of
@@ -56,6 +55,18 @@ int status_after_console(Console& con, int status) {
 
 }  // namespace
 
+void make_working_folders(FileSystem& files) {
+  bool made = false;
+  for (const std::string& folder : {std::string(kDataFolder), std::string("output")}) {
+    std::error_code ignored;
+    // One that cannot be made is named by the first file that goes into it.
+    if (!std::filesystem::is_directory(fs_path(folder), ignored) && files.make_folder(folder))
+      made = true;
+  }
+  // The folders' own names are on the disk before anything written into them counts on them.
+  if (made) files.sync_folder(".");
+}
+
 void write_error_report(Console& console, const FatalError& error) {
   std::ostream& con = *console.out;
   con << strprintf("\nError(%0d)", error.code());
@@ -79,13 +90,13 @@ int kaartlens_main(Program& prog) {
   bool folder_is_ours = false;  // no other program runs in this folder
   FatalError stop{&stop_code(RunStop::internal_error)};
   try {
+    make_working_folders(*prog.files);
     take_folder_lock(lock, run);
     folder_is_ours = true;
     start_up(prog.cat, run.con);
     if (!run_menu(prog)) return status_after_console(run.con, 0);
     if (prog.choice.mode != RunMode::single_file) prog.dd = make_double_dummy_analysis();
-    run.writers =
-        run_writers(prog.choice.mode, prog.cat, run.con, Storage::files, prog.dd != nullptr);
+    run.writers = run_writers(prog.choice.mode, prog.cat, run.con, run.storage, prog.dd != nullptr);
     if (prog.choice.mode == RunMode::single_file) {
       single_file_run(prog);
     } else {

@@ -42,6 +42,12 @@ struct Program {
 // nothing.
 int kaartlens_main(Program& prog);
 
+// Makes the folders data and output of the working folder where they are missing, through
+// `files`, then syncs the working folder when it made one, so that a power cut after the run
+// keeps the folders with what the run put into them. A sync that fails leaves the run as it
+// would be without it.
+void make_working_folders(FileSystem& files);
+
 // Writes the error report of an error stop and waits for Enter: "Error(N)" on standard output,
 // the code's own text and the line that says where (location_line) on standard error.
 void write_error_report(Console& con, const FatalError& error);

@@ -14,6 +14,10 @@ struct RunState {
   int total_boards = 0;  // their boards
   // The reports of the run mode (run/run_writers.h), each handed every event in this order.
   std::vector<std::unique_ptr<Writer>> writers;
+  Storage storage = Storage::files;  // where the reports write
+  // The batch runs without the double-dummy analysis that it was to make: the solver's
+  // library could not be loaded.
+  bool double_dummy_skipped = false;
 };
 
 // What the menu chose.

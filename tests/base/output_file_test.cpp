@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/fatal.h"
+#include "base/paths.h"
 #include "support/files.h"
 #include "support/platform.h"
 #include "support/stop.h"
@@ -108,4 +109,38 @@ TEST(ReplaceFile, LeftoverTemporariesGoButNothingElse) {
             (std::set<std::string>{"data/a_b_p.dat", "data/geteld.txt", "instellingen.csv",
                                    "ander.tmp"}));
   EXPECT_TRUE(std::filesystem::is_directory("data/map.tmp"));
+}
+
+// A temporary lies in its target's folder and its name fits wherever the target's name fits:
+// up to 251 bytes it is the name and ".tmp", beyond that 255 bytes that keep two long names
+// apart and never cut a UTF-8 character.
+TEST(TemporaryPath, FitsWhereverTheTargetsNameFits) {
+  const std::string folder = join_path("output", "");
+  const std::string a251(251, 'a'), a252(252, 'a'), a255(255, 'a');
+  EXPECT_EQ(temporary_path(folder + "x.pbn"), folder + "x.pbn.tmp");
+  EXPECT_EQ(temporary_path("x.csv"), "x.csv.tmp");
+  EXPECT_EQ(temporary_path(folder + a251), folder + a251 + ".tmp");
+  for (const std::string& name : {a252, a255, std::string(300, 'a')}) {
+    const std::string temporary = temporary_path(folder + name);
+    ASSERT_EQ(temporary.rfind(folder, 0), 0u) << name.size();
+    EXPECT_EQ(temporary.size() - folder.size(), 255u) << name.size();
+    EXPECT_TRUE(temporary.ends_with(".tmp"));
+  }
+  EXPECT_NE(temporary_path(a252 + ".pbn"), temporary_path(a252 + ".txt"));
+  EXPECT_NE(temporary_path(a252), temporary_path(a255));
+  // "é" is two bytes: with the cut falling inside it, the whole character goes.
+  const std::string temporary =
+      temporary_path(std::string(241, 'a') + "\xC3\xA9" + std::string(20, 'b'));
+  EXPECT_EQ(temporary.size(), 254u);
+  EXPECT_EQ(temporary.rfind(std::string(241, 'a') + "~", 0), 0u);
+}
+
+// A long name's temporary is written and put in place as any other.
+TEST(TemporaryPath, ALongNameIsReplacedInOneStep) {
+  WorkFolder folder;
+  folder.make_current();
+  const std::string name(255, 'n');
+  replace_file(name, "nieuw");
+  EXPECT_EQ(read_file(name), "nieuw");
+  EXPECT_EQ(names_here(), std::set<std::string>{name});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "page/board.h"
 #include "support/board_builder.h"
 #include "support/files.h"
+#include "support/platform.h"
 #include "support/stand_in_solver.h"
+#include "support/text.h"
 #include "support/work_folder.h"
 
 namespace {
@@ -53,6 +56,54 @@ TEST(DdCache, ALineReadsBackAndADamagedOneDoesNot) {
   for (const std::string& damaged : {whole.substr(0, whole.size() - 1), flipped,
                                      whole.substr(whole.find('\t')), std::string("\t\t")})
     EXPECT_FALSE(read_dd_cache_line(damaged)) << damaged;
+}
+
+// A line whose checksum is right holds only what the solver can answer: every field out of its
+// range makes it a line that does not read back, the bounds themselves read back.
+TEST(DdCache, AFieldOutOfItsRangeDoesNotReadBack) {
+  const DdQuery query = *dd_query(board_by(Seat::E));
+  const std::string key = dd_key(query);
+  const DdResult answer = StandInSolver::answer(query);
+  const auto reads_back = [&](const std::function<void(DdResult&)>& change) {
+    DdResult r = answer;
+    change(r);
+    std::string line = dd_cache_line(key, r);
+    line.pop_back();
+    return read_dd_cache_line(line).has_value();
+  };
+  const struct Case {
+    const char* what;
+    std::function<void(DdResult&)> change;
+    bool fits;
+  } cases[] = {
+      {"as solved", [](DdResult&) {}, true},
+      {"the largest par scores", [](DdResult& r) { r.par_score_ns = 7600; }, true},
+      {"", [](DdResult& r) { r.par_score_ns = -7600; }, true},
+      {"a par score beyond them", [](DdResult& r) { r.par_score_ns = 7601; }, false},
+      {"", [](DdResult& r) { r.par_score_ns = 2147483647; }, false},
+      {"", [](DdResult& r) { r.par_score_ns = -2147483647 - 1; }, false},
+      {"par contracts of every form",
+       [](DdResult& r) {
+         r.par_contracts = {"1CN", "3NE+1", "5HXE-2", "7SXXW-13", "6DS+1"};
+       },
+       true},
+      {"a par seat that is none", [](DdResult& r) { r.par_contracts = {"3NQ"}; }, false},
+      {"a par contract at level 8", [](DdResult& r) { r.par_contracts = {"8SN"}; }, false},
+      {"14 down", [](DdResult& r) { r.par_contracts = {"7SXN-14"}; }, false},
+      {"a sign without tricks", [](DdResult& r) { r.par_contracts = {"3NE+"}; }, false},
+      {"an empty par contract",
+       [](DdResult& r) {
+         r.par_contracts = {"3NE", ""};
+       },
+       false},
+      {"markup", [](DdResult& r) { r.par_contracts = {"</script><img src=x onerror=alert(1)>"}; },
+       false},
+      {"a lead of rank 15", [](DdResult& r) { r.leads[0].card.rank = 15; }, false},
+      {"14 leads", [](DdResult& r) { r.leads.resize(14, r.leads[0]); }, false},
+      {"54 play figures", [](DdResult& r) { r.play_tricks.assign(54, 7); }, false},
+      {"53 play figures", [](DdResult& r) { r.play_tricks.assign(53, 7); }, true},
+  };
+  for (const Case& g : cases) EXPECT_EQ(reads_back(g.change), g.fits) << g.what;
 }
 
 class DdAnalysisRun : public ::testing::Test {
@@ -125,7 +176,7 @@ TEST_F(DdAnalysisRun, ALargeCacheKeepsTheLastAnswerOfEachBoard) {
   for (int i = 0; i < kLines; ++i) {
     const DdQuery query = *dd_query(boards[static_cast<std::size_t>(i % 4)]);
     DdResult r = StandInSolver::answer(query);
-    r.par_score_ns = i;
+    r.par_score_ns = i - kLines / 2;  // tells the lines apart, within the par scores' range
     std::string line = dd_cache_line(dd_key(query), r);
     if (i == kLines - 3) line[line.size() / 2] ^= 1;  // East's last answer damaged
     cache += line;
@@ -138,7 +189,7 @@ TEST_F(DdAnalysisRun, ALargeCacheKeepsTheLastAnswerOfEachBoard) {
   // North, East (its answer before the damaged one), South, West.
   const std::vector<int> last = {kLines - 4, kLines - 7, kLines - 2, kLines - 1};
   for (std::size_t b = 0; b < boards.size(); ++b)
-    EXPECT_EQ(analysis_->figures(boards[b])->result.par_score_ns, last[b]) << b;
+    EXPECT_EQ(analysis_->figures(boards[b])->result.par_score_ns, last[b] - kLines / 2) << b;
 }
 
 TEST_F(DdAnalysisRun, ABoardTheSolverRefusesGoesWithoutFiguresAndTheOthersKeepTheirs) {
@@ -148,4 +199,42 @@ TEST_F(DdAnalysisRun, ABoardTheSolverRefusesGoesWithoutFiguresAndTheOthersKeepTh
   EXPECT_FALSE(analysis_->figures(board_by(Seat::E)));
   EXPECT_TRUE(analysis_->figures(board_by(Seat::S)));
   EXPECT_EQ(analysis_->missing(), 0u);
+}
+
+// A solver whose library cannot be loaded is no board's fault: the analysis ends at the first
+// call, without trying the boards one by one and without writing the cache.
+TEST_F(DdAnalysisRun, ASolverThatCannotBeLoadedEndsTheAnalysisAtOnce) {
+  solver_.refuse = [](const DdQuery&) -> bool {
+    throw SolverNotLoaded("libdds.so.0", "file too short", "libdds0");
+  };
+  try {
+    run({board_by(Seat::N), board_by(Seat::E)});
+    ADD_FAILURE() << "no SolverNotLoaded";
+  } catch (const SolverNotLoaded& error) {
+    EXPECT_EQ(error.reason, "file too short");
+  }
+  EXPECT_EQ(solver_.calls, 1);
+  EXPECT_FALSE(std::filesystem::exists("cache.txt"));
+}
+
+// A cache that holds lines which do not read back (here a long foreign line, a damaged one and
+// a last line cut short) is written back with the others alone, each as it stood; one without
+// such lines is left as it is.
+TEST_F(DdAnalysisRun, ACacheWithBadLinesIsWrittenBackWithoutThem) {
+  run({board_by(Seat::N), board_by(Seat::E)});
+  const std::string good = read_file("cache.txt");
+  std::string damaged = good.substr(good.find('\n') + 1);
+  damaged[damaged.size() / 2] ^= 1;
+  write_file("cache.txt", std::string(1 << 20, 'x') + "\n" + good + damaged + "cut");
+  run({board_by(Seat::N), board_by(Seat::E)});
+  EXPECT_EQ(missing_, 0u);
+  EXPECT_EQ(read_file("cache.txt"), good);
+
+  const std::string with_cr = with_crlf(from_disk(good));
+  write_file("cache.txt", with_cr + "garbage\r\n");
+  run({board_by(Seat::N), board_by(Seat::E)});
+  EXPECT_EQ(read_file("cache.txt"), with_cr) << "the lines' own line ends";
+  const auto before = std::filesystem::last_write_time("cache.txt");
+  run({board_by(Seat::N), board_by(Seat::E)});
+  EXPECT_EQ(std::filesystem::last_write_time("cache.txt"), before);
 }

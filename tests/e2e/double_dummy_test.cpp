@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "counting/dd_cache.h"
 #include "support/e2e_harness.h"
 #include "support/platform.h"
 
@@ -49,6 +52,44 @@ TEST(DoubleDummy, BatchWritesTheFiguresOfEveryBoardAndTheNextBatchReadsThemBack)
   EXPECT_EQ(second.bytes.at("data/dubbeldummy.txt"), cache) << "nothing solved again";
 }
 
+// A cache line changed by hand, its checksum made right again, holds a value no solver gives:
+// the board is solved again, the page and the CSV are those of a fresh cache, and the cache
+// keeps the same lines without the changed one.
+TEST(DoubleDummy, ACacheLineWithAValueOutOfItsRangeIsSolvedAgain) {
+  ScopedEnvironment on("KAARTLENS_DD", "1");
+  WorkFolder fresh;
+  fresh.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
+  const E2eResult expected = start_program(fresh, "b\n\n");
+  const std::string cache = expected.bytes.at("data/dubbeldummy.txt");
+  const std::string first = cache.substr(0, cache.find('\n'));
+  const std::string second = cache.substr(first.size() + 1);
+  const std::optional<DdCacheEntry> entry = read_dd_cache_line(first);
+  ASSERT_TRUE(entry);
+  const struct Case {
+    const char* what;
+    void (*change)(DdResult&);
+  } cases[] = {
+      {"markup in the par",
+       [](DdResult& r) { r.par_contracts = {"</script><img src=x onerror=alert(1)>"}; }},
+      {"a par seat out of range", [](DdResult& r) { r.par_contracts = {"3NQ"}; }},
+      {"a par score that overflows", [](DdResult& r) { r.par_score_ns = 2147483647; }},
+  };
+  for (const Case& g : cases) {
+    SCOPED_TRACE(g.what);
+    DdResult changed = entry->result;
+    g.change(changed);
+    WorkFolder w;
+    w.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
+    w.write("data/dubbeldummy.txt", dd_cache_line(entry->key, changed) + second);
+    const E2eResult r = start_program(w, "b\n\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected.out);
+    EXPECT_EQ(r.files.at("output/dubbeldummy.csv"), kCsv);
+    EXPECT_EQ(r.files.at("output/overzicht.html"), expected.files.at("output/overzicht.html"));
+    EXPECT_EQ(r.bytes.at("data/dubbeldummy.txt"), second + first + "\n");
+  }
+}
+
 TEST(DoubleDummy, SwitchedOffLeavesNoTraceOfIt) {
   ScopedEnvironment off("KAARTLENS_DD", "0");
   const E2eResult r =
@@ -59,6 +100,41 @@ TEST(DoubleDummy, SwitchedOffLeavesNoTraceOfIt) {
 }
 
 #ifndef _WIN32
+// A solver library that cannot be loaded (here a libdds.so.0 that is no library, found first
+// through LD_LIBRARY_PATH) says so once, with the reason and what to install; the batch then
+// runs as one without the analysis, which the summary says, and writes no dubbeldummy.csv.
+TEST(DoubleDummy, ASolverThatCannotBeLoadedIsSaidOnceAndTheBatchRunsWithoutIt) {
+  WorkFolder folder;
+  folder.write("toernooi_paren.txt", fixture("toernooi_paren.txt"));
+  const std::filesystem::path library = folder.root() / "lib";
+  std::filesystem::create_directories(library);
+  write_file(library / "libdds.so.0", "");
+  E2eResult skipped;
+  {
+    ScopedEnvironment on("KAARTLENS_DD", "1");
+    ScopedEnvironment path("LD_LIBRARY_PATH", library.string());
+    skipped = start_program(folder, "b\n\n");
+  }
+  EXPECT_EQ(skipped.status, 0);
+  EXPECT_EQ(skipped.err,
+            "Dubbeldummy-analyse overgeslagen: de bibliotheek libdds.so.0 kan niet "
+            "worden geladen (" +
+                (library / "libdds.so.0").string() +
+                ": file too short); installeer het pakket libdds0 (sudo apt "
+                "install libdds0).\n");
+  std::string summary = batch_summary(1, 2, false, 24);
+  summary.insert(summary.size() - 1,
+                 "- Geen dubbeldummy-analyse: de bibliotheek van de solver kon niet worden "
+                 "geladen (zie boven).\n");
+  EXPECT_EQ(skipped.out, menu_screen() + "\n" + kBatchLine + summary + kClose);
+  EXPECT_EQ(skipped.files.count("output/dubbeldummy.csv"), 0u);
+  // Every other file as without the analysis.
+  ScopedEnvironment off("KAARTLENS_DD", "0");
+  const E2eResult without =
+      run_kaartlens({{"toernooi_paren.txt", fixture("toernooi_paren.txt")}}, "b\n\n");
+  EXPECT_EQ(skipped.files, without.files);
+}
+
 // On a terminal (script(1) gives the program one) the progress stands on one line, rewritten in
 // place, and is wiped when the analysis is done.
 TEST(DoubleDummy, ProgressShowsOnATerminalAndIsWipedAfterwards) {

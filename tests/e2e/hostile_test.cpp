@@ -112,6 +112,25 @@ TEST(HostilePage, NamesThatLookLikePathsStayInsideOutputAndData) {
   }
 }
 
+// Session files whose names are as long as a name may be (252 to 255 bytes, Linux's limit)
+// are written through temporaries of names that fit, in a single-file run and in a batch.
+TEST(HostilePage, SessionFileNamesOfTheLongestLengthAreWritten) {
+  // "<event>20210207_jan_b.pbn": the event and 18 bytes.
+  for (const std::size_t length : {252u, 255u}) {
+    for (const std::string input : {"p.txt\n\n", "b\n\n"}) {
+      PageCase p;
+      const std::string event(length - 18, 'e');
+      p.set(kEvent, "Toernooi " + event);
+      const Outcome r = process(p.text(), input);
+      const std::string session = "output/" + event + "20210207_jan_b";
+      EXPECT_EQ(r.outcome.status, 0) << length << input << r.outcome.err;
+      EXPECT_EQ(r.files.count(session + ".pbn"), 1u) << length << input;
+      EXPECT_EQ(r.files.count(session + ".txt"), 1u) << length << input;
+      for (const auto& [name, bytes] : r.files) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+  }
+}
+
 TEST(HostilePage, NulAndFfBytesInsideLines) {
   struct Case {
     const char* what;

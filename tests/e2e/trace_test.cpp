@@ -79,4 +79,39 @@ TEST(Trace, ShowsEveryBoardAndItsSituationsAndWaitsAfterEach) {
   EXPECT_EQ(r.files, without.files);
 }
 
+// A passed-out board on which partner (South) holds seven spades and the owner (North) seven
+// hearts: situation 119 counts twice, and each of its lines shows the count after that call.
+TEST(Trace, ASituationCountedTwiceShowsEachCallsCount) {
+  const std::string butler = example("butler_20210216.txt");
+  const std::string diagram =
+      "O/NZ                Z - pdekker\n"
+      "                    S AHVBT98 \n"
+      "                    H 3 \n"
+      "                    D 87 \n"
+      "O - frits           C H43               W - dirk\n"
+      "S 765                                   S 43\n"
+      "H 765                                   H 42\n"
+      "D AHV9                                  D BT642\n"
+      "C VT9               N - anneke          C 8765\n"
+      "                    S 2 \n"
+      "                    H AHVBT98 \n"
+      "                    D 53 \n"
+      "                    C AB2 \n";
+  std::string page = page_with_boards(butler, {2});
+  const std::size_t begin = page.find("O/NZ                Z - pdekker\n");
+  const std::size_t end = page.find("\nBieding\n", begin);
+  ASSERT_NE(begin, std::string::npos);
+  page.replace(begin, end - begin, diagram);
+
+  E2eResult r = run_kaartlens({{"a.txt", page}}, "t\n\n\n");
+  EXPECT_NE(r.out.find("   0 Totaal                                        1          1\n"
+                       "   3 Rondpas                                       1          1\n"
+                       " 119 Wij hebben een 7-kaart                        1          1\n"
+                       " 119 Wij hebben een 7-kaart                        2          2\n" +
+                       kPause),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.status, 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -57,34 +58,75 @@ TEST(WriteFailure, EveryOutputFileThatCannotBeCreatedOrWrittenStopsWith40) {
   struct Case {
     std::string input;
     std::string path;
-    std::string before_stop_at_folder;  // console text before the stop when creation fails
-    std::string before_stop_at_full;    // ... and when the bytes do not fit
+    std::string before_stop;  // console text before the stop
   } cases[] = {
-      {single, kSession + ".pbn.tmp", "", ""},
-      {single, kSession + ".txt.tmp", "", ""},
-      {single, "data/jan.b_piet_p.dat.tmp", "", ""},
-      {batch, kSession + ".pbn.tmp", "", kBatchLine},
-      {batch, "output/details.txt.tmp", "", kBatchLine},
-      {batch, "output/details.csv.tmp", "", kBatchLine},
-      {batch, "output/selectie.pbn.tmp", "", kBatchLine},
-      {batch, "output/overzicht.txt", kBatchLine, kBatchLine},
-      {batch, "output/overzicht.html.tmp", "", kBatchLine},
-      {"l\n\ne\n", "output/lijst.txt", "", ""},
+      {single, kSession + ".pbn.tmp", ""},       {single, kSession + ".txt.tmp", ""},
+      {single, "data/jan.b_piet_p.dat.tmp", ""}, {batch, kSession + ".pbn.tmp", ""},
+      {batch, "output/details.txt.tmp", ""},     {batch, "output/details.csv.tmp", ""},
+      {batch, "output/selectie.pbn.tmp", ""},    {batch, "output/overzicht.txt", kBatchLine},
+      {batch, "output/overzicht.html.tmp", ""},  {"l\n\ne\n", "output/lijst.txt", ""},
   };
   for (const Case& g : cases) {
-    {
+    WorkFolder w;
+    fill(w);
+    w.write(g.path + "/");
+    expect_stop_40(start_program(w, g.input), g.before_stop, "folder at " + g.path, g.path,
+                   "is een map");
+  }
+}
+
+// A link standing where the program writes a file (a temporary, a file written whole in place)
+// is never written through: the file it points at, outside the working folder, stays as it is,
+// one that is not there is not made, and the run leaves the files of a run without the link.
+TEST(WriteFailure, ALinkWhereAFileIsWrittenIsReplacedNotWrittenThrough) {
+  const std::string single = "toernooi_paren.txt\n\n", batch = "b\n\n";
+  const struct Case {
+    std::string input;
+    std::string path;
+    bool settings = true;  // the settings file there beforehand
+  } cases[] = {
+      {single, kSession + ".pbn.tmp"},
+      {single, kSession + ".txt.tmp"},
+      {single, "data/jan.b_piet_p.dat.tmp"},
+      {batch, kSession + ".pbn.tmp"},
+      {batch, "data/jan.b_piet_p.dat.tmp"},
+      {batch, "data/geteld.txt.tmp"},
+      {batch, "data/dir.lst"},
+      {batch, "output/details.txt.tmp"},
+      {batch, "output/details.csv.tmp"},
+      {batch, "output/selectie.pbn.tmp"},
+      {batch, "output/overzicht.txt"},
+      {batch, "output/overzicht.html.tmp"},
+      {"l\n\ne\n", "output/lijst.txt"},
+      {"e\n", "Init_Kaartlens.csv.tmp", false},
+  };
+  for (const Case& g : cases) {
+    for (const bool target_there : {true, false}) {
+      SCOPED_TRACE(g.path + (target_there ? ", a link to a file" : ", a link to nothing"));
+      const auto make = [&g](WorkFolder& w) {
+        fill(w);
+        if (!g.settings) std::filesystem::remove(w.path("Init_Kaartlens.csv"));
+      };
+      WorkFolder plain;
+      make(plain);
+      const E2eResult expected = start_program(plain, g.input);
+
       WorkFolder w;
-      fill(w);
-      w.write(g.path + "/");
-      expect_stop_40(start_program(w, g.input), g.before_stop_at_folder, "folder at " + g.path,
-                     g.path, "is een map");
-    }
-    {
-      WorkFolder w;
-      fill(w);
-      w.link(g.path, "/dev/full");
-      expect_stop_40(start_program(w, g.input), g.before_stop_at_full, "disk full at " + g.path,
-                     g.path, "schijf vol");
+      make(w);
+      const std::filesystem::path outside = w.root() / "buiten.txt";
+      if (target_there) write_file(outside, "van een ander\n");
+      w.link(g.path, outside);
+      const E2eResult r = start_program(w, g.input);
+      EXPECT_EQ(r.status, 0) << r.out << r.err;
+      EXPECT_EQ(r.out, expected.out);
+      EXPECT_EQ(r.err, expected.err);
+      EXPECT_EQ(r.bytes, expected.bytes);
+      EXPECT_FALSE(std::filesystem::is_symlink(w.path(g.path)));
+      if (target_there) {
+        EXPECT_EQ(read_file(outside), "van een ander\n");
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(outside));
+      }
     }
   }
 }
@@ -220,6 +262,29 @@ TEST(WriteFailure, ConsoleOutputThatCannotBeWrittenEndsWith255) {
     fill(w);
     w.write("overgeslagen.txt", page_like);
     EXPECT_EQ(start_with_streams_to(w, g.input, w.root() / "out", w.root() / "err"), 0) << g.what;
+  }
+}
+
+// A standard stream closed at the start is console text that cannot be written: the run
+// ends with 255, and no file that the program opens takes the stream's place, so the files
+// are those of the run with every stream open.
+TEST(WriteFailure, ClosedStandardStreamsReachNoFileAndEndWith255) {
+  const std::map<std::string, std::string> pages = {{"p.txt", fixture("toernooi_paren.txt")},
+                                                    {"p (1).txt", fixture("toernooi_paren.txt")}};
+  WorkFolder open_streams;
+  open_streams.write(pages);
+  const E2eResult expected = start_program(open_streams, "b\n\n");
+  ASSERT_EQ(expected.status, 0);
+  ASSERT_NE(expected.err, "");  // the copy is named on standard error
+  for (const std::string closed : {"1", "2", "12"}) {
+    SCOPED_TRACE("closed: " + closed);
+    WorkFolder w;
+    w.write(pages);
+    const E2eResult r = start_with_closed_streams(w, "b\n\n", closed);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.files, expected.files);
+    EXPECT_EQ(r.out, closed.find('1') == std::string::npos ? expected.out : "");
+    EXPECT_EQ(r.err, closed.find('2') == std::string::npos ? expected.err : "");
   }
 }
 

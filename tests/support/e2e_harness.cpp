@@ -39,7 +39,7 @@ std::string double_dummy() {
 // (such as setpriv with its options) when one is given; `arguments` follow the program's name.
 int run_program(const fs::path& work_folder, const fs::path& in, const fs::path& out,
                 const fs::path& err, int seconds, const std::string& runner = "",
-                const std::vector<std::string>& arguments = {}) {
+                const std::vector<std::string>& arguments = {}, const std::string& closed = "") {
   std::string program = quote(kaartlens_program());
   for (const std::string& a : arguments) program += " \"" + a + "\"";
 #ifdef _WIN32
@@ -48,15 +48,20 @@ int run_program(const fs::path& work_folder, const fs::path& in, const fs::path&
   // last command is the program's own.
   static_cast<void>(seconds);
   static_cast<void>(runner);
+  static_cast<void>(closed);
   std::string cmd = "\"cd /d " + quote(work_folder) + " && set \"KAARTLENS_DD=" + double_dummy() +
                     "\" && " + program + " < " + quote(in) + " > " + quote(out) + " 2> " +
                     quote(err) + "\"";
   return std::system(cmd.c_str());
 #else
-  const std::string input = in.empty() ? "<&-" : "< " + quote(in);
+  const auto stream = [&closed](char number, const std::string& redirection) {
+    return closed.find(number) != std::string::npos ? std::string(1, number) + "<&-" : redirection;
+  };
+  const std::string input = in.empty() ? "<&-" : stream('0', "< " + quote(in));
   std::string cmd = "cd " + quote(work_folder) + " && KAARTLENS_DD=" + double_dummy() +
                     " exec timeout " + std::to_string(seconds) + " " + runner + program + " " +
-                    input + " > " + quote(out) + " 2> " + quote(err);
+                    input + " " + stream('1', "> " + quote(out)) + " " +
+                    stream('2', "2> " + quote(err));
   int st = std::system(cmd.c_str());
   if (st != -1 && WIFEXITED(st)) return WEXITSTATUS(st);
   return -1;
@@ -135,6 +140,21 @@ E2eResult start_program_with_arguments(const WorkFolder& folder,
 }
 
 #ifndef _WIN32
+E2eResult start_with_closed_streams(const WorkFolder& folder, const std::string& input,
+                                    const std::string& closed, int seconds) {
+  const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
+                 err = folder.root() / "stderr";
+  write_file(in, input);
+  E2eResult r;
+  r.status = run_program(folder.folder(), in, out, err, seconds, "", {}, closed);
+  std::error_code ec;
+  r.out = fs::exists(out, ec) ? read_file(out) : "";
+  r.err = fs::exists(err, ec) ? read_file(err) : "";
+  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
+  read_back(folder, r);
+  return r;
+}
+
 std::optional<E2eResult> start_program_unprivileged(const WorkFolder& folder,
                                                     const std::string& input,
                                                     const std::vector<std::string>& keep_owner) {

@@ -63,6 +63,12 @@ std::optional<E2eResult> start_program_unprivileged(
 int start_with_streams_to(const WorkFolder& folder, const std::string& input,
                           const std::filesystem::path& out, const std::filesystem::path& err,
                           int seconds = 60);
+
+// start_program with the standard streams whose numbers `closed` holds ("1", "02", ...)
+// closed instead of redirected: what reaches a closed one is lost, so `out` and `err` hold
+// only what went to a stream left open. POSIX only.
+E2eResult start_with_closed_streams(const WorkFolder& folder, const std::string& input,
+                                    const std::string& closed, int seconds = 60);
 #endif
 
 // start_program in a fresh working folder that holds `files` (relative path -> bytes; may

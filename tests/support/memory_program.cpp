@@ -13,6 +13,7 @@ std::unique_ptr<Program> memory_program(std::ostream& console, RunMode mode) {
   prog->run.con.out = &console;
   prog->choice.mode = mode;
   prog->page.page_file = "p.txt";
-  prog->run.writers = run_writers(mode, prog->cat, prog->run.con, Storage::memory);
+  prog->run.storage = Storage::memory;
+  prog->run.writers = run_writers(mode, prog->cat, prog->run.con, prog->run.storage);
   return prog;
 }
