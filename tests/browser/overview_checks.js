@@ -95,6 +95,7 @@ function playOf(board) {
     return kSuits[Math.floor(index / 13)] + kRanks[index % 13];
   });
 }
+function cardNumber(card) { return kSuits.indexOf(card[0]) * 13 + kRanks.indexOf(card[1]); }
 function seatOf(deal, card) {
   for (let seat = 0; seat < 4; ++seat) if (deal[seat][kSuits.indexOf(card[0])].includes(card[1])) return seat;
   return -1;
@@ -119,6 +120,48 @@ function tricksMade(board) {
   const level = Number(board[kBoard.contract][0]);
   const result = board[kBoard.result];
   return level + 6 + (result === '=' ? 0 : Number(result));
+}
+// The duplicate score of a played contract for the declaring side: the contract as the data
+// writes it ("4HX", "3NT"), the result ("=", "+1", "-2"), whether that side is vulnerable.
+function duplicateScore(contract, result, vulnerable) {
+  const level = Number(contract[0]);
+  const strain = contract[1];
+  const doubling = /XX/i.test(contract) ? 2 : /X/i.test(contract) ? 1 : 0;
+  const over = result === '=' ? 0 : Number(result);
+  if (over < 0) {
+    if (doubling === 0) return over * (vulnerable ? 100 : 50);
+    let penalty = 0;
+    for (let i = 1; i <= -over; ++i) penalty += vulnerable ? (i === 1 ? 200 : 300) : (i === 1 ? 100 : i <= 3 ? 200 : 300);
+    return -penalty * doubling;
+  }
+  const perTrick = strain === 'C' || strain === 'D' ? 20 : 30;
+  const trickPoints = (perTrick * level + (strain === 'N' ? 10 : 0)) * (doubling === 0 ? 1 : 2 * doubling);
+  let score = trickPoints + (trickPoints >= 100 ? (vulnerable ? 500 : 300) : 50) + 50 * doubling;
+  if (level === 6) score += vulnerable ? 750 : 500;
+  if (level === 7) score += vulnerable ? 1500 : 1000;
+  return score + over * (doubling === 0 ? perTrick : (vulnerable ? 200 : 100) * doubling);
+}
+// A played board's score from North-South's side, by the rules of the game.
+function northSouthScore(board) {
+  const declarer = kSeatOfLetter[board[kBoard.declarer]];
+  const vulnerability = board[kBoard.vulnerability];
+  const vulnerable = vulnerability === 'Allen' || vulnerability === (declarer % 2 === 0 ? 'NZ' : 'OW');
+  const score = duplicateScore(board[kBoard.contract], board[kBoard.result], vulnerable);
+  return declarer % 2 === 0 ? score : -score;
+}
+function signed(n) { return (n > 0 ? '+' : '') + n; }
+// The pair's score as the page shows it: "46,88%" at pairs, "+1 IMP" or "-4,5 IMP" at butler,
+// with the value of the page's text.
+function checkPairScore(text, shown, pairs, what) {
+  const value = /^\s*[+-]?\d+([.,]\d+)?/.exec(text);
+  if (!value) {
+    expectEqual(shown, text, what + ': the pair\'s score without a number');
+    return;
+  }
+  const form = pairs ? /^-?\d+,\d\d%$/ : /^([+-]\d+(,\d+)?|0) IMP$/;
+  if (!form.test(shown)) fault(what + ': the pair\'s score "' + shown + '" is not in the form of ' + (pairs ? 'pairs' : 'butler'));
+  const number = Number(shown.replace(/[% IMP]/g, '').replace(',', '.'));
+  if (Math.abs(number - Number(value[0].replace(',', '.'))) > 0.005) fault(what + ': the pair\'s score "' + shown + '" for the page\'s "' + text + '"');
 }
 function names(page, pair) {
   const p = page.pairs[pair];
@@ -173,6 +216,11 @@ function readView(view) {
       return [Number(row.getAttribute('data-leader')), Number(row.getAttribute('data-winner'))];
     }),
     claim: (view.querySelector('.claim') || { textContent: '' }).textContent,
+    result: Object.fromEntries(Array.from(view.querySelectorAll('dl.result:not(.dd-result) dt'), function (dt) {
+      return [dt.textContent, dt.nextElementSibling.textContent];
+    })),
+    led: (view.querySelector('.led-card') || { getAttribute: function () { return null; } }).getAttribute('data-card'),
+    countedLead: (view.querySelector('.counted-lead') || { getAttribute: function () { return null; } }).getAttribute('data-card'),
     alerts: Array.from(view.querySelectorAll('td.alert'), function (cell) { return cell.title; }),
     steps: [],
     centreCosts: [],
@@ -191,6 +239,10 @@ function readView(view) {
     }),
     lines: Object.fromEntries(Array.from(block.querySelectorAll('dd[data-dd]'), function (d) { return [d.getAttribute('data-dd'), d.textContent]; })),
   };
+  state.trickCards = Array.from(view.querySelectorAll('table.tricks tbody tr'), function (row) {
+    return Array.from(row.querySelectorAll('td'), function (td) { return td.querySelector('.card') ? cardOf(td) : null; })
+      .filter(function (c) { return c !== null; });
+  });
   state.costs = Array.from(view.querySelectorAll('table.tricks td[data-cost]'), function (td) {
     return [cardOf(td), Number(td.getAttribute('data-cost')), td.querySelector('.cost-mark').textContent];
   });
@@ -200,15 +252,14 @@ function readView(view) {
   const begin = view.querySelector('button[data-step="begin"]');
   const next = view.querySelector('button[data-step="next"]');
   if (begin) begin.click();
-  // Before the lead: the lead values by seat, suit and place in the suit as listed.
-  state.leadValues = [];
-  for (const hand of view.querySelectorAll('.hand')) {
-    hand.querySelectorAll('.suit').forEach(function (line, suit) {
-      line.querySelectorAll('.rank').forEach(function (rank, place) {
-        if (rank.hasAttribute('data-lead')) state.leadValues.push([hand.getAttribute('data-seat'), suit, place, Number(rank.getAttribute('data-lead'))]);
-      });
-    });
-  }
+  // The lead values under the diagram: card index and declarer's tricks; and no figure among
+  // the cards of a hand.
+  state.leadValues = Array.from(view.querySelectorAll('.lead-values [data-lead]'), function (el) {
+    return [Number(el.getAttribute('data-card')), Number(el.getAttribute('data-lead'))];
+  });
+  state.figuresInHands = Array.from(view.querySelectorAll('.hand .ranks'), function (ranks) {
+    return Array.from(ranks.childNodes, function (n) { return n.textContent; });
+  }).flat().filter(function (text) { return !/^(A|H|V|B|10|[2-9]|-)$/.test(text); });
   state.steps.push(hands());
   state.centreCosts.push(centreCosts());
   while (next && !next.disabled && state.steps.length < 60) {
@@ -220,7 +271,7 @@ function readView(view) {
 }
 
 // Read in the page: every session opened from the sessions table, each of its boards opened
-// and read, then closed again.
+// and read with its list row's score cells, then closed again.
 function readEverySession(readViewSource) {
   const read = new Function('return ' + readViewSource)();
   const out = [];
@@ -233,7 +284,9 @@ function readEverySession(readViewSource) {
       const button = item.querySelector('button.open');
       button.click();
       const view = item.nextElementSibling.querySelector('.board-view');
-      session.boards.push({ number: Number(item.getAttribute('data-board')), view: read(view) });
+      const state = read(view);
+      state.listScores = [item.cells[4].textContent, item.cells[5].textContent];
+      session.boards.push({ number: Number(item.getAttribute('data-board')), view: state });
       button.click();
     }
     out.push(session);
@@ -271,14 +324,15 @@ function checkDd(board, view, line, what) {
   }
   const deal = dealOf(board);
   const leader = (declarer + 1) % 4;
-  // The lead values beside the leader's cards, in the order in which the hand lists them.
+  // The lead values under the diagram, by the leader's cards in the order the hand lists them.
   const values = [];
   let k = 0;
   if (field.leads) {
     for (let suit = 0; suit < 4; ++suit) {
-      for (let place = 0; place < deal[leader][suit].length; ++place) values.push(['NESW'[leader], suit, place, parseInt(field.leads[field.leads.length === 1 ? 0 : k++], 16)]);
+      for (const rank of deal[leader][suit]) values.push([suit * 13 + kRanks.indexOf(rank), parseInt(field.leads[field.leads.length === 1 ? 0 : k++], 16)]);
     }
   }
+  expectEqual(view.figuresInHands, [], what + ': no figures among the cards of a hand');
   expectEqual(view.leadValues, field.leads && (field.leads.length === 13 || field.leads.length === 1) ? values : [], what + ': the lead values');
   // The cost marks in the list of tricks, and in the centre at each step on the cards of that trick.
   const play = playOf(board);
@@ -301,9 +355,9 @@ function checkDd(board, view, line, what) {
     if (!view.dd.lines.lead.endsWith(cost === 0 ? ' kostte niets' : ' kostte ' + cost + (cost === 1 ? ' slag' : ' slagen')))
       fault(what + ': the lead "' + view.dd.lines.lead + '", dubbeldummy.csv: ' + line.leadCost);
     const leadCard = play.find(function (c) { return seatOf(deal, c) === leader; });
-    const best = Math.min.apply(null, values.map(function (v) { return v[3]; }));
-    const shown = view.leadValues.find(function (v) { return deal[leader][kSuits.indexOf(leadCard[0])][v[2]] === leadCard[1] && v[1] === kSuits.indexOf(leadCard[0]); });
-    if (!shown || String(shown[3] - best) !== line.leadCost) fault(what + ': the lead value of ' + leadCard + ' against the best: ' + JSON.stringify(shown) + ', dubbeldummy.csv: ' + line.leadCost);
+    const best = Math.min.apply(null, values.map(function (v) { return v[1]; }));
+    const shown = view.leadValues.find(function (v) { return v[0] === cardNumber(leadCard); });
+    if (!shown || String(shown[1] - best) !== line.leadCost) fault(what + ': the lead value of ' + leadCard + ' against the best: ' + JSON.stringify(shown) + ', dubbeldummy.csv: ' + line.leadCost);
   }
   if (line.lostByDeclarer !== '') {
     let byDeclarer = 0, byDefence = 0;
@@ -316,35 +370,50 @@ function checkDd(board, view, line, what) {
   }
 }
 
-// The checks of one board's view against the board's data.
-function checkView(board, view, what, line) {
+// The checks of one board's view against the board's data. `inPlayOrder`: the page lists the
+// cards of each trick in the order they were played.
+function checkView(board, view, what, line, pairs, inPlayOrder) {
   checkDd(board, view, line, what);
   const deal = dealOf(board);
   const play = playOf(board);
   expectEqual(view.points, deal.map(pointsOf), what + ': points');
   if (!view.centre.includes('Kwetsbaar: ' + board[kBoard.vulnerability])) fault(what + ': centre "' + view.centre + '"');
+  checkPairScore(board[kBoard.ownerScore], view.result['Score paar'], pairs, what);
+  if (view.listScores) expectEqual(view.listScores[1], view.result['Score paar'], what + ': the pair\'s score in the list');
   if (board[kBoard.outcome] !== 0) {
     expectEqual(view.steps, [handsAfter(deal, play, 0)], what + ': the hands of a board without play');
     return;
   }
+  const ns = signed(northSouthScore(board));
+  expectEqual([view.result.Score, view.listScores && view.listScores[0]], ['NZ ' + ns, view.listScores ? ns : undefined], what + ': the score by side');
   const tricks = Math.max(board[kBoard.trickLines], Math.ceil(play.length / 4));
   expectEqual(view.tricks.length, tricks, what + ': tricks listed');
   expectEqual(view.steps.length, tricks + 1, what + ': steps');
   for (let t = 0; t < view.steps.length; ++t)
     expectEqual(view.steps[t], handsAfter(deal, play, t), what + ': the hands after trick ' + t);
-  let whole = 0;
-  for (let t = 0; t < tricks; ++t) {
-    if (4 * t + 4 > play.length) continue;
-    ++whole;
-    expectEqual(view.tricks[t][0], seatOf(deal, play[4 * t]), what + ': the leader of trick ' + (t + 1));
+  // Every trick, the last one too, from its leader on in playing order; the first led by the
+  // seat after declarer, the lead the card of that seat.
+  const declarer = kSeatOfLetter[board[kBoard.declarer]];
+  expectEqual(view.tricks.length > 0 ? view.tricks[0][0] : (declarer + 1) % 4, (declarer + 1) % 4, what + ': the leader of trick 1');
+  for (let t = 0; t < view.tricks.length; ++t) {
+    const leader = view.tricks[t][0];
+    if (leader < 0) continue;
+    expectEqual(view.trickCards[t].map(function (c) { return seatOf(deal, c); }),
+      view.trickCards[t].map(function (c, k) { return (leader + k) % 4; }), what + ': the seats of trick ' + (t + 1) + ' in playing order');
+    if (inPlayOrder && play[4 * t]) expectEqual(leader, seatOf(deal, play[4 * t]), what + ': the leader of trick ' + (t + 1));
   }
+  const led = play.slice(0, 4).find(function (c) { return seatOf(deal, c) === (declarer + 1) % 4; });
+  expectEqual(view.led, led ? String(cardNumber(led)) : null, what + ': the lead');
+  const counted = play.length >= 2 && play[1] !== led ? String(cardNumber(play[1])) : null;
+  expectEqual(view.countedLead, counted, what + ': the card the counting took as the lead');
+  const whole = view.tricks.filter(function (t) { return t[1] >= 0; }).length;
   if (whole === 13) {
-    const declarer = kSeatOfLetter[board[kBoard.declarer]];
     const won = view.tricks.filter(function (t) { return t[1] === declarer || t[1] === (declarer + 2) % 4; }).length;
     expectEqual(won, tricksMade(board), what + ': the declaring side\'s tricks');
     expectEqual(view.claim, '', what + ': no claim');
-  } else if (tricks > 0 && !view.claim.startsWith('Claim: ')) {
-    fault(what + ': no claim said after ' + whole + ' tricks');
+  } else if (tricks > 0) {
+    expectEqual(view.claim, (whole === 0 ? 'Geclaimd voor de eerste slag' : 'Geclaimd na ' + whole + (whole === 1 ? ' slag' : ' slagen')) +
+      ': de leider maakt er ' + tricksMade(board), what + ': the claim');
   }
 }
 
@@ -369,7 +438,7 @@ async function closePage(page, what) {
   await page.close();
 }
 
-async function checkEveryBoard(data, what, csv) {
+async function checkEveryBoard(data, what, csv, inPlayOrder) {
   const page = await openPage(data.url);
   const sessions = await page.evaluate(readEverySession, readView.toString());
   expectEqual(sessions.length, data.sessions.length, what + ': sessions');
@@ -380,7 +449,10 @@ async function checkEveryBoard(data, what, csv) {
     expectEqual(s.boards.map(function (b) { return b.number; }), numbers, what + ': the boards of session ' + s.session + ' in board order');
     for (const b of s.boards) {
       const board = inData.find(function (x) { return x[kBoard.number] === b.number; });
-      if (board) checkView(board, b.view, what + ', session ' + s.session + ', board ' + b.number, csv && csv.get(csvKey(data.sessions[s.session], board)));
+      if (board) {
+        checkView(board, b.view, what + ', session ' + s.session + ', board ' + b.number, csv && csv.get(csvKey(data.sessions[s.session], board)),
+          data.sessions[s.session][kSession.pairs], inPlayOrder);
+      }
       ++boards;
     }
   }
@@ -452,7 +524,7 @@ async function checkExamples(data) {
   for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowLeft']) await page.keyboard.press(key);
   const position = function () { return document.querySelector('.board-view .position').textContent; };
   const tricks = Math.max(first.board[kBoard.trickLines], Math.ceil(playOf(first.board).length / 4));
-  expectEqual(await page.evaluate(position), 'slag 2 van ' + tricks, what + ': after three steps on and one back');
+  expectEqual(await page.evaluate(position), 'slag 2 van ' + Math.max(13, tricks), what + ': after three steps on and one back');
   await page.keyboard.press('End');
   const end = await page.evaluate(position);
   await page.click('h1');
@@ -669,8 +741,9 @@ async function checkLastingLinks(first, second) {
     function () { return checkExamples(examples); },
     function () { return checkClub(club, fs.readFileSync(options['club-report'], 'utf8')); },
     function () { return checkLastingLinks(readPage(options['first-batch']), readPage(options['second-batch'])); },
-    async function () { boards += await checkEveryBoard(examples, 'example batch', readCsv(options['examples-csv'])); },
-    async function () { boards += await checkEveryBoard(club, 'club batch'); },
+    async function () { boards += await checkEveryBoard(examples, 'example batch', readCsv(options['examples-csv']), true); },
+    async function () { boards += await checkEveryBoard(club, 'club batch', null, true); },
+    async function () { boards += await checkEveryBoard(readPage(options.reordered), 'reordered page', null, false); },
   ];
   for (const group of groups) {
     try {
