@@ -596,7 +596,7 @@
       if (counted >= 0 && counted !== lead) {
         const note = make('span', 'counted-lead');
         note.setAttribute('data-card', String(counted));
-        note.append(' (de telling nam ', card(counted), ', de tweede kaart van slag 1 op de pagina)');
+        note.append('de telling nam ', card(counted), ' als uitkomst: de tweede kaart van slag 1 op de pagina');
         shown.append(note);
       }
       line('Uitkomst', shown);
@@ -745,6 +745,8 @@
           for (const rank of deal[seat][suit]) {
             const index = cardIndex(suit, rank);
             if (holder[index] === seat && gone.has(index)) continue;
+            // A blank between ranks: where a narrow hand wraps its suit, and in copied text.
+            if (ranks !== '') shown.append(' ');
             ranks += rank;
             shown.append(make('span', 'rank', kShownRank[rank] || rank));
           }
@@ -1149,7 +1151,7 @@
   for (const chart of document.querySelectorAll('svg.chart')) {
     const points = Array.from(chart.querySelectorAll('circle.point'));
     if (points.length === 0) continue;
-    const shown = make('p', 'chart-value', 'Tik op de grafiek voor de score van een sessie.');
+    const shown = make('p', 'chart-value', 'Klik of tik op de grafiek voor de score van een sessie.');
     shown.setAttribute('aria-live', 'polite');
     chart.after(shown);
     chart.addEventListener('click', function (e) { showChartPoint(chart, shown, points, e.clientX); });

@@ -259,7 +259,7 @@ function readView(view) {
   });
   state.figuresInHands = Array.from(view.querySelectorAll('.hand .ranks'), function (ranks) {
     return Array.from(ranks.childNodes, function (n) { return n.textContent; });
-  }).flat().filter(function (text) { return !/^(A|H|V|B|10|[2-9]|-)$/.test(text); });
+  }).flat().filter(function (text) { return !/^(A|H|V|B|10|[2-9]|-| )$/.test(text); });
   state.steps.push(hands());
   state.centreCosts.push(centreCosts());
   while (next && !next.disabled && state.steps.length < 60) {
@@ -421,12 +421,13 @@ function checkView(board, view, what, line, pairs, inPlayOrder) {
 
 let browser = null;
 
-async function openPage(url, width) {
+async function openPage(url, width, height) {
   const page = await browser.newPage();
   page.problems = [];
   page.on('pageerror', function (e) { page.problems.push('script error: ' + e.message); });
   page.on('console', function (m) { if (m.type() === 'error') page.problems.push('console: ' + m.text()); });
-  await page.setViewport({ width: width || 1280, height: 900 });
+  const phone = (width || 1280) <= 420;
+  await page.setViewport({ width: width || 1280, height: height || 900, isMobile: phone, hasTouch: phone });
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('html[data-ready]', { timeout: 20000 });
   return page;
@@ -723,6 +724,355 @@ async function checkLastingLinks(first, second) {
   }
 }
 
+// ---- Addresses, history, the phone, the list's steps, without JavaScript, print -------------
+
+function wait(ms) { return new Promise(function (resolve) { setTimeout(resolve, ms); }); }
+
+function sessionAddress(data, session, board) {
+  const s = data.sessions[session];
+  return '#sessie=' + [dateKey(s), s[kSession.event], s[kSession.owner]].map(encodeURIComponent).join('/') +
+    (board === undefined ? '' : '&spel=' + board);
+}
+function rowAddress(data, pair, n) {
+  return '#paar=' + names(data, pair).map(encodeURIComponent).join('/') + '&situatie=' + n;
+}
+
+// Read in the page: what is open (rows and sessions by their data attributes, the boards by
+// session and number) and where the target of `selector` stands in the window.
+function openState(selector) {
+  const target = selector ? document.querySelector(selector) : null;
+  const box = target && target.getBoundingClientRect();
+  return {
+    rows: Array.from(document.querySelectorAll('tr.row.open'), function (r) { return r.getAttribute('data-pair') + '/' + r.getAttribute('data-n'); }),
+    sessions: Array.from(document.querySelectorAll('tr.session.open'), function (r) { return r.getAttribute('data-session'); }),
+    boards: Array.from(document.querySelectorAll('tr.board-row'), function (r) {
+      const item = r.previousElementSibling;
+      return item.getAttribute('data-session') + '/' + item.getAttribute('data-board');
+    }),
+    hash: location.hash, scrollY: window.scrollY, height: window.innerHeight,
+    atBottom: window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 1,
+    top: box ? box.top : null, viewTop: document.querySelector('.board-view') ? document.querySelector('.board-view').getBoundingClientRect().top : null,
+  };
+}
+
+// An address of a board, of a row and of a session opens its target open, at the top of the
+// window (or the page scrolled to its end), at 1280 x 900 and at 420 x 800.
+async function checkAddressesOpenAtTheTop(club) {
+  const what = 'club batch, addresses';
+  const order = club.sessions.map(function (s, i) { return i; }).sort(function (a, b) { return dateKey(club.sessions[a]).localeCompare(dateKey(club.sessions[b])) || a - b; });
+  const session = order[Math.floor(order.length / 2)];
+  const boards = (club.boards.get(session) || []).map(function (b) { return b[kBoard.number]; }).sort(function (a, b) { return a - b; });
+  const board = boards[Math.floor(boards.length / 2)];
+  const pair = club.sections[club.sections.length - 1];
+  const cases = [
+    { address: sessionAddress(club, session, board), target: 'tr.board-row', open: { sessions: [String(session)], boards: [session + '/' + board] } },
+    { address: sessionAddress(club, session), target: 'tr.session.open', open: { sessions: [String(session)], boards: [] } },
+    { address: rowAddress(club, pair, 0), target: 'tr.row.open', open: { rows: [pair + '/0'], boards: [] } },
+  ];
+  for (const [width, height] of [[1280, 900], [420, 800]]) {
+    for (const c of cases) {
+      const page = await openPage(club.url + c.address, width, height);
+      // The item row before the board's view is the board's top.
+      const state = await page.evaluate(openState, c.target === 'tr.board-row' ? 'tr.board-row' : c.target);
+      const itemTop = c.target === 'tr.board-row' ? await page.evaluate(function () { return document.querySelector('tr.board-row').previousElementSibling.getBoundingClientRect().top; }) : state.top;
+      for (const key of Object.keys(c.open)) expectEqual(state[key], c.open[key], what + ': ' + c.address + ' at ' + width + ' px opens');
+      if (itemTop === null || itemTop < 0 || (itemTop > 60 && !state.atBottom) || itemTop > state.height - 100)
+        fault(what + ': ' + c.address + ' at ' + width + 'x' + height + ' puts its target at ' + itemTop + ' px');
+      await closePage(page, what + ' ' + c.address);
+    }
+  }
+}
+
+// Each opening by hand is an entry of the history: Back walks them back, scroll position and
+// all, Forward walks them again.
+async function checkBackAndForward(data) {
+  const what = 'example batch, Back and Forward';
+  const page = await openPage(data.url);
+  const session = Number(await page.evaluate(function () { return document.querySelector('table.sessions tr.session').getAttribute('data-session'); }));
+  const numbers = (data.boards.get(session) || []).map(function (b) { return b[kBoard.number]; }).sort(function (a, b) { return a - b; });
+  const steps = [await page.evaluate(openState)];
+  const click = async function (source) {
+    await page.evaluate(source);
+    await wait(50);
+    steps.push(await page.evaluate(openState));
+  };
+  await click(function () { document.querySelector('table.sessions tr.session td.event button.open').click(); });
+  await click(function () { document.querySelectorAll('tr.boards tr.board-item button.open')[0].click(); });
+  await page.evaluate(function () { window.scrollBy(0, 120); });
+  steps[steps.length - 1].scrollY = await page.evaluate(function () { return window.scrollY; });
+  await click(function () { document.querySelectorAll('tr.boards tr.board-item button.open')[1].click(); });
+  expectEqual(steps.map(function (s) { return [s.sessions, s.boards, s.hash]; }), [
+    [[], [], ''],
+    [[String(session)], [], sessionAddress(data, session)],
+    [[String(session)], [session + '/' + numbers[0]], sessionAddress(data, session, numbers[0])],
+    [[String(session)], [session + '/' + numbers[1]], sessionAddress(data, session, numbers[1])],
+  ], what + ': the openings');
+  for (let i = steps.length - 2; i >= 0; --i) {
+    await page.evaluate(function () { history.back(); });
+    await wait(150);
+    const state = await page.evaluate(openState);
+    expectEqual([state.sessions, state.boards, state.hash, state.scrollY], [steps[i].sessions, steps[i].boards, steps[i].hash, steps[i].scrollY],
+      what + ': Back to opening ' + i + ' (sessions, boards, address, scroll position)');
+  }
+  for (let i = 1; i < steps.length; ++i) {
+    await page.evaluate(function () { history.forward(); });
+    await wait(150);
+    const state = await page.evaluate(openState);
+    expectEqual([state.sessions, state.boards, state.hash], [steps[i].sessions, steps[i].boards, steps[i].hash], what + ': Forward to opening ' + i);
+  }
+  await closePage(page, what);
+}
+
+// In a list: the bar's buttons and Page Up / Page Down step to the board before and after,
+// one board open at a time; Escape closes it; Home and End work with the focus anywhere; an
+// open board leaves the list's columns as they were.
+async function checkBoardSteps(data) {
+  const what = 'example batch, previous and next board';
+  const page = await openPage(data.url);
+  const widths = function () { return Array.from(document.querySelector('tr.boards table.list thead tr').cells, function (c) { return Math.round(c.getBoundingClientRect().width); }); };
+  await page.evaluate(function () { document.querySelector('table.sessions tr.session td.event button.open').click(); });
+  const before = await page.evaluate(widths);
+  const shown = async function () {
+    return page.evaluate(function () {
+      const views = document.querySelectorAll('.board-view');
+      const position = views[0] && views[0].querySelector('.position');
+      return [Array.from(views, function (v) { return v.getAttribute('data-board'); }), position ? position.textContent : null,
+        document.activeElement && document.activeElement.className];
+    });
+  };
+  const items = await page.evaluate(function () { return Array.from(document.querySelectorAll('tr.boards tr.board-item'), function (i) { return i.getAttribute('data-board'); }); });
+  await page.evaluate(function () { document.querySelectorAll('tr.boards tr.board-item button.open')[0].click(); });
+  expectEqual(await page.evaluate(widths), before, what + ': the list\'s columns with a board open');
+  const bar = await page.evaluate(function () {
+    return Array.from(document.querySelectorAll('.board-view .board-steps button'), function (b) { return [b.getAttribute('data-board-step'), b.textContent, b.disabled]; });
+  });
+  expectEqual(bar, [['previous', 'eerste spel', true], ['next', 'Spel ' + items[1] + ' \u203A', false], ['close', 'Sluiten', false]], what + ': the bar of the first board');
+  await page.focus('.board-view');
+  await page.keyboard.press('PageDown');
+  expectEqual((await shown())[0], [items[1]], what + ': Page Down on the view');
+  await page.click('.board-view button[data-board-step="next"]');
+  expectEqual((await shown())[0], [items[2]], what + ': the next button');
+  await page.click('.board-view button[data-board-step="previous"]');
+  expectEqual((await shown())[0], [items[1]], what + ': the previous button');
+  // The example session's second board was played.
+  await page.click('h1');
+  await page.keyboard.press('End');
+  const end = (await shown())[1];
+  await page.keyboard.press('Home');
+  const home = (await shown())[1];
+  if (!/^slag \d+ van 13/.test(end) || home !== 'voor de uitkomst') fault(what + ': End and Home with the focus on the page: ' + end + ', ' + home);
+  await page.keyboard.press('PageUp');
+  expectEqual((await shown())[0], [items[0]], what + ': Page Up with the focus on the page');
+  await page.evaluate(function (n) { document.querySelector('tr.boards tr.board-item[data-board="' + n + '"] button.open').click(); }, items[3]);
+  expectEqual((await shown())[0], [items[3]], what + ': opening another board of the list closes the one open');
+  await page.keyboard.press('Escape');
+  const closed = await shown();
+  expectEqual([closed[0], closed[2]], [[], 'open'], what + ': Escape closes the board, the focus on its row');
+  // The screenshot: a board with its bar, in mid-play.
+  await page.evaluate(function (n) {
+    document.querySelector('tr.boards tr.board-item[data-board="' + n + '"] button.open').click();
+    const view = document.querySelector('.board-view');
+    for (let i = 0; i < 4; ++i) view.querySelector('button[data-step="next"]').click();
+  }, items[1]);
+  await page.evaluate(function () { document.querySelector('tr.board-row').previousElementSibling.scrollIntoView({ block: 'start' }); });
+  await page.screenshot({ path: options['screenshot-steps'] });
+  await closePage(page, what);
+}
+
+// Read in the page: every board of every session, opened in turn before the lead, and the
+// boxes of its hands' cards and names against the centre, the other hands, the line of the
+// lead values and the window.
+function handOverlaps() {
+  const out = [];
+  const rects = function (el) {
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    return Array.from(range.getClientRects()).filter(function (r) { return r.width > 0 && r.height > 0; });
+  };
+  const meet = function (a, b) { return a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5; };
+  let boards = 0;
+  for (const row of document.querySelectorAll('table.sessions tr.session')) {
+    row.querySelector('td.event button.open').click();
+    for (const item of row.nextElementSibling.querySelectorAll('tr.board-item')) {
+      item.querySelector('button.open').click();
+      const view = item.nextElementSibling.querySelector('.board-view');
+      const hands = Array.from(view.querySelectorAll('.hand'), function (h) { return { seat: h.getAttribute('data-seat'), rects: rects(h) }; });
+      const others = [{ seat: 'centre', rects: [view.querySelector('.centre').getBoundingClientRect()] }];
+      const leads = view.querySelector('.lead-values');
+      if (leads) others.push({ seat: 'lead values', rects: rects(leads) });
+      for (const hand of hands) {
+        for (const r of hand.rects) {
+          if (r.left < 0 || r.right > window.innerWidth) out.push([item.getAttribute('data-session'), item.getAttribute('data-board'), hand.seat, 'window', Math.round(r.left), Math.round(r.right)]);
+          for (const other of others.concat(hands.filter(function (h) { return h !== hand; }))) {
+            if (other.rects.some(function (o) { return meet(r, o); })) out.push([item.getAttribute('data-session'), item.getAttribute('data-board'), hand.seat, other.seat]);
+          }
+        }
+      }
+      ++boards;
+      item.querySelector('button.open').click();
+    }
+    row.querySelector('td.event button.open').click();
+  }
+  return { boards: boards, overlaps: out.slice(0, 20), count: out.length };
+}
+
+// Read in the page: the texts a player reads smaller than 14 px (an SVG text by its size on
+// the screen), the controls smaller than 44 x 44 px, and the texts whose colour has a contrast
+// below 4.5:1 against their background.
+function smallAndPale() {
+  const luminance = function (colour) {
+    const c = colour.match(/[\d.]+/g).slice(0, 3).map(function (v) {
+      const x = Number(v) / 255;
+      return x <= 0.03928 ? x / 12.92 : Math.pow((x + 0.055) / 1.055, 2.4);
+    });
+    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+  };
+  const background = function (el) {
+    for (; el; el = el.parentElement) {
+      const c = getComputedStyle(el).backgroundColor;
+      if (c && c !== 'transparent' && !/rgba\(.*, 0\)$/.test(c)) return c;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  const visible = function (el) {
+    const box = el.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 && getComputedStyle(el).visibility !== 'hidden';
+  };
+  const small = [], pale = [], controls = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  const seen = new Set();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const el = node.parentElement;
+    if (!node.textContent.trim() || !el || seen.has(el) || el.closest('script, noscript, title') || !visible(el)) continue;
+    seen.add(el);
+    const style = getComputedStyle(el);
+    let size = parseFloat(style.fontSize);
+    const svg = el.closest('svg');
+    if (svg) size *= el.getScreenCTM().a;
+    if (size < 13.95) small.push([el.tagName, el.className.baseVal !== undefined ? el.className.baseVal : el.className, node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
+    const colour = svg ? style.fill : style.color;
+    if (!/^rgb/.test(colour)) continue;
+    const a = luminance(colour), b = luminance(background(el));
+    const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    if (ratio < 4.5) pale.push([el.tagName, String(el.className), node.textContent.trim().slice(0, 20), Math.round(ratio * 100) / 100]);
+  }
+  for (const el of document.querySelectorAll('button, a[href]')) {
+    if (!visible(el)) continue;
+    const box = el.getBoundingClientRect();
+    if (box.width < 43.5 || box.height < 43.5) controls.push([el.tagName, el.className, el.textContent.slice(0, 20), Math.round(box.width), Math.round(box.height)]);
+  }
+  const unique = function (list) { return Array.from(new Set(list.map(JSON.stringify))).slice(0, 12); };
+  return { small: unique(small), pale: unique(pale), controls: unique(controls) };
+}
+
+// On a phone, 360 and 420 pixels wide: no hand of any board runs into another part of the
+// diagram or out of the window; with rows, sessions and a board open the texts, controls and
+// colours as players need them; a tap on a chart shows its point's value.
+async function checkPhone(examples, club) {
+  for (const [data, what] of [[club, 'club batch'], [examples, 'example batch']]) {
+    for (const width of [360, 420]) {
+      const page = await openPage(data.url, width, 800);
+      const found = await page.evaluate(handOverlaps);
+      if (found.count > 0) fault(what + ' at ' + width + ' px: ' + found.count + ' hand boxes meet another part or leave the window: ' + JSON.stringify(found.overlaps));
+      if (found.boards === 0) fault(what + ' at ' + width + ' px: no boards');
+      await closePage(page, what + ' at ' + width + ' px, hands');
+    }
+  }
+  // The example batch: a row of the first partnership with its first board in mid-play, the
+  // double-dummy figures in it, and a session with a board.
+  const pair = examples.sections[0];
+  for (const width of [360, 420]) {
+    const page = await openPage(examples.url + rowAddress(examples, pair, 0), width, 800);
+    await page.evaluate(function () {
+      // The first board of the row with a play and the double-dummy figures.
+      for (const item of document.querySelectorAll('tr.boards tr.board-item')) {
+        item.querySelector('button.open').click();
+        if (document.querySelector('.board-view .dd button, .board-view button[data-step="next"]') && document.querySelector('.board-view .lead-values')) break;
+      }
+      const view = document.querySelector('.board-view');
+      for (let i = 0; i < 5; ++i) view.querySelector('button[data-step="next"]').click();
+      const session = document.querySelector('table.sessions tr.session');
+      session.querySelector('td.event button.open').click();
+      session.nextElementSibling.querySelector('tr.board-item button.open').click();
+    });
+    const found = await page.evaluate(smallAndPale);
+    expectEqual(found, { small: [], pale: [], controls: [] }, 'example batch at ' + width + ' px: texts below 14 px, colours below 4.5:1, controls below 44 x 44 px');
+    // A tap on a chart point.
+    const chart = await page.evaluate(function () {
+      const svg = document.querySelector('svg.chart');
+      const point = svg && svg.querySelectorAll('circle.point')[1];
+      if (!point) return null;
+      point.scrollIntoView({ block: 'center' });
+      const box = point.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2, title: point.querySelector('title').textContent };
+    });
+    if (chart) {
+      await page.touchscreen.tap(chart.x, chart.y);
+      expectEqual(await page.evaluate(function () { return document.querySelector('.chart-value').textContent; }), chart.title, 'example batch at ' + width + ' px: a tap on a chart point');
+    } else {
+      fault('example batch at ' + width + ' px: no chart');
+    }
+    await closePage(page, 'example batch at ' + width + ' px');
+  }
+  // The screenshot: a board on a phone 360 pixels wide, before the lead with its lead values.
+  const page = await openPage(examples.url + rowAddress(examples, pair, 0), 360, 800);
+  await page.evaluate(function () {
+    for (const item of document.querySelectorAll('tr.boards tr.board-item')) {
+      item.querySelector('button.open').click();
+      if (document.querySelector('.board-view .lead-values')) break;
+    }
+  });
+  await page.evaluate(function () { document.querySelector('tr.board-row').previousElementSibling.scrollIntoView({ block: 'start' }); });
+  await page.screenshot({ path: options['screenshot-phone'] });
+  await closePage(page, 'example batch, the phone screenshot');
+}
+
+// With JavaScript off a notice says that the boards need it, and the tables are there; with it
+// on the notice is not shown.
+async function checkWithoutScript(data) {
+  const what = 'example batch without JavaScript';
+  const page = await browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(data.url, { waitUntil: 'load' });
+  const off = await page.evaluate(function () {
+    const notice = document.querySelector('.no-script');
+    return [notice ? notice.getBoundingClientRect().height > 0 : false, notice ? notice.textContent.split(':')[0] : '', document.querySelectorAll('table.counts tr.row').length > 0];
+  });
+  expectEqual(off, [true, 'JavaScript staat uit', true], what + ': the notice and the tables');
+  await page.close();
+  const on = await openPage(data.url);
+  expectEqual(await on.evaluate(function () { return document.querySelectorAll('.no-script').length === 0 || document.querySelector('.no-script').getBoundingClientRect().height === 0; }), true,
+    'example batch with JavaScript: no notice');
+  await closePage(on, 'example batch with JavaScript');
+}
+
+// Printed: the print button of a partnership prints that partnership alone; an open board is
+// not split over a page break; the page's own print prints every partnership.
+async function checkPrint(data) {
+  const what = 'club batch, printed';
+  const page = await openPage(data.url + rowAddress(data, data.sections[1], 0));
+  await page.evaluate(function () { document.querySelector('tr.boards tr.board-item button.open').click(); });
+  await page.emulateMediaType('print');
+  const shownSections = function () {
+    return [Array.from(document.querySelectorAll('section'), function (s) { return getComputedStyle(s).display !== 'none'; }),
+      getComputedStyle(document.querySelector('.board-view')).breakInside];
+  };
+  const all = await page.evaluate(shownSections);
+  expectEqual(all, [data.sections.map(function () { return true; }).concat([true]), 'avoid'], what + ': every section, an open board whole');
+  await page.evaluate(function () {
+    window.print = function () {};
+    document.querySelectorAll('section.partnership')[1].querySelector('button.print').click();
+  });
+  const one = await page.evaluate(shownSections);
+  expectEqual(one, [data.sections.map(function (p, i) { return i === 1; }).concat([false]), 'avoid'], what + ': by the print button of the second partnership');
+  await page.setViewport({ width: 800, height: 1100 });
+  await page.evaluate(function () { document.querySelectorAll('section.partnership')[1].scrollIntoView(); });
+  await page.screenshot({ path: options['screenshot-print'] });
+  await page.evaluate(function () { window.dispatchEvent(new Event('afterprint')); });
+  expectEqual((await page.evaluate(shownSections))[0].every(function (x) { return x; }), true, what + ': after printing, every section again');
+  await closePage(page, what);
+}
+
 (async function () {
   const profile = fs.mkdtempSync(path.join(options['profile-dir'], 'profile.'));
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
@@ -741,6 +1091,12 @@ async function checkLastingLinks(first, second) {
     function () { return checkExamples(examples); },
     function () { return checkClub(club, fs.readFileSync(options['club-report'], 'utf8')); },
     function () { return checkLastingLinks(readPage(options['first-batch']), readPage(options['second-batch'])); },
+    function () { return checkAddressesOpenAtTheTop(club); },
+    function () { return checkBackAndForward(examples); },
+    function () { return checkBoardSteps(examples); },
+    function () { return checkPhone(examples, club); },
+    function () { return checkWithoutScript(examples); },
+    function () { return checkPrint(club); },
     async function () { boards += await checkEveryBoard(examples, 'example batch', readCsv(options['examples-csv']), true); },
     async function () { boards += await checkEveryBoard(club, 'club batch', null, true); },
     async function () { boards += await checkEveryBoard(readPage(options.reordered), 'reordered page', null, false); },
