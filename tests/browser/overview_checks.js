@@ -633,7 +633,11 @@ async function screenshotWithTheAnalysis(data, what) {
   const session = data.sessions[pictured.session];
   const page = await openPage(data.url + '#sessie=' + [dateKey(session), session[kSession.event], session[kSession.owner]].map(encodeURIComponent).join('/') +
     '&spel=' + pictured.board[kBoard.number]);
-  const box = await (await page.$('.board-view')).boundingBox();
+  // The view's box in the page's coordinates, which the clip of a screenshot takes.
+  const box = await page.evaluate(function () {
+    const r = document.querySelector('.board-view').getBoundingClientRect();
+    return { x: r.left + window.scrollX, y: r.top + window.scrollY, width: r.width, height: r.height };
+  });
   await page.screenshot({ path: options['screenshot-dd'], clip: { x: Math.max(0, box.x - 16), y: Math.max(0, box.y - 16), width: box.width + 32, height: box.height + 32 } });
   await closePage(page, what + ', screenshot of the double-dummy figures');
 }
