@@ -1225,7 +1225,11 @@
       } catch (e) {
         named = null;
       }
-      if (named) return;
+      if (named) {
+        shownHash = hash;
+        if (typeof scrollY === 'number') window.scrollTo(0, scrollY);
+        return;
+      }
     }
     following = true;
     let target = null;

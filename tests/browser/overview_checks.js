@@ -27,13 +27,35 @@
 //   with the batch's dubbeldummy.csv (the contract's double-dummy tricks, the lead's cost, the
 //   tricks each side gave away); the boards of the batches without the analysis show none;
 // - 420 pixels wide, with rows, sessions and boards open, the page's scroll width is the
-//   window's.
-// It leaves a screenshot of a board of the example batch in mid-play, and one of a board with
-// its double-dummy figures.
+//   window's;
+// - every board: its score from North-South's side by the rules of the game ("Score NZ +630"),
+//   in its view and in the session's list, the pair's score in the one form of its scoring
+//   ("46,88%", "-4,5 IMP"); every trick, the unfinished last one too, from its leader on in
+//   playing order; the lead the card of the seat after declarer, and the card the counting
+//   took (the page's second card) named where it is another; a claim as "Geclaimd na 11
+//   slagen: de leider maakt er 10"; the lead values in their line under the diagram, no
+//   figure among a hand's cards; also on the page whose trick lines list their cards in
+//   reverse order and whose scores of East and West are North-South's;
+// - an address of a board, a row and a session opens its target open at the top of the
+//   window, at 1280 x 900 and 420 x 800; Back walks the openings made by hand back, scroll
+//   positions and all, and Forward walks them again;
+// - in a list: the bar's buttons and Page Up / Page Down to the board before and after, one
+//   board open at a time, Escape closes it, Home and End with the focus anywhere, the list's
+//   columns as wide with a board open as without;
+// - at 360 and 420 pixels: no hand of any board of the club's and the example batch runs into
+//   the centre, another hand or the lead values, or out of the window; text a player reads at
+//   14 px or more, controls of 44 x 44 px or more, colours at 4.5:1 or more; a tap on a chart
+//   point shows its value;
+// - without JavaScript a notice says what needs it; printed, the print button of a partnership
+//   prints that one alone, and an open board is not split over a page break.
+// It leaves screenshots of a board of the example batch in mid-play, of a board with its
+// double-dummy figures, of a board on a phone, of a board with its bar and of a partnership
+// printed by its button.
 //
 // Usage: node overview_checks.js --chromium PATH --examples PAGE --examples-csv CSV --club PAGE
-//          --club-report TXT --first-batch PAGE --second-batch PAGE --screenshot PNG
-//          --screenshot-dd PNG --profile-dir DIR
+//          --club-report TXT --first-batch PAGE --second-batch PAGE --reordered PAGE
+//          --screenshot PNG --screenshot-dd PNG --screenshot-phone PNG --screenshot-steps PNG
+//          --screenshot-print PNG --profile-dir DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
