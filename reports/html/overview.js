@@ -820,20 +820,27 @@
   // ---- A board in a list ----------------------------------------------------------------------
 
   // The view whose play and list the keys work on when the focus is outside every view: the
-  // one opened or used last, while it is on the page.
+  // one opened or used last, while it is on the page. Page Up and Page Down go to another
+  // board only while that view is in the window: one scrolled out of sight leaves them to the
+  // browser, to scroll the page.
   let activeView = null;
+  function inWindow(view) {
+    const box = view.getBoundingClientRect();
+    return box.bottom > 0 && box.top < window.innerHeight;
+  }
   const kPlayKeys = { ArrowLeft: 'back', ArrowRight: 'next', Home: 'begin', End: 'end' };
   const kListKeys = { PageUp: 'previous', PageDown: 'next' };
   document.addEventListener('keydown', function (e) {
     if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || e.defaultPrevented) return;
     const target = e.target.closest ? e.target : document.body;
     if (target.closest('input, textarea, select')) return;
-    const view = target.closest('.board-view') || (activeView && activeView.isConnected ? activeView : null);
+    const inView = target.closest('.board-view');
+    const view = inView || (activeView && activeView.isConnected ? activeView : null);
     if (!view) return;
     if (e.key in kPlayKeys) {
       if (!view.hasPlay) return;
       view.go(kPlayKeys[e.key]);
-    } else if (e.key in kListKeys && view.toNeighbour) {
+    } else if (e.key in kListKeys && view.toNeighbour && (inView || inWindow(view))) {
       view.toNeighbour(kListKeys[e.key]);
     } else if (e.key === 'Escape' && view.close) {
       view.close();

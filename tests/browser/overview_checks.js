@@ -880,8 +880,9 @@ async function checkBoardSteps(data) {
   expectEqual((await shown())[0], [items[2]], what + ': the next button');
   await page.click('.board-view button[data-board-step="previous"]');
   expectEqual((await shown())[0], [items[1]], what + ': the previous button');
-  // The example session's second board was played.
-  await page.click('h1');
+  // The example session's second board was played; the focus on the page, the view in sight.
+  const blur = function () { document.activeElement.blur(); };
+  await page.evaluate(blur);
   await page.keyboard.press('End');
   const end = (await shown())[1];
   await page.keyboard.press('Home');
@@ -889,6 +890,12 @@ async function checkBoardSteps(data) {
   if (!/^slag \d+ van 13/.test(end) || home !== 'voor de uitkomst') fault(what + ': End and Home with the focus on the page: ' + end + ', ' + home);
   await page.keyboard.press('PageUp');
   expectEqual((await shown())[0], [items[0]], what + ': Page Up with the focus on the page');
+  // Out of sight, the keys scroll the page.
+  await page.evaluate(function () { window.scrollTo(0, 0); });
+  await page.evaluate(blur);
+  await page.keyboard.press('PageDown');
+  await wait(300);
+  expectEqual([(await shown())[0], await page.evaluate(function () { return window.scrollY > 0; })], [[items[0]], true], what + ': Page Down with the board out of sight');
   await page.evaluate(function (n) { document.querySelector('tr.boards tr.board-item[data-board="' + n + '"] button.open').click(); }, items[3]);
   expectEqual((await shown())[0], [items[3]], what + ': opening another board of the list closes the one open');
   await page.keyboard.press('Escape');
