@@ -950,8 +950,8 @@ function handOverlaps() {
 }
 
 // Read in the page: the texts a player reads smaller than 14 px (an SVG text by its size on
-// the screen), the controls smaller than 44 x 44 px, and the texts whose colour has a contrast
-// below 4.5:1 against their background.
+// the screen) or reaching out of the window, the controls smaller than 44 x 44 px, and the
+// texts whose colour has a contrast below 4.5:1 against their background.
 function smallAndPale() {
   const luminance = function (colour) {
     const c = colour.match(/[\d.]+/g).slice(0, 3).map(function (v) {
@@ -971,7 +971,7 @@ function smallAndPale() {
     const box = el.getBoundingClientRect();
     return box.width > 0 && box.height > 0 && getComputedStyle(el).visibility !== 'hidden';
   };
-  const small = [], pale = [], controls = [];
+  const small = [], pale = [], controls = [], clipped = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   const seen = new Set();
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -982,6 +982,8 @@ function smallAndPale() {
     let size = parseFloat(style.fontSize);
     const svg = el.closest('svg');
     if (svg) size *= el.getScreenCTM().a;
+    const box = el.getBoundingClientRect();
+    if (box.left < -0.5 || box.right > window.innerWidth + 0.5) clipped.push([el.tagName, node.textContent.trim().slice(0, 20), Math.round(box.left), Math.round(box.right)]);
     if (size < 13.95) small.push([el.tagName, el.className.baseVal !== undefined ? el.className.baseVal : el.className, node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
     const colour = svg ? style.fill : style.color;
     if (!/^rgb/.test(colour)) continue;
@@ -995,7 +997,7 @@ function smallAndPale() {
     if (box.width < 43.5 || box.height < 43.5) controls.push([el.tagName, el.className, el.textContent.slice(0, 20), Math.round(box.width), Math.round(box.height)]);
   }
   const unique = function (list) { return Array.from(new Set(list.map(JSON.stringify))).slice(0, 12); };
-  return { small: unique(small), pale: unique(pale), controls: unique(controls) };
+  return { small: unique(small), clipped: unique(clipped), pale: unique(pale), controls: unique(controls) };
 }
 
 // On a phone, 360 and 420 pixels wide: no hand of any board runs into another part of the
@@ -1029,7 +1031,8 @@ async function checkPhone(examples, club) {
       session.nextElementSibling.querySelector('tr.board-item button.open').click();
     });
     const found = await page.evaluate(smallAndPale);
-    expectEqual(found, { small: [], pale: [], controls: [] }, 'example batch at ' + width + ' px: texts below 14 px, colours below 4.5:1, controls below 44 x 44 px');
+    expectEqual(found, { small: [], clipped: [], pale: [], controls: [] },
+      'example batch at ' + width + ' px: texts below 14 px or out of the window, colours below 4.5:1, controls below 44 x 44 px');
     // A tap on a chart point.
     const chart = await page.evaluate(function () {
       const svg = document.querySelector('svg.chart');
