@@ -8,9 +8,10 @@
 // that a link saved after one batch opens the same board after a later one:
 //   #paar=<owner>/<partner>/<paren|butler>[&situatie=<n>[&sessie=<yyyymmdd>/<event>&spel=<n>]]
 //   #sessie=<yyyymmdd>/<event>/<owner>[&spel=<n>]
-// with every name written by encodeURIComponent. Opening a row or a board by hand puts its
-// fragment into the address, to share; a fragment that names nothing on the page leaves the
-// page at the top.
+// with every name written by encodeURIComponent. Opening a row, a session or a board by hand
+// puts its fragment into the address as an entry of the browser's history, so that Back and
+// Forward walk the openings; an address opens what it names with it at the top of the window.
+// A fragment that names nothing on the page leaves the page at the top.
 'use strict';
 (function () {
   // Script errors show at the top of the page and stay in the DOM for the tests.
@@ -112,8 +113,30 @@
     return parts;
   }
 
-  function setFragment(fragment) {
-    if (history.replaceState) history.replaceState(null, '', fragment);
+  // ---- The address and the history ----------------------------------------------------------
+
+  // The fragment that what is open on the page answers to; while a fragment is being followed
+  // the openings it makes are no openings by hand and make no history entries.
+  let shownHash = '';
+  let following = false;
+  if ('scrollRestoration' in history) history.scrollRestoration = 'manual';
+
+  function addressOf(fragment) {
+    return fragment || location.pathname + location.search;
+  }
+  // An opening by hand: the current entry keeps the scroll position it is left at, and the
+  // opening becomes the next entry.
+  function openedByHand(fragment) {
+    if (following || fragment === shownHash) return;
+    history.replaceState({ scrollY: window.scrollY }, '');
+    history.pushState(null, '', addressOf(fragment));
+    shownHash = fragment;
+  }
+  // A closing by hand: the current entry names what stays open.
+  function closedByHand(fragment) {
+    if (following) return;
+    history.replaceState(null, '', addressOf(fragment));
+    shownHash = fragment;
   }
 
   // ---- Elements -------------------------------------------------------------------------
@@ -217,6 +240,57 @@
   }
   function suitOf(index) { return Math.floor(index / 13); }
 
+  // The card led to the first trick: the leader's card when the leader is known, else the
+  // first card the page lists; -1 without a play.
+  function leadOf(tricks) {
+    const first = tricks[0];
+    if (!first || first.cards.length === 0) return -1;
+    const led = first.cards.find(function (c) { return c.seat === first.leader; });
+    return (led || first.cards[0]).card;
+  }
+  // The card the situation counting takes as the lead: the page's second card of the first
+  // trick; -1 when the page lists fewer than two.
+  function countedLeadOf(board) {
+    const cards = playedCards(board);
+    return cards.length >= 2 ? cards[1] : -1;
+  }
+  // Declarer's tricks by the result ("=", "+1", "-2"); NaN when the result says none.
+  function tricksTaken(board) {
+    const result = board[kBoardField.result];
+    return Number(board[kBoardField.contract][0]) + 6 + (result === '=' ? 0 : result === '' ? NaN : Number(result));
+  }
+
+  // ---- Scores -------------------------------------------------------------------------------
+
+  // The board's score from North-South's side as "+630" or "-100", '' when the page gives none.
+  // The result line gives one number: declarer's score on some pages, North-South's on others.
+  // Declarer's score is above 0 exactly when the contract was made, so for a declarer of East
+  // or West a number whose sign fits the result is declarer's and one whose sign does not is
+  // North-South's.
+  function scoreNorthSouth(board) {
+    const value = Number(board[kBoardField.score]);
+    if (board[kBoardField.score] === '' || isNaN(value)) return board[kBoardField.score];
+    const declarer = pbnSeat(board[kBoardField.declarer]);
+    const taken = tricksTaken(board);
+    const made = taken >= Number(board[kBoardField.contract][0]) + 6;
+    const declarers = isNaN(taken) || value === 0 || made === value > 0;
+    const northSouth = declarer % 2 === 1 && declarers ? -value : value;
+    return (northSouth > 0 ? '+' : '') + String(northSouth);
+  }
+  // The pair's score in one form per scoring form: "46,88%" at pairs (two decimals), "-4,5 IMP"
+  // or "+2 IMP" at butler (a sign, decimals only where the page gave some); a text that does
+  // not begin with a number as the page wrote it ("-" for a board not played).
+  function pairScoreText(text, pairs) {
+    const part = /^\s*([+-]?)(\d+)(?:[.,](\d+))?/.exec(text);
+    if (!part) return text;
+    const value = Number((part[1] === '-' ? '-' : '') + part[2] + '.' + (part[3] || '0'));
+    if (pairs) return value.toFixed(2).replace('.', ',') + '%';
+    return (value > 0 ? '+' : '') + String(value).replace('.', ',') + ' IMP';
+  }
+  function isPairs(session) {
+    return sessions[session] ? sessions[session][kSessionField.pairs] === true : false;
+  }
+
   // The seat whose card wins a trick of four cards, led by `leader`.
   function winnerOf(cards, leader, trump) {
     let best = cards.find(function (c) { return c.seat === leader; });
@@ -227,11 +301,13 @@
     return best.seat;
   }
 
-  // The tricks of a played board, four cards a trick as the page lists them: each card with
-  // the seat that holds it in the deal, and the trick's leader and winner. The seat after the
-  // declarer leads to the first trick, the winner of each trick to the next. A trick that is
-  // not four cards of four seats (the last one before a claim, or a play the page lists
-  // wrongly) has no winner, and the tricks after it no leader (-1).
+  // The tricks of a played board, four cards a trick as the page groups them: each card with
+  // the seat that holds it in the deal, in playing order from the trick's leader on, and the
+  // trick's leader and winner. The seat after the declarer leads to the first trick, the
+  // winner of each trick to the next. A trick that is not four cards of four seats (the last
+  // one before a claim, or a play the page lists wrongly) has no winner, and the tricks after
+  // it no leader (-1); the cards of a trick without a leader, or of seats the deal does not
+  // tell apart, stay in the page's order.
   function tricksOf(board, holder) {
     const cards = playedCards(board);
     const declarer = pbnSeat(board[kBoardField.declarer]);
@@ -249,11 +325,11 @@
         trick.cards.push({ card: index, seat: index < 0 ? -1 : holder[index] });
       }
       const seats = new Set(trick.cards.map(function (c) { return c.seat; }));
-      const whole = fresh && trick.cards.length === 4 && seats.size === 4 && !seats.has(-1);
-      if (whole && leader >= 0) {
+      const distinct = fresh && seats.size === trick.cards.length && !seats.has(-1);
+      if (distinct && leader >= 0) {
         // The cards from the leader on, clockwise.
         trick.cards.sort(function (a, b) { return (a.seat - leader + 4) % 4 - (b.seat - leader + 4) % 4; });
-        if (trump !== null) trick.winner = winnerOf(trick.cards, leader, trump);
+        if (trick.cards.length === 4 && trump !== null) trick.winner = winnerOf(trick.cards, leader, trump);
       }
       tricks.push(trick);
       leader = trick.winner;
@@ -351,17 +427,32 @@
     el.title = el.title ? el.title + '; ' + text : text;
   }
 
-  // Marks a card of the opening leader's hand with declarer's tricks after its lead; a lead
-  // that gives away a trick against the best one stands out.
-  function markLead(el, dd, index) {
-    if (!dd.leads.has(index)) return;
-    const tricks = dd.leads.get(index);
+  // The line under the diagram with declarer's tricks after the lead of each card of the
+  // opening leader's hand, in the hand's order: "Uitkomst O: SV 9, HA 8, ..." (suit signs, a dot between); a lead that
+  // gives away a trick against the best one stands out. Beside the line, not beside the
+  // hand's cards, so that no value can be read as a card.
+  function leadValuesLine(dd, deal, leader) {
+    const line = make('p', 'lead-values');
+    line.title = 'dubbeldummy: de slagen van de leider na elke uitkomst';
+    line.append(make('span', 'label', 'Uitkomst ' + seatLetter(leader) + ':'));
     const best = Math.min.apply(null, Array.from(dd.leads.values()));
-    const value = make('sub', 'lead-value' + (tricks > best ? ' costly' : ''), String(tricks));
-    el.setAttribute('data-lead', String(tricks));
-    el.title = 'na deze uitkomst maakt de leider ' + tricksText(tricks) +
-      (tricks > best ? ', ' + (tricks - best) + ' meer dan na de beste uitkomst' : '');
-    el.append(value);
+    for (let suit = 0; suit < 4; ++suit) {
+      for (const rank of deal[leader][suit]) {
+        const index = cardIndex(suit, rank);
+        if (!dd.leads.has(index)) continue;
+        const tricks = dd.leads.get(index);
+        const option = make('span', 'lead-option' + (tricks > best ? ' costly' : ''));
+        option.setAttribute('data-card', String(index));
+        option.setAttribute('data-lead', String(tricks));
+        option.title = 'na deze uitkomst maakt de leider ' + tricksText(tricks) +
+          (tricks > best ? ', ' + (tricks - best) + ' meer dan na de beste uitkomst' : '');
+        option.append(card(index), ' ' + tricks);
+        if (line.childNodes.length > 1) line.append(' \u00B7 ');
+        else line.append(' ');
+        line.append(option);
+      }
+    }
+    return line;
   }
 
   // The double-dummy block of a board's view: the table (declarers down, strains across, the
@@ -431,14 +522,21 @@
     }
     block.append(table, list);
     if (played && (dd.leads || dd.costs)) {
-      block.append(make('p', 'dd-legend', 'Kleine cijfers bij de kaarten van de uitkomstspeler: de slagen van de leider na die ' +
-        'uitkomst. In het spelverloop: -1 bij een kaart die een slag weggaf.'));
+      block.append(make('p', 'dd-legend', 'Uitkomst onder het diagram: na elke kaart van de uitkomstspeler de slagen van de ' +
+        'leider na die uitkomst. In het spelverloop: -1 bij een kaart die een slag weggaf.'));
     }
     return block;
   }
 
 //@end
   // ---- A board's view ---------------------------------------------------------------------
+
+  // A play that ends before the thirteenth trick, as a player says it: "Geclaimd na 11
+  // slagen: de leider maakt er 10".
+  function claimText(whole, taken) {
+    const after = whole === 0 ? 'Geclaimd voor de eerste slag' : 'Geclaimd na ' + whole + (whole === 1 ? ' slag' : ' slagen');
+    return isNaN(taken) ? after : after + ': de leider maakt er ' + taken;
+  }
 
   function biddingTable(board) {
     const table = make('table', 'auction');
@@ -469,7 +567,10 @@
     return table;
   }
 
-  function resultList(board) {
+  // Contract, result, the lead and the scores: the board's by side, the pair's in the form of
+  // its scoring (pairScoreText). The lead is the card led in the play; where the situation
+  // counting took another card as the lead, the line says which.
+  function resultList(board, tricks, pairs) {
     const list = make('dl', 'result');
     const line = function (name, content) {
       list.append(make('dt', '', name));
@@ -486,17 +587,29 @@
       line('Contract', contract);
       line('Resultaat', board[kBoardField.result]);
     }
-    const cards = playedCards(board);
-    if (board[kBoardField.outcome] !== kPassedOut && cards.length > 0) line('Uitkomst', card(cards[0]));
-    if (board[kBoardField.score] !== '') line('Score', board[kBoardField.score]);
-    line('Score paar', board[kBoardField.ownerScore]);
+    const lead = leadOf(tricks);
+    if (board[kBoardField.outcome] !== kPassedOut && lead >= 0) {
+      const shown = make('span', 'led-card');
+      shown.setAttribute('data-card', String(lead));
+      shown.append(card(lead));
+      const counted = countedLeadOf(board);
+      if (counted >= 0 && counted !== lead) {
+        const note = make('span', 'counted-lead');
+        note.setAttribute('data-card', String(counted));
+        note.append('de telling nam ', card(counted), ' als uitkomst: de tweede kaart van slag 1 op de pagina');
+        shown.append(note);
+      }
+      line('Uitkomst', shown);
+    }
+    if (board[kBoardField.score] !== '') line('Score', 'NZ ' + scoreNorthSouth(board));
+    line('Score paar', pairScoreText(board[kBoardField.ownerScore], pairs));
     return list;
   }
 
-  // The view of one board: the diagram with the current trick in its centre, the auction
-  // and the result, and for a played board the play with its steps and its list of tricks.
-  // Its state is the number of tricks played so far.
-  function boardView(board) {
+  // The view of one board of a session: the diagram with the current trick in its centre,
+  // the auction and the result, and for a played board the play with its steps and its list
+  // of tricks. Its state is the number of tricks played so far.
+  function boardView(board, session) {
     const deal = dealOf(board);
     const holder = holdersOf(deal);
     const played = board[kBoardField.outcome] === kPlayed;
@@ -542,9 +655,12 @@
       'Kwetsbaar: ' + board[kBoardField.vulnerability]);
     centre.append(info);
     diagram.append(centre);
+//@dd
+    if (leader >= 0) diagram.append(leadValuesLine(dd, deal, leader));
+//@end
 
     const bidding = make('div', 'bidding');
-    bidding.append(biddingTable(board), resultList(board));
+    bidding.append(biddingTable(board), resultList(board, tricks, isPairs(session)));
     view.append(diagram, bidding);
 
     const controls = {};
@@ -606,9 +722,7 @@
         });
         play.append(bar, wonText, list);
         const whole = tricks.filter(function (trick) { return trick.winner >= 0; }).length;
-        if (whole < 13) {
-          play.append(make('p', 'claim', 'Claim: ' + whole + ' van de 13 slagen gespeeld, de rest geclaimd.'));
-        }
+        if (whole < 13) play.append(make('p', 'claim', claimText(whole, tricksTaken(board))));
       }
       view.append(play);
     }
@@ -631,11 +745,10 @@
           for (const rank of deal[seat][suit]) {
             const index = cardIndex(suit, rank);
             if (holder[index] === seat && gone.has(index)) continue;
+            // A blank between ranks: where a narrow hand wraps its suit, and in copied text.
+            if (ranks !== '') shown.append(' ');
             ranks += rank;
             shown.append(make('span', 'rank', kShownRank[rank] || rank));
-//@dd
-            if (position === 0 && seat === leader) markLead(shown.lastChild, dd, index);
-//@end
           }
           if (ranks === '') shown.append('-');
           left.push(ranks);
@@ -672,7 +785,8 @@
       }
       if (!positionText) return;
       positionText.textContent = position === 0 ? 'voor de uitkomst'
-        : 'slag ' + position + ' van ' + tricks.length;
+        : 'slag ' + position + ' van ' + Math.max(13, tricks.length) +
+          (tricks[position - 1].cards.length < 4 ? ', niet uitgespeeld' : '');
       let northSouth = 0, eastWest = 0;
       for (let t = 0; t < position; ++t) {
         if (tricks[t].winner === 0 || tricks[t].winner === 2) ++northSouth;
@@ -695,49 +809,128 @@
       showTrick();
     }
 
-    view.addEventListener('keydown', function (e) {
-      const step = { ArrowLeft: 'back', ArrowRight: 'next', Home: 'begin', End: 'end' }[e.key];
-      if (!step || tricks.length === 0 || e.altKey || e.ctrlKey || e.metaKey) return;
-      e.preventDefault();
-      go(step);
-    });
     view.addEventListener('pointerdown', function () { activeView = view; });
     view.go = go;
+    view.hasPlay = tricks.length > 0;
     showHands();
     showTrick();
     return view;
   }
 
-  // The view whose play the arrow keys step through when the focus is elsewhere on the page:
-  // the one opened or used last, while it is on the page.
+  // ---- A board in a list ----------------------------------------------------------------------
+
+  // The view whose play and list the keys work on when the focus is outside every view: the
+  // one opened or used last, while it is on the page. Page Up and Page Down go to another
+  // board only while that view is in the window: one scrolled out of sight leaves them to the
+  // browser, to scroll the page.
   let activeView = null;
+  function inWindow(view) {
+    const box = view.getBoundingClientRect();
+    return box.bottom > 0 && box.top < window.innerHeight;
+  }
+  const kPlayKeys = { ArrowLeft: 'back', ArrowRight: 'next', Home: 'begin', End: 'end' };
+  const kListKeys = { PageUp: 'previous', PageDown: 'next' };
   document.addEventListener('keydown', function (e) {
-    if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
     if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || e.defaultPrevented) return;
-    if (!activeView || !activeView.isConnected) return;
-    if (e.target.closest && e.target.closest('.board-view, input, textarea, select')) return;
+    const target = e.target.closest ? e.target : document.body;
+    if (target.closest('input, textarea, select')) return;
+    const inView = target.closest('.board-view');
+    const view = inView || (activeView && activeView.isConnected ? activeView : null);
+    if (!view) return;
+    if (e.key in kPlayKeys) {
+      if (!view.hasPlay) return;
+      view.go(kPlayKeys[e.key]);
+    } else if (e.key in kListKeys && view.toNeighbour && (inView || inWindow(view))) {
+      view.toNeighbour(kListKeys[e.key]);
+    } else if (e.key === 'Escape' && view.close) {
+      view.close();
+    } else {
+      return;
+    }
     e.preventDefault();
-    activeView.go(e.key === 'ArrowLeft' ? 'back' : 'next');
   });
 
-  // Opens or closes the view of one board under its row in a list.
-  function toggleBoard(button, row, board, columns, fragment) {
+  // The board row before or after a board's row in its list, null at either end.
+  function neighbourItem(item, direction) {
+    const step = function (el) { return direction === 'next' ? el.nextElementSibling : el.previousElementSibling; };
+    let el = step(item);
+    while (el && !el.classList.contains('board-item')) el = step(el);
+    return el;
+  }
+
+  // Closes the open view under a board's row.
+  function closeBoardRow(boardRow) {
+    const item = boardRow.previousElementSibling;
+    if (activeView && boardRow.contains(activeView)) activeView = null;
+    boardRow.remove();
+    if (item) item.querySelector('button.open').setAttribute('aria-expanded', 'false');
+  }
+
+  // The bar above a board in a list: the boards before and after it in the list, and closing.
+  function listBar(view, item) {
+    const bar = make('div', 'board-steps');
+    for (const [direction, arrow, key] of [['previous', '\u2039', 'Page Up'], ['next', '\u203A', 'Page Down']]) {
+      const target = neighbourItem(item, direction);
+      const number = target ? target.getAttribute('data-board') : '';
+      const button = make('button', 'board-step', direction === 'next' ? 'Spel ' + number + ' ' + arrow : arrow + ' Spel ' + number);
+      button.type = 'button';
+      button.setAttribute('data-board-step', direction);
+      button.title = (direction === 'next' ? 'volgend spel in de lijst' : 'vorig spel in de lijst') + ' (' + key + ')';
+      if (!target) {
+        button.textContent = direction === 'next' ? 'laatste spel' : 'eerste spel';
+        button.disabled = true;
+      }
+      button.addEventListener('click', function () { view.toNeighbour(direction); });
+      bar.append(button);
+    }
+    const close = make('button', 'board-step close', 'Sluiten');
+    close.type = 'button';
+    close.setAttribute('data-board-step', 'close');
+    close.title = 'dit spel sluiten (Esc)';
+    close.addEventListener('click', function () { view.close(); });
+    bar.append(close);
+    return bar;
+  }
+
+  // Opens or closes the view of one board under its row in a list; a list shows one board at a
+  // time, so opening one closes the one open. `fragment` names the board, `listFragment` the
+  // list. Returns the view when it opened.
+  function toggleBoard(button, row, board, session, columns, fragment, listFragment) {
     const next = row.nextElementSibling;
     if (next && next.classList.contains('board-row')) {
-      next.remove();
-      button.setAttribute('aria-expanded', 'false');
+      closeBoardRow(next);
+      closedByHand(listFragment);
       return null;
     }
+    for (const open of row.parentElement.querySelectorAll(':scope > tr.board-row')) closeBoardRow(open);
     const fresh = make('tr', 'board-row');
     const cell = fresh.insertCell();
     cell.colSpan = columns;
-    const view = boardView(board);
-    cell.append(view);
+    const view = boardView(board, session);
+    view.toNeighbour = function (direction) {
+      const target = neighbourItem(row, direction);
+      if (!target) return;
+      target.querySelector('button.open').click();
+      const opened = target.nextElementSibling && target.nextElementSibling.querySelector('.board-view');
+      target.scrollIntoView({ block: 'start' });
+      if (opened) opened.focus({ preventScroll: true });
+    };
+    view.close = function () {
+      if (!fresh.isConnected) return;
+      closeBoardRow(fresh);
+      closedByHand(listFragment);
+      button.focus({ preventScroll: true });
+    };
+    view.prepend(listBar(view, row));
+    // The view in a box of its own width, which leaves the list's columns as they are.
+    const box = make('div', 'board-box');
+    box.append(view);
+    cell.append(box);
     row.after(fresh);
     button.setAttribute('aria-expanded', 'true');
     activeView = view;
-    if (fragment) setFragment(fragment);
-    return fresh;
+    openedByHand(fragment);
+    return view;
   }
 
   // ---- The boards of a situation row ------------------------------------------------------
@@ -791,7 +984,7 @@
     const names = pairNames(pair);
     const table = make('table', 'list');
     const head = table.createTHead().insertRow();
-    for (const t of ['datum', 'event', 'spel', 'geteld voor', 'score']) head.append(make('th', '', t));
+    for (const t of ['datum', 'event', 'spel', 'geteld voor', 'score paar']) head.append(make('th', '', t));
     const body = table.createTBody();
     for (const item of items) {
       const tr = body.insertRow();
@@ -807,10 +1000,12 @@
       const player = tr.insertCell();
       player.className = 'text';
       player.textContent = item.type === 1 ? names[0] : item.type === 2 ? names[1] : 'paar';
-      tr.insertCell().textContent = item.board[kBoardField.ownerScore];
+      tr.insertCell().textContent = pairScoreText(item.board[kBoardField.ownerScore], isPairs(item.session));
       const fragment = rowFragment(row) + '&sessie=' + fragmentValue(sessionNames(item.session)) +
         '&spel=' + item.board[kBoardField.number];
-      button.addEventListener('click', function () { toggleBoard(button, tr, item.board, 5, fragment); });
+      button.addEventListener('click', function () {
+        toggleBoard(button, tr, item.board, item.session, 5, fragment, rowFragment(row));
+      });
     }
     el.append(table);
     return el;
@@ -833,8 +1028,9 @@
     }
     const table = make('table', 'list');
     const head = table.createTHead().insertRow();
-    for (const t of ['spel', 'contract', 'resultaat', 'uitkomst', 'score', 'score paar'])
+    for (const t of ['spel', 'contract', 'resultaat', 'uitkomst', 'score NZ', 'score paar'])
       head.append(make('th', t === 'uitkomst' ? 'lead' : '', t));
+    const pairs = isPairs(session);
     const body = table.createTBody();
     for (const board of boards) {
       const tr = body.insertRow();
@@ -854,12 +1050,14 @@
       tr.insertCell().textContent = board[kBoardField.result];
       const lead = tr.insertCell();
       lead.className = 'lead';
-      const cards = playedCards(board);
-      if (board[kBoardField.outcome] !== kPassedOut && cards.length > 0) lead.append(card(cards[0]));
-      tr.insertCell().textContent = board[kBoardField.score];
-      tr.insertCell().textContent = board[kBoardField.ownerScore];
+      const led = board[kBoardField.outcome] === kPlayed ? leadOf(tricksOf(board, holdersOf(dealOf(board)))) : -1;
+      if (led >= 0) lead.append(card(led));
+      tr.insertCell().textContent = scoreNorthSouth(board);
+      tr.insertCell().textContent = pairScoreText(board[kBoardField.ownerScore], pairs);
       const fragment = sessionFragment(session) + '&spel=' + board[kBoardField.number];
-      button.addEventListener('click', function () { toggleBoard(button, tr, board, 6, fragment); });
+      button.addEventListener('click', function () {
+        toggleBoard(button, tr, board, session, 6, fragment, sessionFragment(session));
+      });
     }
     el.append(table);
     return el;
@@ -897,7 +1095,8 @@
     button.append(...cell.childNodes);
     cell.append(button);
     button.addEventListener('click', function () {
-      if (toggleRow(row, list)) setFragment(fragment(row));
+      if (toggleRow(row, list)) openedByHand(fragment(row));
+      else closedByHand('');
     });
   }
   for (const row of document.querySelectorAll('section.partnership tr.row'))
@@ -922,6 +1121,47 @@
     toSessions.href = '#sessies';
     nav.append(toSessions);
     document.querySelector('header.top').append(nav);
+  }
+
+  // ---- Printing one partnership --------------------------------------------------------------
+
+  // A button per partnership prints that partnership alone; the page's own print prints all.
+  function printOne(section) {
+    document.body.classList.add('print-one');
+    section.classList.add('printed');
+    window.print();
+  }
+  window.addEventListener('afterprint', function () {
+    document.body.classList.remove('print-one');
+    for (const section of document.querySelectorAll('section.partnership.printed')) section.classList.remove('printed');
+  });
+  for (const section of sections) {
+    const button = make('button', 'print', 'Afdrukken');
+    button.type = 'button';
+    button.title = 'alleen deze partnership afdrukken';
+    button.addEventListener('click', function () { printOne(section); });
+    section.querySelector('h2').after(button);
+  }
+
+  // ---- A chart's values on a tap ----------------------------------------------------------------
+
+  // A tap or a click on a chart shows the session of the point nearest to it along the time
+  // axis in the line under the chart, which a phone shows where hovering shows nothing.
+  function showChartPoint(chart, shown, points, clientX) {
+    const box = chart.getBoundingClientRect();
+    const x = (clientX - box.left) / box.width * chart.viewBox.baseVal.width;
+    let nearest = points[0];
+    for (const point of points) if (Math.abs(point.cx.baseVal.value - x) < Math.abs(nearest.cx.baseVal.value - x)) nearest = point;
+    for (const point of points) point.classList.toggle('chosen', point === nearest);
+    shown.textContent = nearest.querySelector('title').textContent;
+  }
+  for (const chart of document.querySelectorAll('svg.chart')) {
+    const points = Array.from(chart.querySelectorAll('circle.point'));
+    if (points.length === 0) continue;
+    const shown = make('p', 'chart-value', 'Klik of tik op de grafiek voor de score van een sessie.');
+    shown.setAttribute('aria-live', 'polite');
+    chart.after(shown);
+    chart.addEventListener('click', function (e) { showChartPoint(chart, shown, points, e.clientX); });
   }
 
   // ---- Following a fragment -----------------------------------------------------------------
@@ -972,24 +1212,55 @@
     return item;
   }
 
-  function followFragment() {
+  // Closes every open list and board.
+  function closeAll() {
+    for (const row of document.querySelectorAll('tr.row.open, tr.session.open')) toggleRow(row, null, false);
+  }
+
+  // Makes the page show what the address names: the lists and the board it opens, and only
+  // those, with the element it names at the top of the window, or at `scrollY` when the
+  // history entry kept a position. A fragment that names nothing on the page closes what is
+  // open and leaves the page at the top; one of the page's own anchors (#sessies) is left to
+  // the browser.
+  function followAddress(scrollY) {
     const hash = location.hash;
-    if (hash.length < 2) return;
-    const parts = fragmentParts(hash);
-    const target = parts && (parts.has('paar') || parts.has('sessie')) ? openParts(parts) : null;
-    if (target) {
-      target.scrollIntoView({ block: target.tagName === 'SECTION' ? 'start' : 'nearest' });
+    const parts = hash.length < 2 ? null : fragmentParts(hash);
+    if (hash.length >= 2 && !(parts && (parts.has('paar') || parts.has('sessie')))) {
+      let named = null;
+      try {
+        named = document.getElementById(decodeURIComponent(hash.slice(1)));
+      } catch (e) {
+        named = null;
+      }
+      if (named) {
+        shownHash = hash;
+        if (typeof scrollY === 'number') window.scrollTo(0, scrollY);
+        return;
+      }
+    }
+    following = true;
+    let target = null;
+    try {
+      closeAll();
+      target = parts && (parts.has('paar') || parts.has('sessie')) ? openParts(parts) : null;
+    } finally {
+      following = false;
+    }
+    shownHash = target ? hash : '';
+    if (typeof scrollY === 'number') window.scrollTo(0, scrollY);
+    else if (target) target.scrollIntoView({ block: 'start' });
+    else window.scrollTo(0, 0);
+  }
+  function followHistory(e) {
+    const scrollY = e && e.state && typeof e.state.scrollY === 'number' ? e.state.scrollY : undefined;
+    if (location.hash === shownHash || (shownHash === '' && location.hash.length < 2)) {
+      if (scrollY !== undefined) window.scrollTo(0, scrollY);
       return;
     }
-    let named = null;
-    try {
-      named = document.getElementById(decodeURIComponent(hash.slice(1)));
-    } catch (e) {
-      named = null;
-    }
-    if (!named) window.scrollTo(0, 0);
+    followAddress(scrollY);
   }
-  window.addEventListener('hashchange', followFragment);
-  followFragment();
+  window.addEventListener('popstate', followHistory);
+  window.addEventListener('hashchange', followHistory);
+  if (location.hash.length >= 2) followAddress();
   document.documentElement.setAttribute('data-ready', String(Math.round(performance.now())));
 })();

@@ -6,10 +6,16 @@
 #   into the folder's data/ first (a board missing there is solved);
 # - 40 generated pages of a club (both scoring forms, every partnership reported);
 # - one player's pages with three partners, seventeen sessions with one of them, and the
-#   same folder again after a second batch that added pages before and after those.
+#   same folder again after a second batch that added pages before and after those;
+# - the example page of the Sunday afternoon rewritten: every trick line lists its cards in
+#   reverse order (not in playing order), and the score of each contract by East or West is
+#   written from North-South's side.
 # What overview_checks.js checks is listed at its top; it leaves a screenshot of a board in
-# mid-play as BUILD_DIR/overview.png and one of a board with its double-dummy figures as
-# BUILD_DIR/overview_dd.png.
+# mid-play as BUILD_DIR/overview.png, one of a board with its double-dummy figures as
+# BUILD_DIR/overview_dd.png, one of a board on a phone 360 pixels wide as
+# BUILD_DIR/overview_phone.png, one of a board with its bar to the boards before and after it
+# as BUILD_DIR/overview_board_steps.png and one of a partnership printed by its button as
+# BUILD_DIR/overview_print.png.
 # Exit status 77 (a skipped test) when chromium, tidy, node or puppeteer-core
 # (tools/setup tests) is missing, except under CI, where that fails the test.
 #
@@ -60,7 +66,7 @@ player_page() {
     --opponents frits,wim.d,kees,anna,henk.v,truus,gerard,els,dirk,marja
 }
 
-mkdir -p "$work_dir/examples/data" "$work_dir/club" "$work_dir/player"
+mkdir -p "$work_dir/examples/data" "$work_dir/club" "$work_dir/player" "$work_dir/reordered"
 cp -R "$source_dir/examples/." "$work_dir/examples/"
 cp "$browser_dir/examples_dubbeldummy.txt" "$work_dir/examples/data/dubbeldummy.txt"
 KAARTLENS_DD=1 batch "$work_dir/examples" ""
@@ -86,8 +92,26 @@ for i in 1 2 3; do
 done
 batch "$work_dir/player" 0
 
+awk '
+  /^\*Resultaat:.*door [WO] / {
+    score = $NF
+    sub(/-?[0-9]+$/, score ~ /^-/ ? substr(score, 2) : "-" score)
+  }
+  /^\*Slagen/ { print; tricks = 1; next }
+  tricks && /^$/ { tricks = 0 }
+  tricks {
+    n = split(substr($0, 5), card, " ")
+    line = substr($0, 1, 4)
+    for (i = n; i >= 1; --i) line = line card[i] (i > 1 ? " " : "")
+    print line
+    next
+  }
+  { print }' "$source_dir/examples/zondagmiddag_20210207.txt" >"$work_dir/reordered/zondagmiddag_20210207.txt"
+batch "$work_dir/reordered" 0
+
 for page in "$work_dir/examples/output/overzicht.html" "$work_dir/club/output/overzicht.html" \
-  "$work_dir/first_batch.html" "$work_dir/player/output/overzicht.html"; do
+  "$work_dir/first_batch.html" "$work_dir/player/output/overzicht.html" \
+  "$work_dir/reordered/output/overzicht.html"; do
   if ! tidy -errors -quiet "$page" >/dev/null 2>"$work_dir/tidy.log"; then
     fault "tidy finds errors in $page:"
     head -20 "$work_dir/tidy.log" >&2
@@ -101,8 +125,12 @@ if ! node "$browser_dir/overview_checks.js" --chromium "$(command -v chromium)" 
   --club-report "$work_dir/club/output/overzicht.txt" \
   --first-batch "$work_dir/first_batch.html" \
   --second-batch "$work_dir/player/output/overzicht.html" \
+  --reordered "$work_dir/reordered/output/overzicht.html" \
   --screenshot "$build_dir/overview.png" \
   --screenshot-dd "$build_dir/overview_dd.png" \
+  --screenshot-phone "$build_dir/overview_phone.png" \
+  --screenshot-steps "$build_dir/overview_board_steps.png" \
+  --screenshot-print "$build_dir/overview_print.png" \
   --profile-dir "$work_dir"; then
   fault "the checks in the browser failed"
 fi
@@ -112,4 +140,4 @@ if ((faults > 0)); then
   exit 1
 fi
 echo "overzicht.html: every check in the browser passed, tidy without errors;" \
-  "screenshots: $build_dir/overview.png, $build_dir/overview_dd.png"
+  "screenshots: $build_dir/overview{,_dd,_phone,_board_steps,_print}.png"
