@@ -1,15 +1,18 @@
 #include "run/single_file_run.h"
 
+#include "base/listing.h"
 #include "base/paths.h"
 #include "base/strings.h"
-#include "counting/partnership_file.h"
+#include "counting/ledger.h"
 #include "run/page_loop.h"
 #include "run/program.h"
 
 void single_file_run(Program& prog) {
   RunState& run = prog.run;
   std::ostream& con = *run.con.out;
-  prog.page.page_file = prog.choice.page_file;
+  // The page by its name as the folder lists it (on Windows a name typed in another case
+  // finds it), so that the ledger and every message hold that name.
+  prog.page.page_file = name_in_folder(prog.choice.page_file);
   // The ledger first: one that cannot be read or written stops before anything is changed.
   read_ledger(prog.ledger, *prog.files);
   process_page_file(prog);
@@ -21,7 +24,7 @@ void single_file_run(Program& prog) {
   }
   con << strprintf("\n\nBestand geconverteerd - %d spellen.\n", run.total_boards);
   bool unfinished_said = false;
-  for (const PartnershipTallies& p : prog.tallies.page.list) {
+  for (const PartnershipCommit& p : prog.page.commits) {
     const char* page = prog.page.page_file.c_str();
     if (p.outcome == PageOutcome::as_counted) {
       con << "Bestand " << prog.page.page_file << " is al eerder geteld voor " << p.owner_name
