@@ -1,6 +1,7 @@
 #include "counting/batch_ledger.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -85,11 +86,13 @@ void remove_staging(FileSystem& files) {
   check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
 }
 
-// Step 3: the partnership files from their tables, data/vorige from data/vorige.tmp.
+// Step 3: the partnership files from their tables, data/vorige from data/vorige.tmp. The
+// partnership files are not synced: they follow from the ledger, and one that a power cut
+// spoils is rebuilt from it at its next load (and kept in data/vorige as the ledger makes it).
 void finish_batch(FileSystem& files, const CommittedTables& tables, const Marker& marker) {
   std::set<std::filesystem::path> own;
   for (const auto& [name, table] : tables) {
-    replace_stored(files, data_path(name), tallies_to_bytes(table), true);
+    replace_stored(files, data_path(name), tallies_to_bytes(table), false);
     own.insert(fs_path(data_path(name)));
   }
   for (const std::string& name : list_files(kDataFolder, ".dat"))
@@ -174,17 +177,25 @@ void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& file
   // 1. What the batch replaces, in data/vorige.tmp: one generation, unless there is none or the
   // ledger is of an unfinished batch of an earlier version, whose data/vorige still holds what
   // came before it.
+  const LedgerContents replaced = parse_ledger(before.ledger);
   Marker marker{ledger_checksum(text), false, {}};
-  marker.replace_kept = (before.ledger_there || !before.dat.empty()) &&
-                        !parse_ledger(before.ledger).unfinished_batch();
+  marker.replace_kept =
+      (before.ledger_there || !before.dat.empty()) && !replaced.unfinished_batch();
   const std::string staging = staging_folder();
   check(files.make_folder(staging), FileStop::output_not_opened, staging);
   std::vector<std::string> copies;
   if (marker.replace_kept) {
+    // A partnership file that the ledger knows is kept as the ledger makes it, which it is
+    // unless a power cut spoilt it; any other as it is.
+    std::map<std::filesystem::path, std::string> known;
+    for (const auto& [name, table] : tables_of(replaced))
+      known.emplace(fs_path(data_path(name)), tallies_to_bytes(table));
     for (const auto& [name, bytes] : before.dat) {
       copies.push_back(join_path(staging, name));
       marker.names.push_back(name);
-      check(files.write(copies.back(), bytes, false), FileStop::output_incomplete, copies.back());
+      const auto found = known.find(fs_path(data_path(name)));
+      check(files.write(copies.back(), found != known.end() ? found->second : bytes, false),
+            FileStop::output_incomplete, copies.back());
     }
     if (before.ledger_there) {
       copies.push_back(join_path(staging, kLedgerName));

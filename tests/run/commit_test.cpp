@@ -236,14 +236,25 @@ TEST(Commit, AnyFailingOperationStopsWith40AtItsFile) {
 // and a file of an earlier version that no ledger knows), with a page gone and one new.
 Scenario batch_over_two_generations() {
   const std::string z = ria_on("01-03-2021");
-  return {"a batch over two generations",
-          {{"z.txt", z},
-           {"a.txt", ria_on("15-03-2021")},
-           {"b.txt", ria_on("22-03-2021")},
-           {"c.txt", replace(z, "Score: 79,17%", "Score: 80,17%")}},
-          {{"z.txt", {}}, {"", {"z.txt", "a.txt"}}},
-          {{"", {"a.txt", "b.txt", "c.txt"}}},
-          {{"data/oud_p.dat", std::string(kPartnershipFileSize, '\x01')}}};
+  return {
+      "a batch over two generations",
+      {{"z.txt", z},
+       {"a.txt", ria_on("15-03-2021")},
+       {"b.txt", ria_on("22-03-2021")},
+       {"c.txt", replace(z, "Score: 79,17%", "Score: 80,17%")}},
+      {{"z.txt", {}}, {"", {"z.txt", "a.txt"}}},
+      {{"", {"a.txt", "b.txt", "c.txt"}}},
+      // A file that no ledger knows, and one that a power cut after the last batch spoilt.
+      {{"data/oud_p.dat", std::string(kPartnershipFileSize, '\x01')}, {"data/ria_bert_p.dat", ""}}};
+}
+
+// `data` with each partnership file that its ledger knows as the ledger makes it.
+std::map<std::string, std::string> as_loaded(std::map<std::string, std::string> data) {
+  const LedgerContents ledger = ledger_of(data);
+  for (auto& [name, bytes] : data)
+    if (name.ends_with(".dat") && !name.starts_with("data/vorige/") && ledger.knows(name.substr(5)))
+      bytes = tallies_to_bytes(table_from_ledger(ledger, name.substr(5)));
+  return data;
 }
 
 TEST(Commit, ABatchStoppedAfterAnyOperationLeavesTheStoredFilesAsBeforeOrAsItsEnd) {
@@ -253,6 +264,10 @@ TEST(Commit, ABatchStoppedAfterAnyOperationLeavesTheStoredFilesAsBeforeOrAsItsEn
   // The file that no ledger knows goes into data/vorige with the rest of what the batch replaced.
   EXPECT_EQ(after.count("data/oud_p.dat"), 0u);
   EXPECT_EQ(after.at("data/vorige/oud_p.dat"), g.left.at("data/oud_p.dat"));
+  // The spoilt one is kept as the ledger it belongs to makes it.
+  EXPECT_EQ(after.at("data/vorige/ria_bert_p.dat"),
+            tallies_to_bytes(table_from_ledger(parse_ledger(after.at("data/vorige/geteld.txt")),
+                                               "ria_bert_p.dat")));
   for (const bool power_cut : {false, true}) {
     for (std::size_t crash = 1; crash <= all.done.size(); ++crash) {
       SCOPED_TRACE((power_cut ? "power cut after " : "kill after ") + all.done[crash - 1]);
@@ -267,8 +282,10 @@ TEST(Commit, ABatchStoppedAfterAnyOperationLeavesTheStoredFilesAsBeforeOrAsItsEn
       FileOperations none;
       TestFileSystem files(none);
       finish_interrupted_batch(files);
-      const auto found = data_files(folder);
-      if (found != before) {
+      // A power cut may spoil a partnership file, which is not synced: the next load finds it
+      // as the ledger makes it.
+      const auto found = power_cut ? as_loaded(data_files(folder)) : data_files(folder);
+      if (found != (power_cut ? as_loaded(before) : before)) {
         EXPECT_EQ(found, after) << "neither as before nor as after the batch";
       }
     }
