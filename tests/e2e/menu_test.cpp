@@ -64,13 +64,14 @@ TEST(Menu, AnythingElseIsAPageNameAndAMissingOneWaitsAndEndsTheProgram) {
 }
 
 TEST(Menu, TypedNameFindsTheFileWhoseNameDiffersOnlyInCase) {
-  // The lower-cased name is not how the page is stored; it is found all the same.
+  // The lower-cased name is not how the page is stored; it is found all the same, and named as
+  // the folder lists it.
   auto files = kEmptyFolder;
   files["Sessie.TXT"] = "Cijfermatig overzicht\n";
   E2eResult r = run_kaartlens(files, "Sessie.TXT\n\n");
-  EXPECT_EQ(r.out,
-            menu_screen() + "\n" + "\n\nBestand " + found_page_name("sessie.txt", "Sessie.TXT") +
-                " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" + kClose);
+  EXPECT_EQ(r.out, menu_screen() + "\n" + "\n\nBestand " + "Sessie.TXT" +
+                       " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
+                       kClose);
   EXPECT_EQ(r.status, 0);
 }
 

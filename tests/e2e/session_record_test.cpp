@@ -58,15 +58,6 @@ std::map<std::string, std::string> partnership_files(const E2eResult& r) {
   return out;
 }
 
-// The stored files a run left: the ledger, the partnership files and data/vorige.
-std::map<std::string, std::string> stored_files(const E2eResult& r) {
-  std::map<std::string, std::string> out;
-  for (const auto& [name, bytes] : r.bytes)
-    if (name == kLedger || name.ends_with(".dat") || name.starts_with("data/vorige"))
-      out[name] = bytes;
-  return out;
-}
-
 // Sets the modification time of `name` in `folder` to `seconds` after an hour ago.
 void saved_at(const WorkFolder& folder, const std::string& name, int seconds) {
   const auto time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1) +
@@ -119,6 +110,8 @@ TEST(SessionRecord, APageInUtf8AndTheSameInWindows1252AreOneSessionOfOnePartners
   }
   // A partnership file that an earlier version named by the page's bytes is the same
   // partnership: a page of another session counts on top of it, into the file named as text.
+  // (On Windows both names open one file.)
+  if (kOnWindows) return;
   WorkFolder folder;
   folder.write("data/jan.b_mi\xe9ke_p.dat",
                run_kaartlens({{"a.txt", utf8}}, "a.txt\n\n").bytes.at(file));
@@ -236,37 +229,49 @@ TEST(SessionRecord, TheLedgerHoldsAPageByTheNameTheFolderLists) {
   EXPECT_EQ(batch.out.find("Let op"), std::string::npos) << batch.out;
 }
 
-TEST(SessionRecord, ABatchThatStopsChangesNoStoredFile) {
-  // What a batch and a single-file run after it counted before.
-  const auto counted_folder = [](WorkFolder& folder) {
-    folder.write("a.txt", zondag());
-    folder.write("c.txt", replace(zondag(), "Datum : 07-02-2021", "Datum : 14-02-2021"));
-    start_program(folder, "b\n\n");
-    folder.write("d.txt", replace(zondag(), "Datum : 07-02-2021", "Datum : 21-02-2021"));
-    return stored_files(start_program(folder, "d.txt\n\n"));
-  };
-  {
-    SCOPED_TRACE("a page whose name holds a line feed is passed over");
-    if (kOnWindows) GTEST_SKIP() << "Windows allows no line feed in a file name";
-    WorkFolder folder;
-    const auto before = counted_folder(folder);
-    folder.write("a\nb.txt", zondag());
-    const E2eResult r = start_program(folder, "b\n\n");
-    EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.err,
-              "Bestand a?b.txt overgeslagen: de naam van het bestand bevat een regeleinde.\n");
-    EXPECT_EQ(r.files.at("data/dir.lst").find("a\nb"), std::string::npos);
-    EXPECT_EQ(counts_of(r.bytes.at(kPartnership))[0], 54.0f) << "a.txt, c.txt and d.txt";
-    EXPECT_EQ(r.bytes.at("data/vorige/geteld.txt"), before.at(kLedger));
-  }
-  {
-    SCOPED_TRACE("a read-only output folder");
-    WorkFolder folder;
-    const auto before = counted_folder(folder);
-    if (!folder.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
-    const E2eResult r = start_program(folder, "b\n\n");
-    EXPECT_EQ(r.status, kErrorStatus);
-    EXPECT_NE(r.out.find("Error(40)"), std::string::npos);
-    EXPECT_EQ(stored_files(r), before);
-  }
+#ifndef _WIN32
+namespace {
+
+// The stored files a run left: the ledger, the partnership files and data/vorige.
+std::map<std::string, std::string> stored_files(const E2eResult& r) {
+  std::map<std::string, std::string> out;
+  for (const auto& [name, bytes] : r.bytes)
+    if (name == kLedger || name.ends_with(".dat") || name.starts_with("data/vorige"))
+      out[name] = bytes;
+  return out;
 }
+
+// What a batch and a single-file run after it counted: the stored files they leave.
+std::map<std::string, std::string> counted_folder(WorkFolder& folder) {
+  folder.write("a.txt", zondag());
+  folder.write("c.txt", replace(zondag(), "Datum : 07-02-2021", "Datum : 14-02-2021"));
+  start_program(folder, "b\n\n");
+  folder.write("d.txt", replace(zondag(), "Datum : 07-02-2021", "Datum : 21-02-2021"));
+  return stored_files(start_program(folder, "d.txt\n\n"));
+}
+
+}  // namespace
+
+// POSIX only: Windows allows no line break in a file name.
+TEST(SessionRecord, ABatchPassesOverAPageWhoseNameHoldsALineBreak) {
+  WorkFolder folder;
+  const auto before = counted_folder(folder);
+  folder.write("a\nb.txt", zondag());
+  const E2eResult r = start_program(folder, "b\n\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.err, "Bestand a?b.txt overgeslagen: de naam van het bestand bevat een regeleinde.\n");
+  EXPECT_EQ(r.files.at("data/dir.lst").find("a\nb"), std::string::npos);
+  EXPECT_EQ(counts_of(r.bytes.at(kPartnership))[0], 54.0f) << "a.txt, c.txt and d.txt";
+  EXPECT_EQ(r.bytes.at("data/vorige/geteld.txt"), before.at(kLedger));
+}
+
+TEST(SessionRecord, ABatchThatStopsChangesNoStoredFile) {
+  WorkFolder folder;
+  const auto before = counted_folder(folder);
+  if (!folder.mount_tmpfs("output", "ro")) GTEST_SKIP() << "no tmpfs mount on this machine";
+  const E2eResult r = start_program(folder, "b\n\n");
+  EXPECT_EQ(r.status, kErrorStatus);
+  EXPECT_NE(r.out.find("Error(40)"), std::string::npos);
+  EXPECT_EQ(stored_files(r), before);
+}
+#endif
