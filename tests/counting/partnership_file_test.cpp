@@ -181,6 +181,8 @@ TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
       {pair("a/b\\c:d*e", "f?g\"h<i>j|k", false), "a-b-c-d-e_f-g-h-i-j-k_p.dat"},
       {pair("..", "tab\tcr\r\x7f", true), ".._tab-cr--_b.dat"},
       {pair("M\xc3\xbcller", "O'Neil-van Dam", false), "M\xc3\xbcller_O'Neil-van Dam_p.dat"},
+      // Names read as text: Windows-1252 bytes give the name in UTF-8, as a page in UTF-8 does.
+      {pair("Ren\xe9", "Mi\xc3\xabke", false), "Ren\xc3\xa9_Mi\xc3\xabke_p.dat"},
   };
   for (const auto& g : cases)
     EXPECT_EQ(partnership_file_name(g.session), join_path("data", g.name));
