@@ -132,6 +132,45 @@ CommittedTables tables_of(const LedgerContents& contents) {
   return tables;
 }
 
+// Step 1: what the batch replaces, in data/vorige.tmp with its marker, all on the disk: one
+// generation, unless there is none or the ledger is of an unfinished batch of an earlier
+// version, whose data/vorige still holds what came before it. `ledger` is the checksum of the
+// new ledger. Returns the marker.
+Marker stage_replaced(const StoredGeneration& before, const std::string& ledger,
+                      FileSystem& files) {
+  const LedgerContents replaced = parse_ledger(before.ledger);
+  Marker marker{ledger, false, {}};
+  marker.replace_kept =
+      (before.ledger_there || !before.dat.empty()) && !replaced.unfinished_batch();
+  const std::string staging = staging_folder();
+  check(files.make_folder(staging), FileStop::output_not_opened, staging);
+  std::vector<std::string> copies;
+  const auto copy = [&](const std::string& name, std::string_view bytes) {
+    copies.push_back(join_path(staging, name));
+    marker.names.push_back(name);
+    check(files.write(copies.back(), bytes, false), FileStop::output_incomplete, copies.back());
+  };
+  if (marker.replace_kept) {
+    // A partnership file that the ledger knows is kept as the ledger makes it, which it is
+    // unless a power cut spoilt it; any other as it is.
+    std::map<std::filesystem::path, std::string> known;
+    for (const auto& [name, table] : tables_of(replaced))
+      known.emplace(fs_path(data_path(name)), tallies_to_bytes(table));
+    for (const auto& [name, bytes] : before.dat) {
+      const auto found = known.find(fs_path(data_path(name)));
+      copy(name, found != known.end() ? found->second : bytes);
+    }
+    if (before.ledger_there) copy(kLedgerName, before.ledger);
+  }
+  copies.push_back(marker_path());
+  check(files.write(marker_path(), marker_text(marker), false), FileStop::output_incomplete,
+        marker_path());
+  for (const std::string& c : copies) check(files.sync(c), FileStop::output_not_synced, c);
+  check(files.sync_folder(staging), FileStop::output_not_synced, staging);
+  check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
+  return marker;
+}
+
 }  // namespace
 
 void finish_interrupted_batch(FileSystem& files) {
@@ -172,44 +211,8 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
 }
 
 void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files) {
-  const StoredGeneration& before = ledger.replaced;
   const std::string text = ledger.staged + std::string(kBatchDone);
-  // 1. What the batch replaces, in data/vorige.tmp: one generation, unless there is none or the
-  // ledger is of an unfinished batch of an earlier version, whose data/vorige still holds what
-  // came before it.
-  const LedgerContents replaced = parse_ledger(before.ledger);
-  Marker marker{ledger_checksum(text), false, {}};
-  marker.replace_kept =
-      (before.ledger_there || !before.dat.empty()) && !replaced.unfinished_batch();
-  const std::string staging = staging_folder();
-  check(files.make_folder(staging), FileStop::output_not_opened, staging);
-  std::vector<std::string> copies;
-  if (marker.replace_kept) {
-    // A partnership file that the ledger knows is kept as the ledger makes it, which it is
-    // unless a power cut spoilt it; any other as it is.
-    std::map<std::filesystem::path, std::string> known;
-    for (const auto& [name, table] : tables_of(replaced))
-      known.emplace(fs_path(data_path(name)), tallies_to_bytes(table));
-    for (const auto& [name, bytes] : before.dat) {
-      copies.push_back(join_path(staging, name));
-      marker.names.push_back(name);
-      const auto found = known.find(fs_path(data_path(name)));
-      check(files.write(copies.back(), found != known.end() ? found->second : bytes, false),
-            FileStop::output_incomplete, copies.back());
-    }
-    if (before.ledger_there) {
-      copies.push_back(join_path(staging, kLedgerName));
-      marker.names.push_back(kLedgerName);
-      check(files.write(copies.back(), before.ledger, false), FileStop::output_incomplete,
-            copies.back());
-    }
-  }
-  copies.push_back(marker_path());
-  check(files.write(marker_path(), marker_text(marker), false), FileStop::output_incomplete,
-        marker_path());
-  for (const std::string& copy : copies) check(files.sync(copy), FileStop::output_not_synced, copy);
-  check(files.sync_folder(staging), FileStop::output_not_synced, staging);
-  check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
+  const Marker marker = stage_replaced(ledger.replaced, ledger_checksum(text), files);
   // 2. The commit: the new ledger in place.
   const std::string temporary = temporary_path(ledger_path());
   check(files.write(temporary, text, true), FileStop::output_incomplete, temporary);

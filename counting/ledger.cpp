@@ -57,6 +57,34 @@ void replace_partnership_files(const PagePartnerships& page, const std::vector<T
   if (replaced) check(files.sync_folder(kDataFolder), FileStop::output_not_synced, kDataFolder);
 }
 
+// Merges the page's record of the partnership `p` into the ledger's contents: sets `commit`,
+// adds what the ledger is to get to `text` and returns the partnership's table afterwards.
+TallyTable commit_partnership(PartnershipTallies& p, Ledger& ledger,
+                              const CommittedTables& committed, PartnershipCommit& commit,
+                              std::string& text) {
+  const PageRecord& record = p.record;
+  SessionMerge merge = merge_page(ledger.contents, record);
+  if (!merge.earlier.empty())
+    commit.earlier_page = ledger.contents.records[merge.earlier.back()].page;
+  if (!merge.changed || (!ledger.batch && in_earlier_lines(ledger.contents, record))) {
+    commit.outcome = merge.newer_kept ? PageOutcome::older_save : PageOutcome::as_counted;
+    return committed.at(record.partnership);
+  }
+  // A file that the ledger knows nothing of is taken over as the partnership's base.
+  if (p.file_read && !ledger.contents.knows(record.partnership)) {
+    text += base_text(record.partnership, p.file);
+    ledger.contents.bases[record.partnership] = p.file;
+  }
+  text += record_text(merge.record);
+  commit.outcome = outcome_of(merge);
+  apply_merge(ledger.contents, std::move(merge));
+  // A new session is the last record: its boards go on top of the table as the page counted
+  // them. Any other table is made anew from the ledger's records.
+  return commit.outcome == PageOutcome::counted
+             ? p.tallies
+             : table_from_ledger(ledger.contents, record.partnership);
+}
+
 }  // namespace
 
 void read_ledger(Ledger& ledger, FileSystem& files) {
@@ -117,30 +145,10 @@ std::vector<PartnershipCommit> commit_page(Tallies& tallies, Ledger& ledger, Fil
   std::vector<TallyTable> tables;
   for (std::size_t i = 0; i < page.list.size(); ++i) {
     PartnershipTallies& p = page.list[i];
-    PartnershipCommit& commit = commits[i];
-    PageRecord& record = p.record;
-    record.page = page_name;
-    record.digest = digest;
-    for (LedgerBoard& b : record.boards) b.saved = ledger.batch ? saved : 0;
-    SessionMerge merge = merge_page(ledger.contents, record);
-    if (!merge.earlier.empty())
-      commit.earlier_page = ledger.contents.records[merge.earlier.back()].page;
-    if (!merge.changed || (!ledger.batch && in_earlier_lines(ledger.contents, record))) {
-      commit.outcome = merge.newer_kept ? PageOutcome::older_save : PageOutcome::as_counted;
-      tables.push_back(tallies.committed.at(record.partnership));
-      continue;
-    }
-    // A file that the ledger knows nothing of is taken over as the partnership's base.
-    if (p.file_read && !ledger.contents.knows(record.partnership)) {
-      text += base_text(record.partnership, p.file);
-      ledger.contents.bases[record.partnership] = p.file;
-    }
-    text += record_text(merge.record);
-    commit.outcome = outcome_of(merge);
-    apply_merge(ledger.contents, std::move(merge));
-    tables.push_back(commit.outcome == PageOutcome::counted
-                         ? p.tallies
-                         : table_from_ledger(ledger.contents, record.partnership));
+    p.record.page = page_name;
+    p.record.digest = digest;
+    for (LedgerBoard& b : p.record.boards) b.saved = ledger.batch ? saved : 0;
+    tables.push_back(commit_partnership(p, ledger, tallies.committed, commits[i], text));
   }
   // The commit: the records in one append.
   if (text.size() > empty) append_records(ledger, files, text);
