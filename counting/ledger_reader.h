@@ -10,6 +10,6 @@
 // Reads the ledger's text (CR LF read as LF). Each record is merged into its session as its
 // page was when it was counted (merge_page), so of one session only the last record stands and
 // it holds every board of the session. The partnership names in the records, bases and lines of
-// earlier versions are read as text (UTF-8 where valid, else Windows-1252), as the program
-// makes them now.
+// earlier versions are read as text (UTF-8 where valid, else Windows-1252), the form in which
+// partnership_name makes them.
 LedgerContents parse_ledger(std::string_view text);
