@@ -45,3 +45,20 @@ std::vector<std::string> list_files(std::string_view folder, std::string_view ex
   std::sort(names.begin(), names.end(), listing_order);
   return names;
 }
+
+std::string name_in_folder(const std::string& name) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> entries;
+  for (std::filesystem::directory_iterator it(fs_path("."), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (text_of_file_name(it->path().filename()) == name) return name;
+    entries.push_back(it->path());
+  }
+  // Another spelling of the name that opens the same file (another case on Windows).
+  for (const std::filesystem::path& entry : entries) {
+    std::error_code ignored;
+    if (std::filesystem::equivalent(fs_path(name), entry, ignored))
+      return text_of_file_name(entry.filename());
+  }
+  return name;
+}

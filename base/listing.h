@@ -15,3 +15,8 @@ std::vector<std::string> list_files(std::string_view folder, std::string_view ex
 
 // The listing order: ASCII upper case first, then plain byte order.
 bool listing_order(const std::string& a, const std::string& b);
+
+// The name by which the working folder lists the file that `name` opens there: `name` itself,
+// or, where another spelling opens the same file (another case on Windows), the listing's.
+// `name` when the folder lists no such file.
+std::string name_in_folder(const std::string& name);

@@ -2,29 +2,12 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "counting/data_folder.h"
-#include "counting/digest.h"
+#include "counting/line_fields.h"
 
 namespace {
-
-constexpr std::string_view kHex = "0123456789abcdef";
-
-std::string checksum(std::string_view text) {
-  return digest_text(digest_of(text));
-}
-
-// A value 0..15 as one hexadecimal digit, and back (none for another character).
-char hex(int value) {
-  return kHex[static_cast<std::size_t>(value)];
-}
-std::optional<int> from_hex(char c) {
-  const std::size_t i = kHex.find(c);
-  if (i == std::string_view::npos) return std::nullopt;
-  return static_cast<int>(i);
-}
 
 // The answer as text: five fields separated by blanks, "-" for an empty one: the table
 // (a digit per strain and seat), the par score, the par contracts (separated by ','), the
@@ -32,7 +15,7 @@ std::optional<int> from_hex(char c) {
 std::string result_text(const DdResult& r) {
   std::string text;
   for (const auto& strain : r.tricks)
-    for (int tricks : strain) text += hex(tricks);
+    for (int tricks : strain) text += hex_digit(tricks);
   text += ' ' + std::to_string(r.par_score_ns) + ' ';
   if (r.par_contracts.empty()) text += '-';
   for (std::size_t i = 0; i < r.par_contracts.size(); ++i)
@@ -40,25 +23,14 @@ std::string result_text(const DdResult& r) {
   text += ' ';
   if (r.leads.empty()) text += '-';
   for (const DdLead& lead : r.leads) {
-    text += hex(lead.card.suit);
-    text += hex(lead.card.rank);
-    text += hex(lead.declarer_tricks);
+    text += hex_digit(lead.card.suit);
+    text += hex_digit(lead.card.rank);
+    text += hex_digit(lead.declarer_tricks);
   }
   text += ' ';
   if (r.play_tricks.empty()) text += '-';
-  for (int tricks : r.play_tricks) text += hex(tricks);
+  for (int tricks : r.play_tricks) text += hex_digit(tricks);
   return text;
-}
-
-// The fields of a text separated by `separator`.
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t begin = 0;;) {
-    const std::size_t end = text.find(separator, begin);
-    parts.push_back(text.substr(begin, end - begin));
-    if (end == std::string_view::npos) return parts;
-    begin = end + 1;
-  }
 }
 
 // The largest par score, either side's: seven redoubled, vulnerable, thirteen down.
@@ -89,7 +61,7 @@ std::optional<DdResult> read_result(std::string_view text) {
   if (f.size() != 5 || f[0].size() != 20) return std::nullopt;
   DdResult r;
   for (std::size_t i = 0; i < 20; ++i) {
-    const auto v = from_hex(f[0][i]);
+    const auto v = hex_digit_value(f[0][i]);
     if (!v || *v > 13) return std::nullopt;
     r.tricks[i / 4][i % 4] = static_cast<std::uint8_t>(*v);
   }
@@ -107,8 +79,8 @@ std::optional<DdResult> read_result(std::string_view text) {
     // At most one lead per card of the leader's hand.
     if (f[3].size() % 3 != 0 || f[3].size() > 3 * 13) return std::nullopt;
     for (std::size_t i = 0; i < f[3].size(); i += 3) {
-      const auto suit = from_hex(f[3][i]), rank = from_hex(f[3][i + 1]),
-                 tricks = from_hex(f[3][i + 2]);
+      const auto suit = hex_digit_value(f[3][i]), rank = hex_digit_value(f[3][i + 1]),
+                 tricks = hex_digit_value(f[3][i + 2]);
       if (!suit || *suit > 3 || !rank || *rank < 2 || *rank > 14 || !tricks || *tricks > 13)
         return std::nullopt;
       r.leads.push_back(
@@ -118,7 +90,7 @@ std::optional<DdResult> read_result(std::string_view text) {
   if (f[4] != "-") {
     if (f[4].size() > 53) return std::nullopt;  // before the first card and after each of 52
     for (char c : f[4]) {
-      const auto tricks = from_hex(c);
+      const auto tricks = hex_digit_value(c);
       if (!tricks || *tricks > 13) return std::nullopt;
       r.play_tricks.push_back(*tricks);
     }

@@ -20,30 +20,44 @@
 
 namespace {
 
-// The bare names of the partnership files in data, in listing order. A file that this run
-// counted into is named by the text its name was made from, so that the list and the blocks
-// show the names as the pages wrote them: on Windows the listing alone cannot tell whether
-// the file René_... came from a page in UTF-8 or from one in Windows-1252. Any other file
-// keeps the listing's name.
-std::vector<std::string> partnership_files(const Tallies& tallies) {
+// The partnership files in data, in listing order: each file's bare name, and the name by
+// which the list and the blocks show it. A file that this run counted into is shown by the
+// name made from the pages' own bytes (partnership_names), so that the names show as the pages
+// wrote them: on Windows the listing alone cannot tell whether the file René_... came from a
+// page in UTF-8 or from one in Windows-1252. Any other file keeps the listing's name.
+struct ListedFile {
+  std::string file, shown;
+};
+std::vector<ListedFile> partnership_files(const Tallies& tallies) {
   std::map<std::filesystem::path, std::string> own;
-  for (const std::string& name : tallies.partnership_names) own.emplace(fs_path(name), name);
-  std::vector<std::string> names = list_files(kDataFolder, ".dat");
-  for (std::string& name : names) {
+  for (const auto& [file, shown] : tallies.partnership_names) own.emplace(fs_path(file), shown);
+  std::vector<ListedFile> files;
+  for (std::string& name : list_files(kDataFolder, ".dat")) {
     const auto found = own.find(fs_path(name));
-    if (found != own.end()) name = found->second;
+    std::string shown = found != own.end() ? found->second : name;
+    files.push_back({std::move(name), std::move(shown)});
   }
-  std::sort(names.begin(), names.end(), listing_order);
-  return names;
+  std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
+    return listing_order(a.shown, b.shown);
+  });
+  return files;
 }
 
-// Writes the list file afresh with the bare names of the partnership files, one per line;
+// Writes the list file afresh with the shown names of the partnership files, one per line;
 // stops with 40 when it cannot be written whole.
-void write_name_list(const std::string& list, const Tallies& tallies) {
+void write_name_list(const std::string& list, const std::vector<ListedFile>& files) {
   FileStream fb;
   open_output(fb, list);
-  for (const std::string& name : partnership_files(tallies)) fb << name << '\n';
+  for (const ListedFile& f : files) fb << f.shown << '\n';
   close_output(fb, list);
+}
+
+// The path of the file listed as `shown`: by that name where it names the file (always, but
+// for a name made from bytes that are not UTF-8 on a platform whose file names are bytes).
+std::string path_of(const std::string& shown, const std::vector<ListedFile>& files, std::size_t i) {
+  const std::string path = data_path(shown);
+  if (i >= files.size() || fs_path(path) == fs_path(data_path(files[i].file))) return path;
+  return data_path(files[i].file);
 }
 
 void trim_white_space_right(std::string& s) {
@@ -79,9 +93,11 @@ void scoring_from_path(const std::string& path_name, Session& session) {
 }  // namespace
 
 void PartnershipTotals::for_each(const std::function<void(const PartnershipTotal&)>& each) {
+  std::vector<ListedFile> files;
   if (!listed_) {
     const std::string list = list_path();
-    write_name_list(list, tallies_);
+    files = partnership_files(tallies_);
+    write_name_list(list, files);
     names_ = read_list(list);
     listed_ = true;
   }
@@ -90,7 +106,7 @@ void PartnershipTotals::for_each(const std::function<void(const PartnershipTotal
       std::string name = names_[i];
       trim_white_space_right(name);
       PartnershipTotal total;
-      total.path = data_path(name);
+      total.path = path_of(name, files, i);
       names_from_file_name(name, total.names);
       scoring_from_path(total.path, total.names);
       if (!read_tallies(total.path, total.table)) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "counting/catalogue.h"
-#include "counting/ledger.h"
+#include "counting/digest.h"
+#include "counting/ledger_record.h"
 
 struct BoardResult;
 
@@ -25,26 +26,31 @@ struct Tally {
 
 using TallyTable = std::array<Tally, kTallyRecords>;
 
-// What the commit of a page did for one of its partnerships (counting/partnership_file.h).
+// What the commit of a page did for one of its partnerships (counting/ledger.h).
 enum class PageOutcome {
-  counted,          // counted
+  counted,          // a new session: counted
   as_counted,       // the same session with every board as counted: not counted again
-  replaced,         // the same session changed: it took the place of the earlier version
-  unfinished_batch  // not counted: the partnership files are of a batch that did not finish
+  replaced,         // the same session changed: its boards took the place of the recorded ones
+  older_save,       // batch: the same session, of which a page saved later holds a changed board,
+                    // which stands (boards only this page holds are counted)
+  unfinished_batch  // not counted: the partnership files are of a batch of an earlier version
+                    // of the program that did not finish
 };
 
 // One partnership of the page being counted: its file's tallies plus the page's boards so far.
 struct PartnershipTallies {
   std::string path;  // its partnership file, data/<owner_name>_<partner_name>_<p|b>.dat
+  // The file's path as an earlier version of the program made it, from the names' bytes, when
+  // that differs from `path` (a page in Windows-1252 on Linux): read when `path` is missing.
+  std::string path_of_bytes;
   std::string owner_name, partner_name;  // the two players, as the page names them
   TallyTable tallies{};                  // the file's tallies with this page's boards so far
   TallyTable on_page{};                  // this page's boards alone
   PageRecord record;                     // this page's boards as the ledger records them
-  bool derived = false;    // `tallies` starts from the ledger's table (derive_partnerships)
-  bool file_read = false;  // single-file run: the file was there and was read into `file`
-  std::string file;        // its bytes
-  PageOutcome outcome = PageOutcome::counted;  // once committed
-  std::string earlier_page;  // as_counted, replaced: the page of the earlier version
+  bool derived = false;        // `tallies` starts from the ledger's table (derive_partnerships)
+  bool file_read = false;      // single-file run: the file was there and was read into `file`
+  bool read_by_bytes = false;  // from path_of_bytes
+  std::string file;            // its bytes
 };
 
 // The partnership tallies of the page being counted, one entry per partnership file the
@@ -64,9 +70,9 @@ using CommittedTables = std::map<std::string, TallyTable>;
 struct Tallies {
   TallyTable session{};  // the session's tallies (the totals run reuses it)
   PagePartnerships page;
-  // The bare names of the partnership files this run counted into, as made from the pages'
-  // names; the totals name the files by them (see reports/totals.h).
-  std::set<std::string> partnership_names;
+  // The bare names of the partnership files this run counted into, each with the name as
+  // made from the pages' own bytes, by which the totals name the file (reports/totals.h).
+  std::map<std::string, std::string> partnership_names;
   CommittedTables committed;  // by the partnership file's bare name
 
   // The tallies of the current board's partnership. Only while partnership counting is on

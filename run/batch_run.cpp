@@ -8,8 +8,8 @@
 #include "base/listing.h"
 #include "base/output_file.h"
 #include "base/strings.h"
+#include "counting/batch_ledger.h"
 #include "counting/data_folder.h"
-#include "counting/partnership_file.h"
 #include "counting/partnership_totals.h"
 #include "reports/overview.h"
 #include "reports/overview_writers.h"
@@ -61,11 +61,24 @@ void write_summary(const RunState& run, int gone, bool double_dummy, bool why_em
 
 }  // namespace
 
-std::vector<std::string> write_page_list() {
+std::vector<std::string> write_page_list(Console& con) {
   const std::string list = list_path();
   FileStream fb;
   open_output(fb, list);
-  for (const std::string& name : list_files(".", ".txt")) fb << name << '\n';
+  for (const std::string& name : list_files(".", ".txt")) {
+    if (name.find_first_of("\n\r") == std::string::npos) {
+      fb << name << '\n';
+      continue;
+    }
+    // The list holds a name per line: a name with a line break cannot be in it.
+    std::string shown = name;
+    for (char& c : shown)
+      if (c == '\n' || c == '\r') c = '?';
+    con.out->flush();
+    *con.err << "Bestand " << shown
+             << " overgeslagen: de naam van het bestand bevat een regeleinde.\n"
+             << std::flush;
+  }
   close_output(fb, list);
   std::vector<std::string> names = read_list(list);
   for (std::string& name : names) trim_right_except_first(name);
@@ -75,8 +88,8 @@ std::vector<std::string> write_page_list() {
 void batch_run(Program& prog) {
   RunState& run = prog.run;
   // Partnership totals never span more than one batch: the ledger and the partnership files
-  // begin afresh, before anything else changes (a stored file that cannot be read stops
-  // first), what they replace kept in data/vorige.
+  // begin afresh (a stored file that cannot be read stops first); the batch's own are put in
+  // place at its end, what they replace kept in data/vorige.
   const int gone =
       begin_batch_counting(prog.ledger, prog.tallies, *prog.files, prog.choice.page_list);
   analyse_double_dummy(prog);
@@ -85,8 +98,8 @@ void batch_run(Program& prog) {
     prog.page.page_file = name;
     process_page_file(prog);
   }
-  // The partnership files are complete: synced, and the ledger says the batch is done.
-  end_batch_counting(prog.tallies, *prog.files);
+  // Every page is counted: the new ledger, partnership files and data/vorige go in place.
+  end_batch_counting(prog.ledger, prog.tallies, *prog.files);
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);

@@ -96,8 +96,8 @@ void say_not_found(RunState& run, const std::string& shown, const std::string& t
 }
 
 // Prepares the batch run: the page list, written and read back.
-bool choose_batch(RunChoice& choice, RunMode mode) {
-  choice.page_list = write_page_list();
+bool choose_batch(RunChoice& choice, RunMode mode, Console& con) {
+  choice.page_list = write_page_list(con);
   choice.mode = mode;
   return true;
 }
@@ -121,8 +121,8 @@ bool run_menu(Program& prog) {
       show_list(prog);
       continue;
     }
-    if (equal_text(input, "b")) return choose_batch(prog.choice, RunMode::batch);
-    if (equal_text(input, "t")) return choose_batch(prog.choice, RunMode::trace_batch);
+    if (equal_text(input, "b")) return choose_batch(prog.choice, RunMode::batch, run.con);
+    if (equal_text(input, "t")) return choose_batch(prog.choice, RunMode::trace_batch, run.con);
     prog.choice.mode = RunMode::single_file;
     const std::string typed = typed_name(line);
     std::string found = find_page_file(typed);

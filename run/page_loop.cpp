@@ -1,11 +1,15 @@
 #include "run/page_loop.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/fatal.h"
+#include "base/platform.h"
 #include "base/strings.h"
 #include "counting/board_count.h"
 #include "counting/partnership_file.h"
@@ -38,17 +42,24 @@ bool is_batch(const Program& prog) {
 }
 
 // In a batch, a page of a session that an earlier page of the batch holds is named on
-// standard error: a copy is not counted again, a changed version counts instead.
+// standard error: a copy is not counted again, a changed version counts instead, and of two
+// versions the one saved last stands.
 void report_same_session(Program& prog) {
   std::set<std::string> said;
-  for (const PartnershipTallies& p : prog.tallies.page.list) {
-    const char* form = p.outcome == PageOutcome::as_counted
-                           ? "Bestand %s is een kopie van %s en is niet nog eens geteld.\n"
-                       : p.outcome == PageOutcome::replaced
-                           ? "Bestand %s is dezelfde sessie als %s en telt in plaats daarvan.\n"
-                           : nullptr;
-    if (!form) continue;
-    const std::string line = strprintf(form, prog.page.page_file.c_str(), p.earlier_page.c_str());
+  for (const PartnershipCommit& c : prog.page.commits) {
+    const std::string& page = prog.page.page_file;
+    const char* same = "Bestand %s is dezelfde sessie als %s en telt in plaats daarvan.\n";
+    std::string line;
+    if (c.outcome == PageOutcome::as_counted) {
+      line = strprintf("Bestand %s is een kopie van %s en is niet nog eens geteld.\n", page.c_str(),
+                       c.earlier_page.c_str());
+    } else if (c.outcome == PageOutcome::replaced) {
+      line = strprintf(same, page.c_str(), c.earlier_page.c_str());
+    } else if (c.outcome == PageOutcome::older_save) {
+      line = strprintf(same, c.earlier_page.c_str(), page.c_str());
+    } else {
+      continue;
+    }
     if (!said.insert(line).second) continue;
     prog.run.con.out->flush();
     *prog.run.con.err << line << std::flush;
@@ -62,6 +73,7 @@ void process_page(Program& prog) {
   RunState& run = prog.run;
   PageState& page = prog.page;
   page.boards = 0;
+  page.commits.clear();
   parse_header(PageSource{*run.con.out, page.page_file, is_batch(prog)}, prog.lines, prog.session,
                page.session_file);
   if (prog.session.pass_over) {
@@ -92,8 +104,16 @@ void process_page(Program& prog) {
   for (auto& w : run.writers) w->end_page(context, prog.tallies, page.boards);
   // The page's reports are complete and in place: the page is committed, all at once. A page
   // that stopped before this adds nothing.
-  commit_page(prog.tallies, prog.ledger, *prog.files, page.page_file);
+  page.commits = commit_page(prog.tallies, prog.ledger, *prog.files, page.page_file, page.saved);
   if (is_batch(prog)) report_same_session(prog);
+}
+
+// The modification time of the file `path`, as a count of the file clock's ticks; 0 when it
+// cannot be read (the page's read then says why).
+std::int64_t saved_time(const std::string& path) {
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(fs_path(path), ec);
+  return ec ? 0 : static_cast<std::int64_t>(time.time_since_epoch().count());
 }
 
 // Runs `action` for the page prog.page.page_file: a stop that leaves it without a file of its
@@ -112,6 +132,7 @@ void on_page(Program& prog, Action&& action) {
 
 void process_page_file(Program& prog) {
   on_page(prog, [&] {
+    if (is_batch(prog)) prog.page.saved = saved_time(prog.page.page_file);
     read_page_file(PageSource{*prog.run.con.out, prog.page.page_file, is_batch(prog)}, prog.lines,
                    prog.session);
     process_page(prog);

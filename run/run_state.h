@@ -1,11 +1,13 @@
 // Run-wide state: the console, the counters of the run, and the reports of its run mode.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/console.h"
+#include "counting/ledger.h"
 #include "reports/writer.h"
 
 struct RunState {
@@ -38,6 +40,9 @@ struct PageState {
   std::string page_file;     // the page's file name as the run uses it
   std::string session_file;  // its session PBN file, once the header is read
   int boards = 0;            // its boards counted so far
+  std::int64_t saved = 0;    // batch: its modification time (what the newest save decides)
+  // Once the page is committed: what that did for each of its partnerships (commit_page).
+  std::vector<PartnershipCommit> commits;
 };
 
 // Test hook (environment variable KAARTLENS_TEST_STOP_AFTER_BOARD): after this board of the

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "base/listing.h"
 #include "base/paths.h"
 #include "base/strings.h"
-#include "counting/partnership_file.h"
+#include "counting/ledger.h"
 #include "page/session.h"
 #include "reports/overview.h"
 #include "run/page_loop.h"
@@ -15,7 +16,7 @@ namespace {
 // What the commit did with the page's boards for the partnership `p`, as a line or two of the
 // closing messages; `boards` is the partnership's "Totaal" after it, `said_unfinished` keeps
 // the line of an unfinished batch to one for the page.
-std::string counted_text(const PartnershipTallies& p, const std::string& page, Scoring scoring,
+std::string counted_text(const PartnershipCommit& p, const std::string& page, Scoring scoring,
                          int boards, int minimum, bool& said_unfinished) {
   const std::string pair = p.owner_name + " - " + p.partner_name;
   std::string text;
@@ -33,6 +34,8 @@ std::string counted_text(const PartnershipTallies& p, const std::string& page, S
              "De partnertelling van " + pair + " (" + scoring_word(scoring) + ") heeft nu " +
              boards_text(boards) + ".\n";
       break;
+    case PageOutcome::older_save:  // a batch's outcome only
+      return "";
     case PageOutcome::unfinished_batch:
       if (said_unfinished) return "";
       said_unfinished = true;
@@ -52,7 +55,9 @@ std::string counted_text(const PartnershipTallies& p, const std::string& page, S
 void single_file_run(Program& prog) {
   RunState& run = prog.run;
   std::ostream& con = *run.con.out;
-  prog.page.page_file = prog.choice.page_file;
+  // The page by its name as the folder lists it (on Windows a name typed in another case
+  // finds it), so that the ledger and every message hold that name.
+  prog.page.page_file = name_in_folder(prog.choice.page_file);
   // The ledger first: one that cannot be read or written stops before anything is changed.
   read_ledger(prog.ledger, *prog.files);
   process_page_file(prog);
@@ -64,11 +69,12 @@ void single_file_run(Program& prog) {
   }
   con << strprintf("\n\nBestand geconverteerd - %d spellen.\n", run.total_boards);
   bool said_unfinished = false;
-  for (const PartnershipTallies& p : prog.tallies.page.list) {
-    const auto table = prog.tallies.committed.find(p.record.partnership);
+  // The commits stand in the order of the page's partnerships.
+  for (std::size_t i = 0; i < prog.page.commits.size(); ++i) {
+    const auto table = prog.tallies.committed.find(prog.tallies.page.list[i].record.partnership);
     const int boards =
         table == prog.tallies.committed.end() ? 0 : static_cast<int>(table->second[0].count);
-    con << counted_text(p, prog.page.page_file, prog.session.scoring, boards,
+    con << counted_text(prog.page.commits[i], prog.page.page_file, prog.session.scoring, boards,
                         prog.cat.minimum_partnership, said_unfinished);
   }
   con << "Alleen een batch (B) maakt overzicht.txt en overzicht.html, van alle pagina's.\n";

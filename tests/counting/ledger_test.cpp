@@ -105,7 +105,7 @@ TEST(Ledger, RecordsReadBackWholeAndACutOrChangedRecordIsPassedOver) {
     EXPECT_EQ(b.boards[2].score, 56.25f);
     EXPECT_EQ(b.boards[2].deal, r.boards[2].deal);
     EXPECT_EQ(b.situations, r.situations);
-    EXPECT_EQ(compare_sessions(b, r), SessionMatch::as_counted);
+    EXPECT_TRUE(same_session(b, r));
   }
   // Cut anywhere before its end, or with one character changed, a record does not count; what
   // follows it still does.
@@ -157,41 +157,42 @@ TEST(Ledger, BatchMarksBasesAndLinesOfAnEarlierVersion) {
   EXPECT_TRUE(parse_ledger(replace(base, "01", "02")).bases.empty());
 }
 
-TEST(Ledger, SameSessionIsTheSameDealsUnderTheSameNumbers) {
+TEST(Ledger, ALaterRecordOfASessionHoldsItAndReadsBackAsWritten) {
+  // Boards 1-4, another session, then boards 3-5 with board 3 changed: the third record holds
+  // the session (its own boards first, then those it lacks), the first no longer stands.
   const PageRecord counted = record_of({1, 2, 3, 4});
-  const struct {
-    const char* what;
-    PageRecord page;
-    SessionMatch match;
-  } cases[] = {
-      {"the same boards", record_of({1, 2, 3, 4}), SessionMatch::as_counted},
-      {"fewer of the same boards", record_of({2, 3}), SessionMatch::as_counted},
-      {"a score changed", record_of({1, 2, 3, 4}, 0, 51.0f), SessionMatch::same_session},
-      {"boards added", record_of({1, 2, 3, 4, 5, 6}), SessionMatch::same_session},
-      {"other deals", record_of({1, 2, 3, 4}, 100), SessionMatch::other},
-      {"no board in common", record_of({5, 6}), SessionMatch::other},
-      {"partly the same boards", record_of({3, 4, 5}), SessionMatch::other},
-  };
-  for (const auto& g : cases) EXPECT_EQ(compare_sessions(g.page, counted), g.match) << g.what;
-
-  // The same deals on another date are another session.
-  PageRecord later;
-  Session next_week;
-  next_week.day = "08";
-  for (const LedgerBoard& b : counted.boards) {
-    Board board;
-    board.number = b.number;
-    board.hand[0][0] = std::to_string(b.number);
-    board.owner_score_text = std::to_string(50.0f);
-    add_to_record(later, next_week, board, {}, 50.0f);
+  PageRecord later = record_of({3, 4, 5});
+  LedgerContents c;
+  apply_merge(c, merge_page(c, counted));
+  apply_merge(c, merge_page(c, record_of({9}, 100)));
+  later.boards[0].play ^= 1;
+  SessionMerge m = merge_page(c, later);
+  EXPECT_TRUE(m.changed);
+  const std::string text =
+      record_text(counted) + record_text(record_of({9}, 100)) + record_text(m.record);
+  apply_merge(c, std::move(m));
+  const LedgerContents back = parse_ledger(text);
+  ASSERT_EQ(back.records.size(), 3u);
+  for (const LedgerContents* r : std::vector<const LedgerContents*>{&c, &back}) {
+    EXPECT_FALSE(r->records[0].stands);
+    EXPECT_TRUE(r->records[1].stands);
+    EXPECT_TRUE(r->records[2].stands);
+    std::vector<int> numbers;
+    for (const LedgerBoard& b : r->records[2].boards) numbers.push_back(b.number);
+    EXPECT_EQ(numbers, (std::vector<int>{3, 4, 5, 1, 2}));
   }
-  EXPECT_EQ(compare_sessions(later, counted), SessionMatch::other);
+  EXPECT_EQ(record_text(back.records[2]), record_text(c.records[2]));
+}
 
-  // A later record of the session takes the place of the earlier one.
-  LedgerContents c = parse_ledger(record_text(counted) + record_text(record_of({9})) +
-                                  record_text(record_of({1, 2, 3, 4, 5})));
-  ASSERT_EQ(c.records.size(), 3u);
-  EXPECT_FALSE(c.records[0].stands);
-  EXPECT_TRUE(c.records[1].stands);
-  EXPECT_TRUE(c.records[2].stands);
+TEST(Ledger, PartnershipNamesOfAnEarlierVersionReadAsText) {
+  PageRecord r = record_of({1});
+  r.partnership = "jan.b_mi\xe9ke_p.dat";
+  const std::string text = record_text(r) + base_text("ren\xe9_x_b.dat", "\x01") +
+                           "ren\xe9_x_b.dat\tp.txt\t00000000000000aa\n";
+  const LedgerContents c = parse_ledger(text);
+  ASSERT_EQ(c.records.size(), 1u);
+  EXPECT_EQ(c.records[0].partnership, "jan.b_mi\xc3\xa9ke_p.dat");
+  EXPECT_TRUE(c.knows("ren\xc3\xa9_x_b.dat"));
+  ASSERT_EQ(c.earlier_lines.size(), 1u);
+  EXPECT_EQ(c.earlier_lines[0].first, "ren\xc3\xa9_x_b.dat");
 }

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/platform.h"
+#include "counting/batch_ledger.h"
 #include "counting/data_folder.h"
 #include "counting/ledger.h"
 #include "page/board.h"
@@ -48,6 +50,7 @@ struct Partnerships {
   DiskFileSystem files;
   bool batch;
   bool ledger_read = false;
+  std::vector<PartnershipCommit> commits;  // of the last page
 
   explicit Partnerships(bool in_batch = true) : batch(in_batch) {}
   void begin() {
@@ -77,8 +80,8 @@ struct Partnerships {
       derive_partnerships(tallies, ledger, files);
     }
   }
-  void end() { commit_page(tallies, ledger, files, "pagina.txt"); }
-  void end_batch() { end_batch_counting(tallies, files); }
+  void end() { commits = commit_page(tallies, ledger, files, "pagina.txt", 0); }
+  void end_batch() { end_batch_counting(ledger, tallies, files); }
   void page(const Session& session, std::initializer_list<float> scores) {
     begin();
     boards(session, scores);
@@ -178,6 +181,8 @@ TEST(PartnershipFile, NamesStayInsideTheDataFolder) {
       {pair("a/b\\c:d*e", "f?g\"h<i>j|k", false), "a-b-c-d-e_f-g-h-i-j-k_p.dat"},
       {pair("..", "tab\tcr\r\x7f", true), ".._tab-cr--_b.dat"},
       {pair("M\xc3\xbcller", "O'Neil-van Dam", false), "M\xc3\xbcller_O'Neil-van Dam_p.dat"},
+      // Names read as text: Windows-1252 bytes give the name in UTF-8, as a page in UTF-8 does.
+      {pair("Ren\xe9", "Mi\xc3\xabke", false), "Ren\xc3\xa9_Mi\xc3\xabke_p.dat"},
   };
   for (const auto& g : cases)
     EXPECT_EQ(partnership_file_name(g.session), join_path("data", g.name));
@@ -194,12 +199,7 @@ TEST(PartnershipFile, TwoPagesOfOnePairAddUpInOneFile) {
   EXPECT_EQ(batch.tallies.session[0].count, 2.0f) << "the session table holds the last page only";
   EXPECT_EQ(batch.tallies.committed.at("Jansen_Pietersen_p.dat")[0].count, 4.0f);
   EXPECT_FALSE(std::filesystem::exists(partnership_file_name(jp))) << "written at the end";
-
-  // A single-file run builds on a batch only once the batch is done.
-  Partnerships too_early(false);
-  too_early.page(jp, {10.0f});
-  EXPECT_EQ(too_early.tallies.page.list[0].outcome, PageOutcome::unfinished_batch);
-  EXPECT_FALSE(std::filesystem::exists(partnership_file_name(jp)));
+  EXPECT_FALSE(std::filesystem::exists(ledger_path())) << "put in place at the end";
   batch.end_batch();
   const Tally after_batch = record_in_file(partnership_file_name(jp), 0);
   EXPECT_EQ(after_batch.count, 4.0f);
@@ -314,8 +314,9 @@ TEST(PageOfPartnerships, SingleFileRunLeavesAPartnershipThatHoldsThePageAlone) {
   run.tallies.page.digest = 0xaa;
   run.end();
   EXPECT_EQ(read_file(partnership_file_name(ab)), ab_before);
-  EXPECT_EQ(run.tallies.page.list[0].outcome, PageOutcome::as_counted);
-  EXPECT_EQ(run.tallies.page.list[1].outcome, PageOutcome::counted);
+  ASSERT_EQ(run.commits.size(), 2u);
+  EXPECT_EQ(run.commits[0].outcome, PageOutcome::as_counted);
+  EXPECT_EQ(run.commits[1].outcome, PageOutcome::counted);
   EXPECT_EQ(record_in_file(partnership_file_name(cd), 0).count, 1.0f);
   const std::string after = read_text(ledger_path());
   ASSERT_TRUE(after.starts_with(ledger + "\npagina\tC_D_p.dat\t00000000000000aa\t1\tpagina.txt\n"))

@@ -195,15 +195,8 @@ TEST(CountedOnce, KilledRunLeavesThePartnershipFilesAsBeforeThePage) {
     std::map<std::string, std::string> expect;  // what the pages before the killed one left
   } cases[] = {
       {"single-file run", "b.txt\n\n", 5, each_once({ria_begin()})},
-      {"batch", "b\n\n", 3 + 5,
-       [] {
-         // The batch did not finish: its ledger holds the pages it committed, without the
-         // "batch klaar" of its end, where it would have written its partnership files.
-         auto files = counted(run_kaartlens({{"a.txt", ria_begin()}}, "b\n\n"));
-         files[kLedger] = replace(files[kLedger], on_disk("batch\tklaar\n"), "");
-         files.erase("data/ria_bert_p.dat");
-         return files;
-       }()},
+      // A batch changes the stored files only at its end: killed, it leaves none.
+      {"batch", "b\n\n", 3 + 5, {}},
   };
   for (const auto& g : cases) {
     SCOPED_TRACE(g.what);

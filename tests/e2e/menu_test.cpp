@@ -84,9 +84,9 @@ TEST(Menu, TypedNameFindsItsPageWithoutTheExtensionInAnyCaseAndWithBlanks) {
       {"  zondagmiddag_20210207.txt \t", "zondagmiddag_20210207.txt"},
       {"ZondagMiddag_20210207", "zondagmiddag_20210207.txt"},
       {"jan.b_20210207", "jan.b_20210207.txt"},  // a point in the name: still no extension
-      {"Sessie.TXT", found_page_name("sessie.txt", "Sessie.TXT")},
-      {"sessie", found_page_name("sessie.txt", "Sessie.TXT")},
-      {" SESSIE ", found_page_name("sessie.txt", "Sessie.TXT")},
+      {"Sessie.TXT", std::string("Sessie.TXT")},
+      {"sessie", std::string("Sessie.TXT")},
+      {" SESSIE ", std::string("Sessie.TXT")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -139,7 +139,7 @@ TEST(Menu, MissingNameSuggestsTheNearestPagesAndTheMenuTakesTheNextTry) {
     SCOPED_TRACE(c.typed);
     const E2eResult r = run_kaartlens(*c.files, std::string(c.typed) + "\n\nsessie\n\n");
     EXPECT_EQ(r.out, menu_screen() + "\n" + c.shown + kBackToMenu + menu_screen() +
-                         "\n\n\nBestand " + found_page_name("sessie.txt", "Sessie.TXT") +
+                         "\n\n\nBestand " + std::string("Sessie.TXT") +
                          " niet geconverteerd: geen pagina met een persoonlijk resultaat.\n" +
                          kClose);
     EXPECT_EQ(r.status, 0);

@@ -59,17 +59,17 @@ TEST(Platform, NamesWithAccentsAreFoundAgain) {
 // The players' names of a page, in UTF-8 or in Windows-1252, name the session files and the
 // partnership file, and the partnership totals find that file again. File names show as
 // Wine maps Windows names to the Linux side (UTF-8): on Windows both pages give the files
-// René and Miëke, on Linux the names are the page's bytes. Inside the files the names keep
+// René and Miëke; on Linux the session files' names are the page's bytes, the partnership
+// file's the names read as text (UTF-8), as on Windows. Inside the files the names keep
 // the page's bytes on both.
 TEST(Platform, PlayersNamesInUtf8OrWindows1252NameTheFiles) {
   const struct {
     const char* encoding;
-    std::string rene, mieke;            // as the page spells them
-    std::string rene_name, mieke_name;  // in the names of the files
+    std::string rene, mieke;  // as the page spells them
+    std::string rene_name;    // in the names of the session files
   } cases[] = {
-      {"UTF-8", "Ren\xc3\xa9", "Mi\xc3\xabke", "Ren\xc3\xa9", "Mi\xc3\xabke"},
-      {"Windows-1252", "Ren\xe9", "Mi\xebke", kOnWindows ? "Ren\xc3\xa9" : "Ren\xe9",
-       kOnWindows ? "Mi\xc3\xabke" : "Mi\xebke"},
+      {"UTF-8", "Ren\xc3\xa9", "Mi\xc3\xabke", "Ren\xc3\xa9"},
+      {"Windows-1252", "Ren\xe9", "Mi\xebke", kOnWindows ? "Ren\xc3\xa9" : "Ren\xe9"},
   };
   for (const auto& g : cases) {
     SCOPED_TRACE(g.encoding);
@@ -83,7 +83,8 @@ TEST(Platform, PlayersNamesInUtf8OrWindows1252NameTheFiles) {
     ASSERT_EQ(r.status, 0) << r.out;
 
     const std::string session = "output/Zondag_middag_toernooi_A20210207_" + g.rene_name;
-    const std::string partnership = g.rene_name + "_" + g.mieke_name + "_p.dat";
+    // The partnership file's name is made from the names read as text, on both.
+    const std::string partnership = "Ren\xc3\xa9_Mi\xc3\xabke_p.dat";
     std::set<std::string> names;
     for (const auto& [name, content] : r.files) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{

@@ -254,32 +254,26 @@ TEST(StoredFiles, BatchKeepsWhatItReplacesInDataVorige) {
   }
 }
 
-TEST(StoredFiles, SingleFileRunDoesNotBuildOnABatchThatDidNotFinish) {
+TEST(StoredFiles, SingleFileRunAfterAKilledBatchBuildsOnWhatWasThere) {
   WorkFolder folder;
   folder.write("a.txt", ria());
+  ASSERT_EQ(start_program(folder, "a.txt\n\n").status, 0);
+  const auto counted_before = data_of(start_program(folder, "e\n"));
   folder.write("b.txt", ria_later());
   set_environment("KAARTLENS_TEST_STOP_AFTER_BOARD", "15");
   const E2eResult killed = start_program(folder, "b\n\n");
   set_environment("KAARTLENS_TEST_STOP_AFTER_BOARD", nullptr);
   ASSERT_EQ(killed.status, 137);
+  EXPECT_TRUE(data_of(killed) == counted_before) << names_of(data_of(killed));
 
   folder.write("c.txt", replace(ria_early(), "Datum : 01-03-2021", "Datum : 15-03-2021"));
-  const auto before = data_of(killed);
   const E2eResult single = start_program(folder, "c.txt\n\n");
   EXPECT_EQ(single.status, 0);
-  EXPECT_NE(
-      single.out.find("Bestand geconverteerd - 3 spellen.\nBestand c.txt is niet geteld: de "
-                      "partnertellingen zijn van een batch die niet is afgemaakt. Start eerst "
-                      "een batch (B), die ze opnieuw opbouwt.\n"),
-      std::string::npos)
-      << single.out;
-  EXPECT_TRUE(data_of(single) == before) << names_of(data_of(single)) << names_of(before);
-
-  std::filesystem::remove(folder.path("c.txt"));
-  ASSERT_EQ(start_program(folder, "b\n\n").status, 0);
-  folder.write("c.txt", replace(ria_early(), "Datum : 01-03-2021", "Datum : 15-03-2021"));
-  const E2eResult after = start_program(folder, "c.txt\n\n");
-  EXPECT_EQ(after.out.find("niet geteld"), std::string::npos);
+  EXPECT_EQ(single.out.find("niet geteld"), std::string::npos) << single.out;
+  const std::string& ledger = single.files.at(kLedger);
+  EXPECT_NE(ledger.find("\ta.txt\n"), std::string::npos) << ledger;
+  EXPECT_NE(ledger.find("\tc.txt\n"), std::string::npos) << ledger;
+  EXPECT_EQ(ledger.find("\tb.txt\n"), std::string::npos) << ledger;
 }
 
 TEST(StoredFiles, PageThatStopsLeavesTheSessionFilesOfAnEarlierRunWhole) {

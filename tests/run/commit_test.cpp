@@ -3,7 +3,9 @@
 // each page counted once and recorded, or neither, and a failing operation stops the run with
 // 40 at its file (a failing read before anything is changed). Proven by running on from every
 // such point to the end of the scenario and comparing the folder data with that of the run
-// without faults, byte for byte.
+// without faults, byte for byte. A batch that stops anywhere leaves the ledger, the
+// partnership files and data/vorige as they were before it, or, once the next run's start has
+// finished its end, as the batch leaves them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "base/output_file.h"
+#include "counting/batch_ledger.h"
 #include "counting/data_folder.h"
 #include "counting/ledger.h"
 #include "counting/partnership_file.h"
@@ -85,8 +88,9 @@ LedgerContents ledger_of(const std::map<std::string, std::string>& data) {
 struct Scenario {
   const char* what;
   std::map<std::string, std::string> pages;
-  std::vector<Step> before;  // runs without faults that make the folder
-  std::vector<Step> steps;   // the runs of which every operation is tried
+  std::vector<Step> before;                      // runs without faults that make the folder
+  std::vector<Step> steps;                       // the runs of which every operation is tried
+  std::map<std::string, std::string> left = {};  // files put in the folder after `before`
 };
 
 std::vector<Scenario> scenarios() {
@@ -116,6 +120,7 @@ void prepare(WorkFolder& folder, const Scenario& g) {
   folder.write("data/");
   folder.make_current();
   for (const Step& s : g.before) run_step(s);
+  folder.write(g.left);
 }
 
 // Makes the folder of `g`, runs its runs without faults and returns what they leave, with
@@ -184,15 +189,6 @@ TEST(Commit, AKillOrAPowerCutAfterAnyOperationLeavesEachPageCountedOnceOrNot) {
         const LedgerContents ledger = ledger_of(after_crash);
         if (crash == ends[crashed] || (!g.steps[crashed].batch.empty() && ledger.batch_done))
           ++crashed;
-        // A batch that did not finish: a single-file run says so and changes nothing.
-        if (ledger.unfinished_batch()) {
-          const Outcome single = run_step(g.steps.back());
-          EXPECT_NE(single.console.find("niet geteld: de partnertellingen zijn van een batch die "
-                                        "niet is afgemaakt"),
-                    std::string::npos)
-              << single.console;
-          EXPECT_EQ(data_files(folder), after_crash);
-        }
         // The user runs again what stopped, and what came after it.
         for (std::size_t i = crashed; i < g.steps.size(); ++i) run_step(g.steps[i]);
         EXPECT_EQ(data_files(folder), expected);
@@ -232,6 +228,93 @@ TEST(Commit, AnyFailingOperationStopsWith40AtItsFile) {
       if (!g.steps[stopped].batch.empty() && ledger_of(data_files(folder)).batch_done) ++stopped;
       for (std::size_t i = stopped; i < g.steps.size(); ++i) run_step(g.steps[i]);
       EXPECT_EQ(data_files(folder), expected);
+    }
+  }
+}
+
+// A batch over a folder whose stored files hold two generations (a single-file run, a batch,
+// and a file of an earlier version that no ledger knows), with a page gone and one new.
+Scenario batch_over_two_generations() {
+  const std::string z = ria_on("01-03-2021");
+  return {
+      "a batch over two generations",
+      {{"z.txt", z},
+       {"a.txt", ria_on("15-03-2021")},
+       {"b.txt", ria_on("22-03-2021")},
+       {"c.txt", replace(z, "Score: 79,17%", "Score: 80,17%")}},
+      {{"z.txt", {}}, {"", {"z.txt", "a.txt"}}},
+      {{"", {"a.txt", "b.txt", "c.txt"}}},
+      // A file that no ledger knows, and one that a power cut after the last batch spoilt.
+      {{"data/oud_p.dat", std::string(kPartnershipFileSize, '\x01')}, {"data/ria_bert_p.dat", ""}}};
+}
+
+// `data` with each partnership file that its ledger knows as the ledger makes it.
+std::map<std::string, std::string> as_loaded(std::map<std::string, std::string> data) {
+  const LedgerContents ledger = ledger_of(data);
+  for (auto& [name, bytes] : data)
+    if (name.ends_with(".dat") && !name.starts_with("data/vorige/") && ledger.knows(name.substr(5)))
+      bytes = tallies_to_bytes(table_from_ledger(ledger, name.substr(5)));
+  return data;
+}
+
+TEST(Commit, ABatchStoppedAfterAnyOperationLeavesTheStoredFilesAsBeforeOrAsItsEnd) {
+  const Scenario g = batch_over_two_generations();
+  FileOperations all;
+  const auto after = without_faults(g, all);
+  // The file that no ledger knows goes into data/vorige with the rest of what the batch replaced.
+  EXPECT_EQ(after.count("data/oud_p.dat"), 0u);
+  EXPECT_EQ(after.at("data/vorige/oud_p.dat"), g.left.at("data/oud_p.dat"));
+  // The spoilt one is kept as the ledger it belongs to makes it.
+  EXPECT_EQ(after.at("data/vorige/ria_bert_p.dat"),
+            tallies_to_bytes(table_from_ledger(parse_ledger(after.at("data/vorige/geteld.txt")),
+                                               "ria_bert_p.dat")));
+  for (const bool power_cut : {false, true}) {
+    for (std::size_t crash = 1; crash <= all.done.size(); ++crash) {
+      SCOPED_TRACE((power_cut ? "power cut after " : "kill after ") + all.done[crash - 1]);
+      WorkFolder folder;
+      prepare(folder, g);
+      const auto before = data_files(folder);
+      FileOperations operations;
+      operations.crash_after = crash;
+      operations.power_cut = power_cut;
+      EXPECT_THROW(run_step(g.steps[0], operations), SimulatedCrash);
+      // What the next run finds, once its start has finished or undone the batch's end.
+      FileOperations none;
+      TestFileSystem files(none);
+      finish_interrupted_batch(files);
+      // A power cut may spoil a partnership file, which is not synced: the next load finds it
+      // as the ledger makes it.
+      const auto found = power_cut ? as_loaded(data_files(folder)) : data_files(folder);
+      if (found != (power_cut ? as_loaded(before) : before)) {
+        EXPECT_EQ(found, after) << "neither as before nor as after the batch";
+      }
+    }
+  }
+}
+
+TEST(Commit, ABatchWhoseOperationFailsStopsWith40AndLeavesTheStoredFilesAsBeforeOrAsItsEnd) {
+  const Scenario g = batch_over_two_generations();
+  FileOperations all;
+  const auto after = without_faults(g, all);
+  for (std::size_t failing = 1; failing <= all.done.size(); ++failing) {
+    SCOPED_TRACE("failing " + all.done[failing - 1]);
+    WorkFolder folder;
+    prepare(folder, g);
+    const auto before = data_files(folder);
+    FileOperations operations;
+    operations.fail_at = failing;
+    try {
+      run_step(g.steps[0], operations);
+      ADD_FAILURE() << "no stop";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.code(), 40);
+    }
+    FileOperations none;
+    TestFileSystem files(none);
+    finish_interrupted_batch(files);
+    const auto found = data_files(folder);
+    if (found != before) {
+      EXPECT_EQ(found, after) << "neither as before nor as after the batch";
     }
   }
 }

@@ -30,10 +30,6 @@ bool is_binary_file(std::string_view path_with_slash) {
   return path_with_slash.starts_with("data/") && path_with_slash.ends_with(".dat");
 }
 
-std::string found_page_name(std::string_view typed_lower, std::string_view on_disk_as) {
-  return std::string(kOnWindows ? typed_lower : on_disk_as);
-}
-
 std::string printed_path(std::string_view folder, std::string_view name) {
   return std::string(folder) + (kOnWindows ? "\\" : "/") + std::string(name);
 }

@@ -56,9 +56,3 @@ struct ScopedEnvironment {
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 };
-
-// The page name the program goes on with when the typed name, lower-cased to `typed_lower`,
-// names a page stored as `on_disk_as` (the same name in other case). A case-insensitive
-// file system (Windows) opens the lower-cased name directly; on Linux the program looks the
-// page up and goes on with the name found.
-std::string found_page_name(std::string_view typed_lower, std::string_view on_disk_as);
