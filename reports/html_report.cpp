@@ -43,16 +43,16 @@ std::string_view skeleton_part(Part part) {
   return kOverviewHtml.substr(begin, end - begin);
 }
 
-// The page's script (reports/html/overview.js) with its double-dummy lines, those between a
-// line "//@dd" and a line "//@end", or without them; the marker lines themselves are left out.
-std::string script(bool double_dummy) {
+// A script of the page (reports/html/*.js) with its double-dummy lines, those between a line
+// "//@dd" and a line "//@end", or without them; the marker lines themselves are left out.
+std::string script(std::string_view source, bool double_dummy) {
   std::string out;
-  out.reserve(kOverviewJs.size());
+  out.reserve(source.size());
   bool in_block = false;
-  for (std::size_t begin = 0; begin < kOverviewJs.size();) {
-    std::size_t end = kOverviewJs.find('\n', begin);
-    end = end == std::string_view::npos ? kOverviewJs.size() : end + 1;
-    const std::string_view line = kOverviewJs.substr(begin, end - begin);
+  for (std::size_t begin = 0; begin < source.size();) {
+    std::size_t end = source.find('\n', begin);
+    end = end == std::string_view::npos ? source.size() : end + 1;
+    const std::string_view line = source.substr(begin, end - begin);
     begin = end;
     const std::size_t text = line.find_first_not_of(' ');
     const std::string_view marker = text == std::string_view::npos ? "" : line.substr(text);
@@ -129,9 +129,9 @@ void append_play(std::string& out, const std::vector<std::string>& played) {
 // on (blank-separated, "*" after an alerted call), the kind of result (0 played, 1 passed
 // out, 2 not played, 3 artificial score), contract, declarer's letter, result, the board's
 // score, the owner's score, the play (append_play) and its number of trick lines, the
-// partnership's number and the counted situations as pairs of number and type; in a batch
-// with the double-dummy analysis, the board's figures when it has them (append_dd_field). A
-// field added later goes at the end.
+// partnership's number, the counted situations as pairs of number and type, the date score
+// of a butler board ("" at pairs); in a batch with the double-dummy analysis, the board's
+// figures when it has them (append_dd_field). A field added later goes at the end.
 void board_to_json(std::string& out, const Board& board, const CountedList& counted, int pair,
                    const DdBoard* dd) {
   const auto text = [&out](std::string_view t) {
@@ -178,7 +178,8 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
     if (i > 0) out += ',';
     out += std::to_string(counted[i].index) + ',' + std::to_string(counted[i].type);
   }
-  out += ']';
+  out += "],";
+  append_json(out, board.datum_score);
   if (dd) append_dd_field(out, board, *dd);
   out += ']';
 }
@@ -409,6 +410,7 @@ void HtmlReport::write_header() {
   write(skeleton_part(Part::heading));
   write(kOverviewCss);
   if (double_dummy_) write(kOverviewDdCss);
+  write(kExtrasCss);
   write(skeleton_part(Part::after_css));
   if (double_dummy_) write(kDdNote);
   write(skeleton_part(Part::after_note));
@@ -511,7 +513,10 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
   write_sessions(below_minimum, below_count);
   write_script_data();
   write(skeleton_part(Part::after_sessions));
-  write(script(double_dummy_));
+  // The views of share.js and study.js first: the page's script hands them what they need.
+  write(script(kShareJs, double_dummy_));
+  write(script(kStudyJs, double_dummy_));
+  write(script(kOverviewJs, double_dummy_));
   write(skeleton_part(Part::closing));
   BatchFileWriter::end_batch(totals);
 }

@@ -28,11 +28,11 @@
   const kBoardField = {
     number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6,
     outcome: 7, contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13,
-    trickLines: 14, pair: 15, situations: 16,
+    trickLines: 14, pair: 15, situations: 16, datum: 17,
 //@dd
     // The board's double-dummy figures (ddOf), in a batch with the analysis. The lines between
     // "//@dd" and "//@end" belong to it: the program writes them only in such a batch.
-    dd: 17,
+    dd: 18,
 //@end
   };
   // Sessions in batch order, and the partnerships the board data numbers.
@@ -732,6 +732,7 @@
     const cell = fresh.insertCell();
     cell.colSpan = columns;
     const view = boardView(board);
+    shareBoard(view, board, Number(row.getAttribute('data-session')));
     cell.append(view);
     row.after(fresh);
     button.setAttribute('aria-expanded', 'true');
@@ -923,6 +924,24 @@
     nav.append(toSessions);
     document.querySelector('header.top').append(nav);
   }
+
+  // ---- The views of share.js and study.js ---------------------------------------------------
+
+  // What those scripts use of this one: the data, the deal and the play, the elements, and a
+  // board's view opened under a row of their own.
+  const pageParts = {
+    kBoardField: kBoardField, sessions: sessions, pairs: pairs, boardsOfSession: boardsOfSession,
+    dateKey: dateKey, dateText: dateText, pairNames: pairNames, dealOf: dealOf, holdersOf: holdersOf,
+    tricksOf: tricksOf, playedCards: playedCards, pbnSeat: pbnSeat, seatLetter: seatLetter, make: make,
+    card: card, bid: bid, buttonOpen: buttonOpen, toggleBoard: toggleBoard,
+    boardFragment: function (session, number) { return sessionFragment(session) + '&spel=' + number; },
+    figuresOf: null,
+  };
+//@dd
+  pageParts.figuresOf = ddOf;
+//@end
+  const shareBoard = shareView(pageParts);
+  studyView(pageParts);
 
   // ---- Following a fragment -----------------------------------------------------------------
 

@@ -407,9 +407,23 @@ std::map<int, PagePlay> plays_on_page(const std::string& page) {
   return out;
 }
 
-TEST(Html, EveryBoardCarriesItsPlayAsThePageListsIt) {
+// The date score of each butler board of a session PBN file, by board number, from the
+// comment "{ (datumscore X)" after the board's tag.
+std::map<int, std::string> date_scores_in_pbn(const std::string& pbn) {
+  std::map<int, std::string> out;
+  int board = 0;
+  for (const std::string& line : lines_of(pbn)) {
+    if (line.rfind("[Board \"", 0) == 0) board = std::stoi(line.substr(8));
+    const std::size_t at = line.find("{ (datumscore ");
+    if (at != std::string::npos) out[board] = line.substr(at + 14, line.find(')', at) - at - 14);
+  }
+  return out;
+}
+
+TEST(Html, EveryBoardCarriesItsPlayAsThePageListsItAndItsDateScoreAsThePbnFile) {
   // The example pages (claims among them, one with a trick of three cards and one board with
-  // an empty list of tricks) and fixtures of both scoring forms.
+  // an empty list of tricks) and fixtures of both scoring forms. A pairs board has no date
+  // score.
   const std::vector<std::pair<std::string, std::string>> pages = {
       {"zondagmiddag_20210207.txt", example("zondagmiddag_20210207.txt")},
       {"butler_20210216.txt", example("butler_20210216.txt")},
@@ -423,12 +437,17 @@ TEST(Html, EveryBoardCarriesItsPlayAsThePageListsIt) {
     ASSERT_EQ(r.status, 0) << name << r.out;
     const OverviewHtml html = read_overview_html(r.files[kHtml]);
     std::map<int, PagePlay> expected = plays_on_page(page);
+    std::map<int, std::string> date_scores;
+    for (const auto& [path, bytes] : r.files)
+      if (path.size() > 4 && path.compare(path.size() - 4, 4, ".pbn") == 0)
+        date_scores.merge(date_scores_in_pbn(bytes));
     ASSERT_FALSE(html.boards.empty()) << name;
     for (const HtmlBoard& b : html.boards) {
       const int n = b.board[board_field::number].whole();
       const PagePlay& play = expected[n];
       EXPECT_EQ(played_cards(b.board[board_field::play].text), play.cards) << name << " " << n;
       EXPECT_EQ(b.board[board_field::trick_lines].whole(), play.lines) << name << " " << n;
+      EXPECT_EQ(b.board[board_field::datum].text, date_scores[n]) << name << " " << n;
     }
   }
 }
