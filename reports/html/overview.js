@@ -783,7 +783,7 @@
   function countedList(row) {
     const pair = Number(row.getAttribute('data-pair'));
     const n = Number(row.getAttribute('data-n'));
-    const items = boardsCounted(pair, n);
+    const items = boardsCounted(pair, n).filter(function (item) { return pageParts.keeps(item.session); });
     const el = make('div');
     if (items.length === 0) {
       el.append(make('p', 'empty-list', 'Geen spellen in deze telling.'));
@@ -933,6 +933,7 @@
     kBoardField: kBoardField, sessions: sessions, pairs: pairs, boardsOfSession: boardsOfSession,
     dateKey: dateKey, dateText: dateText, pairNames: pairNames, dealOf: dealOf, holdersOf: holdersOf,
     tricksOf: tricksOf, playedCards: playedCards, pbnSeat: pbnSeat, seatLetter: seatLetter, make: make,
+    keeps: function () { return true; }, whenChanged: function () {},
     card: card, bid: bid, buttonOpen: buttonOpen, toggleBoard: toggleBoard,
     boardFragment: function (session, number) { return sessionFragment(session) + '&spel=' + number; },
     figuresOf: null,
@@ -940,6 +941,7 @@
 //@dd
   pageParts.figuresOf = ddOf;
 //@end
+  filterView(pageParts);
   const shareBoard = shareView(pageParts);
   studyView(pageParts);
 

@@ -112,7 +112,7 @@ function studyView(page) {
     const ranked = {};
     for (const kind of kKinds) ranked[kind.key] = [[], [], []];
     for (let session = 0; session < page.sessions.length; ++session) {
-      if (page.sessions[session][8].indexOf(pair) < 0) continue;
+      if (page.sessions[session][8].indexOf(pair) < 0 || !page.keeps(session)) continue;
       for (const board of page.boardsOfSession(session)) {
         if (board[F.pair] !== pair) continue;
         const costs = boardCosts(board);
@@ -213,7 +213,9 @@ function studyView(page) {
     content.hidden = true;
     block.append(heading, content);
     let ranked = null;
-    const show = function (who) {
+    let who = 0;
+    const show = function (chosen) {
+      who = chosen;
       for (const b of content.querySelectorAll('.study-who button')) b.setAttribute('aria-pressed', String(Number(b.getAttribute('data-who')) === who));
       const lists = content.querySelector('.study-lists');
       lists.replaceChildren();
@@ -223,20 +225,16 @@ function studyView(page) {
         lists.append(listOf(kind, ranked[kind.key][who]));
       }
     };
-    open.addEventListener('click', function () {
-      const opening = content.hidden;
-      content.hidden = !opening;
-      open.setAttribute('aria-expanded', String(opening));
-      if (!opening || ranked) return;
+    const build = function () {
       ranked = rankedOf(pair);
       const choice = page.make('div', 'study-who');
       choice.setAttribute('role', 'group');
       choice.setAttribute('aria-label', 'voor wie');
-      ['paar', names[0], names[1]].forEach(function (name, who) {
+      ['paar', names[0], names[1]].forEach(function (name, k) {
         const b = page.make('button', '', name);
         b.type = 'button';
-        b.setAttribute('data-who', String(who));
-        b.addEventListener('click', function () { show(who); });
+        b.setAttribute('data-who', String(k));
+        b.addEventListener('click', function () { show(k); });
         choice.append(b);
       });
       let players = ' Bij een speler: de spellen die die speler als leider speelde of waarin die uitkwam.';
@@ -246,8 +244,19 @@ function studyView(page) {
       note = 'Per soort de ' + kShown + ' spellen die het meest kostten, tegen dubbeldummy en tegen par. ' +
         'Een spel opent bij de slag van de eerste kaart die kostte, voor de uitkomst als geen kaart iets kostte.' + players;
 //@end
-      content.append(choice, page.make('p', 'study-note', note), page.make('div', 'study-lists'));
-      show(0);
+      content.replaceChildren(choice, page.make('p', 'study-note', note), page.make('div', 'study-lists'));
+      show(who);
+    };
+    open.addEventListener('click', function () {
+      const opening = content.hidden;
+      content.hidden = !opening;
+      open.setAttribute('aria-expanded', String(opening));
+      if (opening && !ranked) build();
+    });
+    // Another period or partner: the lists of the boards that remain.
+    page.whenChanged(function () {
+      ranked = null;
+      if (!content.hidden) build();
     });
     return block;
   }

@@ -1,5 +1,16 @@
-// The checks of sharing a board and of what to study on output/overzicht.html, in Debian's
-// headless Chromium driven by puppeteer-core (study_in_browser.sh makes the batches):
+// The checks of a period and a partner, of what to study and of sharing a board on
+// output/overzicht.html, in Debian's headless Chromium driven by puppeteer-core
+// (study_in_browser.sh makes the batches):
+// - a choice that keeps every board (every batch): every partnership's section, counted again
+//   in the page, is the section as the program wrote it, byte for byte as the DOM holds it (the
+//   counts, averages and bars of every row, the double-dummy cells, the line of totals, the
+//   chart with its running average); the sessions all shown;
+// - a period of the player's batch: the partnerships with boards in it, the "Totaal" count and
+//   average of each against its boards in the period, the chart's sessions, the boards listed
+//   under a row and in the lists of what to study, the line of totals, and the sessions table;
+// - a year and a partner chosen in the form go into the address's query, beside the fragment of
+//   a row opened then, and that address opens the same choice and row in a fresh page; "Alles"
+//   clears it;
 // - every board of both batches, opened from the sessions table: the PBN that "Kopieer als PBN"
 //   puts on the clipboard (intercepted) is the board's game in the session's PBN file, byte for
 //   byte, line ends aside; the LIN link holds the players, the dealer, the hands, the
@@ -15,12 +26,14 @@
 //   declarer's list opens at the trick of the first card that cost, that card in the centre
 //   marked, and puts the board's address into the location;
 // - the club batch (without the analysis): only the lowest scores, in their order;
-// - 420 pixels wide, the lists open with a board and its share bar, the page's scroll width is
-//   the window's; no script error anywhere.
-// It leaves a screenshot of a board with its share bar and one of the lists of what to study.
+// - 420 pixels wide, the lists open with a board and its share bar, and with a period chosen,
+//   the page's scroll width is the window's; no script error anywhere.
+// It leaves a screenshot of the top of the page with a period chosen, one of a board with its
+// share bar and one of the lists of what to study.
 //
 // Usage: node study_checks.js --chromium PATH --examples OUTPUT_DIR --club OUTPUT_DIR
-//          --screenshot-share PNG --screenshot-study PNG --profile-dir DIR
+//          --player OUTPUT_DIR --screenshot-filter PNG --screenshot-share PNG
+//          --screenshot-study PNG --profile-dir DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -115,6 +128,137 @@ function seatOf(deal, card) {
   return -1;
 }
 function dateKey(session) { return session[kSession.year] + session[kSession.month] + session[kSession.day]; }
+
+// ---- A period and a partner ------------------------------------------------------------------------
+
+// Read in the page: every partnership's section as the DOM holds it, the note that says which
+// boards the double-dummy table counts left out; the sessions shown.
+function readSections() {
+  return {
+    sections: Array.from(document.querySelectorAll('section.partnership'), function (s) {
+      return s.hidden ? null : s.outerHTML.replace(/ <span class="filter-note">.*?<\/span>/, '');
+    }),
+    sessions: Array.from(document.querySelectorAll('table.sessions tr.session'), function (r) { return r.hidden ? null : Number(r.getAttribute('data-session')); }),
+  };
+}
+
+// A choice that keeps every board counts every figure again: it equals what the program
+// wrote, cell by cell and bar by bar, the charts point by point.
+async function checkEverythingChosen(data, what) {
+  let page = await openPage(data.url);
+  const written = await page.evaluate(readSections);
+  await closePage(page, what);
+  page = await openPage(data.url + '?van=1900-01-01');
+  const counted = await page.evaluate(readSections);
+  await closePage(page, what + ', every board chosen');
+  expectEqual(counted.sessions, written.sessions, what + ': the sessions of a choice of every board');
+  written.sections.forEach(function (section, i) {
+    if (counted.sections[i] === section) return;
+    const a = section.split('\n'), b = (counted.sections[i] || '').split('\n');
+    const line = a.findIndex(function (l, k) { return l !== b[k]; });
+    fault(what + ': partnership ' + i + ' counted again differs from the page as written, at line ' + line + ':\n  ' + a[line] + '\n  ' + b[line]);
+  });
+}
+
+// The boards of the period from..to (yyyymmdd) per partnership, counted in the node: the
+// "Totaal" count and average, and the sessions.
+function periodFigures(data, from, to) {
+  const out = new Map();
+  for (const [session, boards] of data.boards) {
+    const key = dateKey(data.sessions[session]);
+    if (key < from || key > to) continue;
+    for (const board of boards) {
+      const s = board[kBoard.situations];
+      for (let i = 0; i < s.length; i += 2) {
+        if (s[i] !== 0) continue;
+        const f = out.get(board[kBoard.pair]) || { count: 0, sum: 0, sessions: new Set() };
+        f.count += 1;
+        f.sum += parseFloat(board[kBoard.ownerScore]) || 0;
+        f.sessions.add(session);
+        out.set(board[kBoard.pair], f);
+      }
+    }
+  }
+  return out;
+}
+
+async function checkPeriod(data, what) {
+  // Both ends are dates of sessions.
+  const from = '20220204', to = '20220401';
+  const expected = periodFigures(data, from, to);
+  const page = await openPage(data.url + '?van=2022-02-04&tot=2022-04-01');
+  const shown = await page.evaluate(function () {
+    const out = { pairs: {}, sessions: [] };
+    for (const section of document.querySelectorAll('section.partnership')) {
+      if (section.hidden) continue;
+      const total = section.querySelector('tr.row[data-n="0"]');
+      total.querySelector('td.situation button.open').click();
+      const listed = Array.from(total.nextElementSibling.querySelectorAll('tr.board-item'), function (tr) { return Number(tr.getAttribute('data-session')); });
+      section.querySelector('.study-open').click();
+      out.pairs[section.getAttribute('data-pair')] = {
+        count: Number(total.querySelector('td.count').getAttribute('data-count')),
+        average: Number(total.querySelector('td.score').getAttribute('data-average')),
+        points: Array.from(section.querySelectorAll('svg.chart circle'), function (c) { return Number(c.getAttribute('data-session')); }),
+        listed: listed,
+        studied: Array.from(section.querySelectorAll('.study tr.board-item'), function (tr) { return Number(tr.getAttribute('data-session')); }),
+        summary: section.querySelector('p.summary').textContent,
+      };
+    }
+    for (const row of document.querySelectorAll('table.sessions tr.session')) if (!row.hidden) out.sessions.push(Number(row.getAttribute('data-session')));
+    out.year = document.querySelector('select.filter-year').value;
+    out.from = document.querySelector('input.filter-from').value;
+    return out;
+  });
+  await closePage(page, what + ', a period');
+  expectEqual(Object.keys(shown.pairs).map(Number).sort(), [...expected.keys()].sort(), what + ': the partnerships with boards in the period');
+  for (const [pair, f] of expected) {
+    const s = shown.pairs[pair];
+    if (!s) continue;
+    const inPeriod = function (session) { return f.sessions.has(session); };
+    expectEqual(s.count, f.count, what + ', partnership ' + pair + ': the "Totaal" count of the period');
+    if (Math.abs(s.average - f.sum / f.count) > 0.005) fault(what + ', partnership ' + pair + ': the average of the period ' + s.average + ', the boards\' ' + f.sum / f.count);
+    expectEqual(s.points.slice().sort(function (a, b) { return a - b; }), [...f.sessions].sort(function (a, b) { return a - b; }), what + ', partnership ' + pair + ': the chart\'s sessions');
+    expectEqual(s.listed.length, f.count, what + ', partnership ' + pair + ': the boards listed under "Totaal"');
+    if (!s.listed.every(inPeriod) || !s.studied.every(inPeriod) || s.studied.length === 0) fault(what + ', partnership ' + pair + ': boards outside the period listed');
+    if (!s.summary.startsWith(f.count + ' spellen in ' + f.sessions.size + ' sessies')) fault(what + ', partnership ' + pair + ': "' + s.summary + '"');
+  }
+  const sessions = data.sessions.map(function (s, i) { return i; }).filter(function (i) { const k = dateKey(data.sessions[i]); return k >= from && k <= to; });
+  expectEqual(shown.sessions.slice().sort(function (a, b) { return a - b; }), sessions, what + ': the sessions of the period');
+  expectEqual([shown.year, shown.from], ['', '2022-02-04'], what + ': the form shows the period');
+}
+
+// The choice made in the form goes into the address, beside the fragment of a row opened
+// after it, and that address opens the same choice and row.
+async function checkChoiceInTheAddress(data, what) {
+  let page = await openPage(data.url);
+  await page.select('select.filter-year', '2022');
+  await page.select('select.filter-partner', 'ria');
+  const saved = await page.evaluate(function () {
+    const section = Array.from(document.querySelectorAll('section.partnership')).find(function (s) { return !s.hidden; });
+    section.querySelector('tr.row[data-n="0"] td.situation button.open').click();
+    return location.href;
+  });
+  const state = function () {
+    return {
+      search: location.search, sections: Array.from(document.querySelectorAll('section.partnership'), function (s) { return s.hidden ? '-' : s.querySelector('h2').textContent; }),
+      open: Array.from(document.querySelectorAll('tr.row.open'), function (r) { return r.getAttribute('data-n'); }),
+      form: [document.querySelector('select.filter-year').value, document.querySelector('select.filter-partner').value],
+      sessions: Array.from(document.querySelectorAll('table.sessions tr.session'), function (r) { return r.hidden ? '' : r.cells[4].textContent; }).filter(String),
+    };
+  };
+  const before = await page.evaluate(state);
+  await closePage(page, what + ', a choice in the form');
+  if (!/\?jaar=2022&partner=ria#paar=/.test(saved)) fault(what + ': the address of a choice and a row: ' + saved);
+  expectEqual(before.sections.filter(function (s) { return s !== '-'; }), ['jan.b - ria (paren)'], what + ': the partnerships of partner ria');
+  if (before.sessions.length !== 6 || before.sessions.some(function (p) { return p !== 'ria'; })) fault(what + ': the sessions of partner ria: ' + before.sessions.join(', '));
+  page = await openPage(saved);
+  expectEqual(await page.evaluate(state), before, what + ': ' + saved + ' in a fresh page');
+  // "Alles" clears the choice: the page as written.
+  await page.click('button.filter-clear');
+  const cleared = await page.evaluate(function () { return [location.search, document.querySelectorAll('section.partnership[hidden], tr.session[hidden]').length]; });
+  expectEqual(cleared, ['', 0], what + ': the choice cleared');
+  await closePage(page, what + ', ' + saved);
+}
 
 // ---- Sharing: the PBN copied and the LIN link -------------------------------------------------------
 
@@ -447,6 +591,11 @@ async function checkNarrowAndPicture(data, what) {
   await closePage(page, what + ' at 420 px');
 
   // The lists of the first partnership, for the pair.
+  page = await openPage(data.url + '?van=2021-02-10', 420);
+  const narrow = await page.evaluate(function () { return [document.documentElement.scrollWidth, window.innerWidth]; });
+  if (narrow[0] !== narrow[1]) fault(what + ': at 420 px with a period the scroll width is ' + narrow[0] + ' in a window of ' + narrow[1]);
+  await closePage(page, what + ' at 420 px with a period');
+
   page = await openPage(data.url, 1100);
   await page.evaluate(function () {
     const section = document.querySelector('section.partnership');
@@ -466,6 +615,19 @@ async function checkNarrowAndPicture(data, what) {
   await closePage(page, what + ', screenshot of a board with its share bar');
 }
 
+// The screenshot of the top of the page with a period chosen, its partnership's chart of the
+// period below.
+async function pictureTheChoice(data, what) {
+  const page = await openPage(data.url + '?van=2022-01-01&tot=2022-06-30&partner=mieke', 1100);
+  await page.evaluate(function () { window.scrollTo(0, 0); });
+  const bottom = await page.evaluate(function () {
+    const chart = Array.from(document.querySelectorAll('section.partnership')).find(function (s) { return !s.hidden; }).querySelector('.chart-place');
+    return chart.getBoundingClientRect().bottom + window.scrollY + 16;
+  });
+  await page.screenshot({ path: options['screenshot-filter'], clip: { x: 0, y: 0, width: 1100, height: Math.min(bottom, 1400) } });
+  await closePage(page, what + ', screenshot of a period');
+}
+
 (async function () {
   const profile = fs.mkdtempSync(path.join(options['profile-dir'], 'profile.'));
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -477,10 +639,17 @@ async function checkNarrowAndPicture(data, what) {
   });
   const examples = readPage(options.examples);
   const club = readPage(options.club);
+  const player = readPage(options.player);
   const csv = readCsv(path.join(options.examples, 'dubbeldummy.csv'));
   let boards = 0;
   // Each group of checks on its own: one that stops leaves the others to run.
   const groups = [
+    function () { return checkEverythingChosen(examples, 'example batch'); },
+    function () { return checkEverythingChosen(club, 'club batch'); },
+    function () { return checkEverythingChosen(player, 'player batch'); },
+    function () { return checkPeriod(player, 'player batch'); },
+    function () { return checkChoiceInTheAddress(player, 'player batch'); },
+    function () { return pictureTheChoice(player, 'player batch'); },
     async function () { boards += await checkSharing(examples, 'example batch'); },
     async function () { boards += await checkSharing(club, 'club batch'); },
     function () { return checkStudy(examples, csv, 'example batch'); },

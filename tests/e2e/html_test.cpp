@@ -516,6 +516,60 @@ TEST(Html, AChartOfManySessionsLabelsItsFirstAndLastDateAndSpacesTheOthers) {
     EXPECT_GT(p.labels[i].x, p.labels[i - 1].x) << i;
 }
 
+// The vertices of the chart's line of running averages ("x,y" each), and the centres of its
+// points, of a page with one chart (the page's script, which draws charts too, left out).
+struct ChartLines {
+  std::vector<std::string> running, points;
+};
+ChartLines chart_lines(const std::string& whole_page) {
+  ChartLines out;
+  const std::string page = whole_page.substr(0, whole_page.rfind("<script>"));
+  const std::string key = "<polyline class=\"running\" points=\"";
+  const std::size_t at = page.find(key);
+  if (at != std::string::npos)
+    out.running =
+        words(page.substr(at + key.size(), page.find('"', at + key.size()) - at - key.size()));
+  for (std::size_t c = page.find("<circle "); c != std::string::npos;
+       c = page.find("<circle ", c + 1)) {
+    const std::string tag = page.substr(c, page.find('>', c) - c);
+    out.points.push_back(attribute(tag, "cx") + "," + attribute(tag, "cy"));
+  }
+  return out;
+}
+
+TEST(Html, AChartOfTenSessionsOrMoreDrawsTheRunningAverageFromItsFirstPoint) {
+  for (const int sessions : {9, 10}) {
+    std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings_with_minimum(0)}};
+    for (genpage::PlannedPage p : genpage::plan_pages(7, sessions, 4)) {
+      p.options.owner = "jan.b";
+      p.options.partner = "mieke";
+      p.options.scoring = genpage::Scoring::pairs;
+      std::erase_if(p.options.opponents,
+                    [](const std::string& name) { return name == "jan.b" || name == "mieke"; });
+      folder[p.file_name] = genpage::generate_page(p.options);
+    }
+    E2eResult r = run_kaartlens(folder, "b\n\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string& whole_page = r.files[kHtml];
+    const std::string page = whole_page.substr(0, whole_page.rfind("<script>"));
+    const ChartLines lines = chart_lines(page);
+    ASSERT_EQ(lines.points.size(), static_cast<std::size_t>(sessions));
+    const bool drawn = sessions >= 10;
+    EXPECT_EQ(page.find("class=\"chart-legend\"") != std::string::npos, drawn) << sessions;
+    if (!drawn) {
+      EXPECT_TRUE(lines.running.empty()) << sessions;
+      continue;
+    }
+    // One vertex a session, above its point; the first the average of its own session.
+    ASSERT_EQ(lines.running.size(), lines.points.size());
+    EXPECT_EQ(lines.running.front(), lines.points.front());
+    for (std::size_t i = 0; i < lines.points.size(); ++i)
+      EXPECT_EQ(lines.running[i].substr(0, lines.running[i].find(',')),
+                lines.points[i].substr(0, lines.points[i].find(',')))
+          << i;
+  }
+}
+
 TEST(Html, OnlyABatchWritesThePage) {
   E2eResult r = run_kaartlens({{"toernooi_paren.txt", fixture("toernooi_paren.txt")}},
                               "toernooi_paren.txt\n\n");
