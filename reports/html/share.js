@@ -3,7 +3,8 @@
 // then the function it returns for every board's view that it opens:
 // - the seats of the vulnerable side marked, red as players know it, and said in their title;
 // - "Kopieer als PBN": the board as a PBN game on the clipboard, as the session's PBN file
-//   holds it (the Event and Date tags only on the first board of a session, as there);
+//   holds it (the Event and Date tags only on the first board of a session, as there), with the
+//   line ends of the PBN files on the reader's system;
 // - "Open in een handviewer": a link to a public online hand viewer with the deal, the auction
 //   and the play in the LIN form that such viewers read.
 'use strict';
@@ -20,6 +21,9 @@ function shareView(page) {
   const kViewer = 'https://www.bridgebase.com/tools/handviewer.html?lin=';
   const kPlayed = 0;
   const kPassedOut = 1;
+  const kSessionEvent = 3, kSessionPairs = 4;  // fields of a session (overview.js)
+  // The line ends of the PBN files on the reader's system.
+  const kLineEnd = /^Win/.test(navigator.platform || '') ? '\r\n' : '\n';
 
   function cardText(index) { return kSuits[Math.floor(index / 13)] + kRanks[index % 13]; }
   function tag(name, value) { return '[' + name + ' "' + value + '"]\n'; }
@@ -53,9 +57,10 @@ function shareView(page) {
     const s = page.sessions[session];
     const declarer = page.pbnSeat(board[F.declarer]);
     const dealer = kSeats[board[F.dealer]];
-    const pairs = s[4];
+    const pairs = s[kSessionPairs];
     let out = '';
-    if (first) out += tag('Event', eventForFiles(s[3])) + tag('Date', s[2] + '.' + s[1] + '.' + s[0]);
+    const date = page.dateKey(session);  // yyyymmdd
+    if (first) out += tag('Event', eventForFiles(s[kSessionEvent])) + tag('Date', date.slice(0, 4) + '.' + date.slice(4, 6) + '.' + date.slice(6));
     out += tag('Board', board[F.number]);
     ['North', 'East', 'South', 'West'].forEach(function (name, seat) { out += tag(name, board[F.names][seat]); });
     out += tag('Dealer', dealer) + tag('Vulnerable', kPbnVulnerable[board[F.vulnerability]]) +
@@ -159,7 +164,7 @@ function shareView(page) {
     button.title = 'het spel als PBN (gever, handen, bieding, spelverloop en resultaat) naar het klembord';
     const status = page.make('span', 'share-status');
     status.setAttribute('aria-live', 'polite');
-    const game = pbnGame(board, session, first);
+    const game = pbnGame(board, session, first).replace(/\n/g, kLineEnd);
     button.addEventListener('click', function () {
       copy(game).then(function (done) {
         const shown = bar.querySelector('textarea.pbn-text');

@@ -16,6 +16,7 @@
 function studyView(page) {
   const F = page.kBoardField;
   const kShown = 10;  // boards per list
+  const kSessionEvent = 3, kSessionPartnerships = 8;  // fields of a session (overview.js)
   const kPlayed = 0;
   const kPassedOut = 1;
   const kKinds = [
@@ -112,7 +113,7 @@ function studyView(page) {
     const ranked = {};
     for (const kind of kKinds) ranked[kind.key] = [[], [], []];
     for (let session = 0; session < page.sessions.length; ++session) {
-      if (page.sessions[session][8].indexOf(pair) < 0 || !page.keeps(session)) continue;
+      if (page.sessions[session][kSessionPartnerships].indexOf(pair) < 0 || !page.keeps(session)) continue;
       for (const board of page.boardsOfSession(session)) {
         if (board[F.pair] !== pair) continue;
         const costs = boardCosts(board);
@@ -182,7 +183,7 @@ function studyView(page) {
       tr.insertCell().textContent = page.dateText(entry.session);
       const event = tr.insertCell();
       event.className = 'text';
-      event.textContent = page.sessions[entry.session][3];
+      event.textContent = page.sessions[entry.session][kSessionEvent];
       const button = page.buttonOpen('Spel ' + number);
       tr.insertCell().append(button);
       tr.insertCell().append(contractOf(entry.board));

@@ -396,6 +396,16 @@ async function checkSharing(data, what) {
   if (refused[0] !== 'Kopi\u00EBren lukte niet; selecteer de tekst hieronder.' || !refused[1] || !refused[1].startsWith('['))
     fault(what + ': a refused copy shows ' + JSON.stringify(refused));
   await closePage(page, what + ', sharing');
+  // On Windows the game comes with the line ends of the PBN files there.
+  const windows = await browser.newPage();
+  await windows.evaluateOnNewDocument(function () { Object.defineProperty(navigator, 'platform', { get: function () { return 'Win32'; } }); });
+  await windows.goto(data.url, { waitUntil: 'load' });
+  await windows.waitForSelector('html[data-ready]', { timeout: 20000 });
+  windows.problems = [];
+  const copied = await windows.evaluate(readEveryShare);
+  const game = files.get(path.join(data.folder, sessionFileName(data.sessions[copied[0].session]))).get(copied[0].board);
+  expectEqual(copied[0].pbn, game.replace(/\n/g, '\r\n'), what + ': the PBN copied on Windows');
+  await closePage(windows, what + ', sharing on Windows');
   return boards;
 }
 
