@@ -6,13 +6,12 @@
 // The choice stands in the address's query, beside the fragment of what is open, so that a
 // link keeps both: ?jaar=<yyyy> or ?van=<yyyy-mm-dd>&tot=<yyyy-mm-dd> (either end may be left
 // out), and &partner=<name>. Under a choice every partnership's figures (the counts and the
-// scores of its rows with their bars, the double-dummy cell of each row, its line of totals and
-// its chart) are counted again in the page from the boards of the sessions that remain, as the
+// scores of its rows with their bars, its line of totals and its chart) are counted again in the page from the boards of the sessions that remain, as the
 // program counts them (sums in single precision, in the order of the batch); the rows without
 // boards and the sessions outside the choice are hidden (the group headings stay, as the
 // program writes them without rows too), and so are the partnerships of another partner and
-// those without boards in it. The double-dummy table of a partnership stays that of all its
-// boards, and says so.
+// those without boards in it. In a batch with the double-dummy analysis each partnership's
+// table of its figures and each row's cell are counted again too.
 'use strict';
 function filterView(page) {
   const F = page.kBoardField;
@@ -152,8 +151,13 @@ function filterView(page) {
     const tallies = new Map();
     const perSession = [];
     // Per situation the boards with a contract and double-dummy figures, and the sum of
-    // declarer's tricks taken minus double dummy on them.
+    // declarer's tricks taken minus double dummy on them; the columns of the partnership's
+    // double-dummy table.
     const dd = new Map();
+    const ddColumns = [];
+//@dd
+    ddColumns.push(ddColumn(), ddColumn(), ddColumn());
+//@end
     for (let session = 0; session < page.sessions.length; ++session) {
       const s = page.sessions[session];
       if (!keeps(session) || s[kSession.partnerships].indexOf(pair) < 0) continue;
@@ -169,6 +173,7 @@ function filterView(page) {
         }
 //@dd
         const difference = ddDifference(board);
+        if (difference !== null) addToDdColumns(ddColumns, board, difference);
         for (let i = 0; difference !== null && i + 1 < situations.length; i += 2) {
           if (!dd.has(situations[i])) dd.set(situations[i], { boards: 0, sum: 0 });
           const d = dd.get(situations[i]);
@@ -183,9 +188,84 @@ function filterView(page) {
       const x = page.dateKey(a.session), y = page.dateKey(b.session);
       return x < y ? -1 : x > y ? 1 : a.session - b.session;
     });
-    return { tallies: tallies, points: perSession, dd: dd };
+    return { tallies: tallies, points: perSession, dd: dd, ddColumns: ddColumns };
   }
 //@dd
+
+  // The figures of one column of a partnership's double-dummy table (reports/html_dd.h,
+  // DdColumn), summed board by board as the program sums them (DdPartnershipFigures::add).
+  function ddColumn() {
+    const tricks = function () { return { boards: 0, more: 0, same: 0, fewer: 0, difference: 0 }; };
+    return { declaring: tricks(), defending: tricks(), leads: 0, costlyLeads: 0, parBoards: 0, inPar: 0, againstPar: 0 };
+  }
+  function addTricks(counts, difference) {
+    ++counts.boards;
+    counts.difference += difference;
+    if (difference > 0) ++counts.more;
+    else if (difference === 0) ++counts.same;
+    else ++counts.fewer;
+  }
+  function addToDdColumns(columns, board, difference) {
+    const figures = page.figuresOf(board);
+    const declarer = page.pbnSeat(board[F.declarer]);
+    const owner = board[F.owner];
+    const ours = declarer === owner || declarer === (owner + 2) % 4;
+    // The player's column: the declarer's, or the opening leader's (the owner after the
+    // owner's right-hand opponent, the partner after the left-hand one).
+    const player = declarer === owner || declarer === (owner + 3) % 4 ? 1 : 2;
+    const contract = /^([1-7])(NT|[SHDC])/.exec(board[F.contract]);
+    const doubling = (board[F.contract].match(/x/gi) || []).length;
+    const strain = contract[2] === 'NT' ? 'N' : contract[2];
+    const inPar = figures.par.some(function (entry) {
+      const m = /^([1-7])([SHDCN])(X*)([NESW]+)/.exec(entry);
+      return m && m[1] === contract[1] && m[2] === strain && m[3].length === doubling && m[4].includes('NESW'[declarer]);
+    });
+    const points = Number(board[F.score]);
+    const scored = board[F.score] !== '' && !isNaN(points);
+    const leadCard = page.playedCards(board).find(function (c) { return c >= 0; });
+    for (const c of [0, player]) {
+      const column = columns[c];
+      if (ours) {
+        addTricks(column.declaring, difference);
+      } else {
+        addTricks(column.defending, -difference);
+        if (figures.costs && leadCard !== undefined) {
+          ++column.leads;
+          if ((figures.costs.get(leadCard) || 0) > 0) ++column.costlyLeads;
+        }
+      }
+      if (scored) {
+        ++column.parBoards;
+        if (inPar) ++column.inPar;
+        column.againstPar += (ours ? points : -points) - (owner % 2 === 0 ? figures.parScore : -figures.parScore);
+      }
+    }
+  }
+  function signedAverage(sum, whole, decimals) {
+    if (whole === 0) return '-';
+    let text = fixed(sum / whole, decimals, true);
+    if (/^[+\-0.]*$/.test(text)) text = text.slice(1);  // no sign on 0
+    return text;
+  }
+  // The cells of the table's rows by their mark: the text, the boards and the value.
+  function ddTableCells(column) {
+    const share = function (part, whole) { return [whole === 0 ? '-' : fixed(100 * part / whole, 0, false) + '%', whole, part]; };
+    const cells = {};
+    for (const kind of ['declaring', 'defending']) {
+      const t = column[kind];
+      cells[kind + '-boards'] = [String(t.boards), t.boards, null];
+      cells[kind + '-more'] = share(t.more, t.boards);
+      cells[kind + '-same'] = share(t.same, t.boards);
+      cells[kind + '-fewer'] = share(t.fewer, t.boards);
+      cells[kind + '-difference'] = [signedAverage(t.difference, t.boards, 2), t.boards, t.difference];
+    }
+    cells['leads-boards'] = [String(column.leads), column.leads, null];
+    cells['leads-costly'] = share(column.costlyLeads, column.leads);
+    cells['par-boards'] = [String(column.parBoards), column.parBoards, null];
+    cells['par-in-par'] = share(column.inPar, column.parBoards);
+    cells['par-against-par'] = [signedAverage(column.againstPar, column.parBoards, 0), column.parBoards, column.againstPar];
+    return cells;
+  }
 
   // Declarer's tricks taken minus those of double dummy, null for a board without a contract
   // or without figures.
@@ -347,10 +427,18 @@ function filterView(page) {
     keep(place, 'html');
     place.innerHTML = counted.points.length >= 2 ? chartHtml(counted.points, pairs) : '';
 //@dd
-    const ddTable = section.querySelector('div.dd-figures h3');
-    if (ddTable) {
-      keep(ddTable, 'html');
-      ddTable.innerHTML = 'Dubbeldummy <span class="filter-note">(alle spellen, niet alleen die van de keuze)</span>';
+    const columns = counted.ddColumns.map(ddTableCells);
+    for (const row of section.querySelectorAll('table.dd-figures tr[data-figure]')) {
+      const mark = row.getAttribute('data-figure');
+      row.querySelectorAll('td[data-boards]').forEach(function (el, k) {
+        const cell = columns[k] && columns[k][mark];
+        if (!cell) return;
+        for (const part of ['html', 'data-boards', 'data-value']) keep(el, part);
+        el.textContent = cell[0];
+        el.setAttribute('data-boards', String(cell[1]));
+        if (cell[2] === null) el.removeAttribute('data-value');
+        else el.setAttribute('data-value', String(cell[2]));
+      });
     }
     for (const row of section.querySelectorAll('tr.row')) {
       const el = row.querySelector('td.dd');
@@ -417,11 +505,7 @@ function filterView(page) {
       ++sessions;
       boards += page.sessions[s][kSession.boards];
     }
-    let text = 'Alles op de pagina geldt voor ' + sessions + (sessions === 1 ? ' sessie' : ' sessies') + ' met ' + boards + ' spellen';
-//@dd
-    text += ', behalve de tabellen Dubbeldummy, die alle spellen tellen';
-//@end
-    return text + '.';
+    return 'Alles op de pagina geldt voor ' + sessions + (sessions === 1 ? ' sessie' : ' sessies') + ' met ' + boards + ' spellen.';
   }
 
   // ---- The form -------------------------------------------------------------------------------

@@ -3,11 +3,14 @@
 // (study_in_browser.sh makes the batches):
 // - a choice that keeps every board (every batch): every partnership's section, counted again
 //   in the page, is the section as the program wrote it, byte for byte as the DOM holds it (the
-//   counts, averages and bars of every row, the double-dummy cells, the line of totals, the
-//   chart with its running average); the sessions all shown;
+//   counts, averages and bars of every row, the double-dummy cells and table, the line of
+//   totals, the chart with its running average); the sessions all shown;
 // - a period of the player's batch: the partnerships with boards in it, the "Totaal" count and
 //   average of each against its boards in the period, the chart's sessions, the boards listed
 //   under a row and in the lists of what to study, the line of totals, and the sessions table;
+// - a period of the example batch: each partnership's double-dummy table against the lines of
+//   dubbeldummy.csv in it (the boards declared and defended, declarer's tricks against double
+//   dummy);
 // - a year and a partner chosen in the form go into the address's query, beside the fragment of
 //   a row opened then, and that address opens the same choice and row in a fresh page; "Alles"
 //   clears it;
@@ -108,7 +111,7 @@ function readCsv(file) {
   for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/).slice(1)) {
     if (line === '') continue;
     const f = line.split(';');
-    lines.set(f[0] + '/' + f[2] + '/' + f[3], { leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14] });
+    lines.set(f[0] + '/' + f[2] + '/' + f[3], { tricks: f[7], ddTricks: f[8], leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14] });
   }
   return lines;
 }
@@ -131,12 +134,11 @@ function dateKey(session) { return session[kSession.year] + session[kSession.mon
 
 // ---- A period and a partner ------------------------------------------------------------------------
 
-// Read in the page: every partnership's section as the DOM holds it, the note that says which
-// boards the double-dummy table counts left out; the sessions shown.
+// Read in the page: every partnership's section as the DOM holds it, and the sessions shown.
 function readSections() {
   return {
     sections: Array.from(document.querySelectorAll('section.partnership'), function (s) {
-      return s.hidden ? null : s.outerHTML.replace(/ <span class="filter-note">.*?<\/span>/, '');
+      return s.hidden ? null : s.outerHTML;
     }),
     sessions: Array.from(document.querySelectorAll('table.sessions tr.session'), function (r) { return r.hidden ? null : Number(r.getAttribute('data-session')); }),
   };
@@ -225,6 +227,44 @@ async function checkPeriod(data, what) {
   const sessions = data.sessions.map(function (s, i) { return i; }).filter(function (i) { const k = dateKey(data.sessions[i]); return k >= from && k <= to; });
   expectEqual(shown.sessions.slice().sort(function (a, b) { return a - b; }), sessions, what + ': the sessions of the period');
   expectEqual([shown.year, shown.from], ['', '2022-02-04'], what + ': the form shows the period');
+}
+
+// The double-dummy table of a period of the example batch against dubbeldummy.csv: per
+// partnership the boards declared by either side with the figures, and the tricks given away
+// against double dummy as the CSV has them, summed.
+async function checkPeriodWithTheAnalysis(data, csv, what) {
+  const from = '20210301';
+  const page = await openPage(data.url + '?van=2021-03-01');
+  const shown = await page.evaluate(function () {
+    const out = {};
+    for (const section of document.querySelectorAll('section.partnership')) {
+      if (section.hidden) continue;
+      const cell = function (mark) { return section.querySelector('tr[data-figure="' + mark + '"] td[data-boards]'); };
+      out[section.getAttribute('data-pair')] = [Number(cell('declaring-boards').getAttribute('data-boards')), Number(cell('defending-boards').getAttribute('data-boards')),
+        Number(cell('declaring-difference').getAttribute('data-value'))];
+    }
+    return out;
+  });
+  await closePage(page, what + ', a period with the analysis');
+  const expected = {};
+  for (const [session, boards] of data.boards) {
+    if (dateKey(data.sessions[session]) < from) continue;
+    for (const board of boards) {
+      const line = csv.get(csvKey(data.sessions[session], board));
+      const declarer = kSeatOfLetter[board[kBoard.declarer]];
+      if (!line || board[kBoard.outcome] !== 0 || declarer === undefined || line.ddTricks === '') continue;
+      const pair = board[kBoard.pair];
+      if (!data.sections.includes(pair)) continue;
+      const e = expected[pair] || (expected[pair] = [0, 0, 0]);
+      if (declarer % 2 === board[kBoard.owner] % 2) {
+        ++e[0];
+        e[2] += Number(line.tricks) - Number(line.ddTricks);
+      } else {
+        ++e[1];
+      }
+    }
+  }
+  expectEqual(shown, expected, what + ': the double-dummy table of the period (declared, defended, declarer\'s tricks against double dummy)');
 }
 
 // The choice made in the form goes into the address, beside the fragment of a row opened
@@ -658,6 +698,7 @@ async function pictureTheChoice(data, what) {
     function () { return checkEverythingChosen(club, 'club batch'); },
     function () { return checkEverythingChosen(player, 'player batch'); },
     function () { return checkPeriod(player, 'player batch'); },
+    function () { return checkPeriodWithTheAnalysis(examples, csv, 'example batch'); },
     function () { return checkChoiceInTheAddress(player, 'player batch'); },
     function () { return pictureTheChoice(player, 'player batch'); },
     async function () { boards += await checkSharing(examples, 'example batch'); },
