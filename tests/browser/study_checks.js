@@ -29,7 +29,7 @@
 //   declarer's list opens at the trick of the first card that cost, that card in the centre
 //   marked, and puts the board's address into the location;
 // - the club batch (without the analysis): only the lowest scores, in their order;
-// - 420 pixels wide, the lists open with a board and its share bar, and with a period chosen,
+// - 360 and 420 pixels wide, the lists open with a board and its share bar, and with a period chosen,
 //   the page's scroll width is the window's; no script error anywhere.
 // It leaves a screenshot of the top of the page with a period chosen, one of a board with its
 // share bar and one of the lists of what to study.
@@ -634,17 +634,19 @@ function pageBox(page, selector, height) {
 }
 
 async function checkNarrowAndPicture(data, what) {
-  let page = await openPage(data.url, 420);
-  await page.evaluate(openStudyAndBoard);
-  const widths = await page.evaluate(function () { return [document.documentElement.scrollWidth, window.innerWidth]; });
-  if (widths[0] !== widths[1]) fault(what + ': at 420 px the scroll width is ' + widths[0] + ' in a window of ' + widths[1]);
-  await closePage(page, what + ' at 420 px');
+  let page = null;
+  for (const width of [360, 420]) {
+    page = await openPage(data.url, width);
+    await page.evaluate(openStudyAndBoard);
+    const widths = await page.evaluate(function () { return [document.documentElement.scrollWidth, window.innerWidth]; });
+    if (widths[0] !== widths[1]) fault(what + ': at ' + width + ' px the scroll width is ' + widths[0] + ' in a window of ' + widths[1]);
+    await closePage(page, what + ' at ' + width + ' px');
 
-  // The lists of the first partnership, for the pair.
-  page = await openPage(data.url + '?van=2021-02-10', 420);
-  const narrow = await page.evaluate(function () { return [document.documentElement.scrollWidth, window.innerWidth]; });
-  if (narrow[0] !== narrow[1]) fault(what + ': at 420 px with a period the scroll width is ' + narrow[0] + ' in a window of ' + narrow[1]);
-  await closePage(page, what + ' at 420 px with a period');
+    page = await openPage(data.url + '?van=2021-02-10', width);
+    const narrow = await page.evaluate(function () { return [document.documentElement.scrollWidth, window.innerWidth]; });
+    if (narrow[0] !== narrow[1]) fault(what + ': at ' + width + ' px with a period the scroll width is ' + narrow[0] + ' in a window of ' + narrow[1]);
+    await closePage(page, what + ' at ' + width + ' px with a period');
+  }
 
   page = await openPage(data.url, 1100);
   await page.evaluate(function () {
