@@ -366,17 +366,20 @@ function filterView(page) {
 
   // ---- The page under the choice ------------------------------------------------------------------
 
-  // What the program wrote, kept to put back when the choice is cleared.
+  // What the program wrote, kept to put back when the choice is cleared: an element's own
+  // nodes (not their text, which would cost a serialisation of every cell), its attributes and
+  // whether it was hidden.
   const written = new Map();
   function keep(el, part) {
     if (!written.has(el)) written.set(el, {});
     const saved = written.get(el);
-    if (!(part in saved)) saved[part] = part === 'html' ? el.innerHTML : part === 'hidden' ? el.hidden : el.getAttribute(part);
+    if (part in saved) return;
+    saved[part] = part === 'html' ? Array.from(el.childNodes) : part === 'hidden' ? el.hidden : el.getAttribute(part);
   }
   function restore() {
     for (const [el, saved] of written) {
       for (const part of Object.keys(saved)) {
-        if (part === 'html') el.innerHTML = saved.html;
+        if (part === 'html') el.replaceChildren(...saved.html);
         else if (part === 'hidden') el.hidden = saved.hidden;
         else if (saved[part] === null) el.removeAttribute(part);
         else el.setAttribute(part, saved[part]);

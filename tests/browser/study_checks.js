@@ -293,11 +293,16 @@ async function checkChoiceInTheAddress(data, what) {
   if (before.sessions.length !== 6 || before.sessions.some(function (p) { return p !== 'ria'; })) fault(what + ': the sessions of partner ria: ' + before.sessions.join(', '));
   page = await openPage(saved);
   expectEqual(await page.evaluate(state), before, what + ': ' + saved + ' in a fresh page');
-  // "Alles" clears the choice: the page as written.
+  // "Alles" clears the choice: the page as written (the row closed first).
+  await page.evaluate(function () { document.querySelector('tr.row.open td.situation button.open').click(); });
   await page.click('button.filter-clear');
-  const cleared = await page.evaluate(function () { return [location.search, document.querySelectorAll('section.partnership[hidden], tr.session[hidden]').length]; });
-  expectEqual(cleared, ['', 0], what + ': the choice cleared');
+  const cleared = await page.evaluate(readSections);
+  expectEqual(await page.evaluate(function () { return location.search; }), '', what + ': the address of the choice cleared');
   await closePage(page, what + ', ' + saved);
+  page = await openPage(data.url);
+  const written = await page.evaluate(readSections);
+  await closePage(page, what);
+  if (JSON.stringify(cleared) !== JSON.stringify(written)) fault(what + ': the page with the choice cleared is not the page as written');
 }
 
 // ---- Sharing: the PBN copied and the LIN link -------------------------------------------------------
