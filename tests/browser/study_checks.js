@@ -293,8 +293,17 @@ async function checkChoiceInTheAddress(data, what) {
   if (before.sessions.length !== 6 || before.sessions.some(function (p) { return p !== 'ria'; })) fault(what + ': the sessions of partner ria: ' + before.sessions.join(', '));
   page = await openPage(saved);
   expectEqual(await page.evaluate(state), before, what + ': ' + saved + ' in a fresh page');
-  // "Alles" clears the choice: the page as written (the row closed first).
-  await page.evaluate(function () { document.querySelector('tr.row.open td.situation button.open').click(); });
+  // A date typed in: the period from it on for every partner; then "Alles" clears the choice:
+  // the page as written (the row closed first).
+  await page.select('select.filter-partner', '');
+  const typed = await page.evaluate(function () {
+    const from = document.querySelector('input.filter-from');
+    from.value = '2022-02-04';
+    from.dispatchEvent(new Event('change'));
+    document.querySelector('tr.row.open td.situation button.open').click();
+    return [location.search, document.querySelectorAll('section.partnership:not([hidden])').length, document.querySelector('select.filter-year').value];
+  });
+  expectEqual(typed, ['?van=2022-02-04', 3, ''], what + ': a date typed in (address, partnerships, year)');
   await page.click('button.filter-clear');
   const cleared = await page.evaluate(readSections);
   expectEqual(await page.evaluate(function () { return location.search; }), '', what + ': the address of the choice cleared');
