@@ -925,10 +925,10 @@
     document.querySelector('header.top').append(nav);
   }
 
-  // ---- The views of share.js and study.js ---------------------------------------------------
+  // ---- The views of filter.js, share.js and study.js ------------------------------------------
 
   // What those scripts use of this one: the data, the deal and the play, the elements, and a
-  // board's view opened under a row of their own.
+  // board's view opened under a row of their own; filter.js sets keeps and whenChanged.
   const pageParts = {
     kBoardField: kBoardField, sessions: sessions, pairs: pairs, boardsOfSession: boardsOfSession,
     dateKey: dateKey, dateText: dateText, pairNames: pairNames, dealOf: dealOf, holdersOf: holdersOf,
