@@ -7,7 +7,9 @@ set(header_text "// Made at build time by cmake/embed_html.cmake from reports/ht
 string(APPEND header_text "#pragma once\n\n#include <string_view>\n")
 # Each source file with the name of its constant.
 foreach(file_and_constant "overview.html;kOverviewHtml" "overview.css;kOverviewCss"
-                          "overview_dd.css;kOverviewDdCss" "overview.js;kOverviewJs")
+                          "overview_dd.css;kOverviewDdCss" "overview.js;kOverviewJs"
+                          "extras.css;kExtrasCss" "share.js;kShareJs" "study.js;kStudyJs"
+                          "filter.js;kFilterJs")
   list(GET file_and_constant 0 html_file)
   list(GET file_and_constant 1 constant)
   file(READ "${HTML_DIR}/${html_file}" hex HEX)

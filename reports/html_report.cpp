@@ -43,16 +43,16 @@ std::string_view skeleton_part(Part part) {
   return kOverviewHtml.substr(begin, end - begin);
 }
 
-// The page's script (reports/html/overview.js) with its double-dummy lines, those between a
-// line "//@dd" and a line "//@end", or without them; the marker lines themselves are left out.
-std::string script(bool double_dummy) {
+// A script of the page (reports/html/*.js) with its double-dummy lines, those between a line
+// "//@dd" and a line "//@end", or without them; the marker lines themselves are left out.
+std::string script(std::string_view source, bool double_dummy) {
   std::string out;
-  out.reserve(kOverviewJs.size());
+  out.reserve(source.size());
   bool in_block = false;
-  for (std::size_t begin = 0; begin < kOverviewJs.size();) {
-    std::size_t end = kOverviewJs.find('\n', begin);
-    end = end == std::string_view::npos ? kOverviewJs.size() : end + 1;
-    const std::string_view line = kOverviewJs.substr(begin, end - begin);
+  for (std::size_t begin = 0; begin < source.size();) {
+    std::size_t end = source.find('\n', begin);
+    end = end == std::string_view::npos ? source.size() : end + 1;
+    const std::string_view line = source.substr(begin, end - begin);
     begin = end;
     const std::size_t text = line.find_first_not_of(' ');
     const std::string_view marker = text == std::string_view::npos ? "" : line.substr(text);
@@ -129,9 +129,9 @@ void append_play(std::string& out, const std::vector<std::string>& played) {
 // on (blank-separated, "*" after an alerted call), the kind of result (0 played, 1 passed
 // out, 2 not played, 3 artificial score), contract, declarer's letter, result, the board's
 // score, the owner's score, the play (append_play) and its number of trick lines, the
-// partnership's number and the counted situations as pairs of number and type; in a batch
-// with the double-dummy analysis, the board's figures when it has them (append_dd_field). A
-// field added later goes at the end.
+// partnership's number, the counted situations as pairs of number and type, the date score
+// of a butler board ("" at pairs); in a batch with the double-dummy analysis, the board's
+// figures when it has them (append_dd_field). A field added later goes at the end.
 void board_to_json(std::string& out, const Board& board, const CountedList& counted, int pair,
                    const DdBoard* dd) {
   const auto text = [&out](std::string_view t) {
@@ -178,7 +178,8 @@ void board_to_json(std::string& out, const Board& board, const CountedList& coun
     if (i > 0) out += ',';
     out += std::to_string(counted[i].index) + ',' + std::to_string(counted[i].type);
   }
-  out += ']';
+  out += "],";
+  append_json(out, board.datum_score);
   if (dd) append_dd_field(out, board, *dd);
   out += ']';
 }
@@ -291,7 +292,25 @@ void write_group_heading(std::string& out, std::string_view heading, int column_
 struct ChartPoint {
   int session;
   CellTexts cell;
+  float count, score_sum;  // the partnership's "Totaal" on the session's boards
 };
+
+// From this many sessions on a chart also draws the running average: at each session the
+// average of all boards of it and of the sessions before it, kRunningSessions in all.
+constexpr std::size_t kRunningFrom = 10, kRunningSessions = 10;
+
+std::vector<double> running_averages(const std::vector<ChartPoint>& points) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    double count = 0, sum = 0;
+    for (std::size_t j = i + 1 > kRunningSessions ? i + 1 - kRunningSessions : 0; j <= i; ++j) {
+      count += static_cast<double>(points[j].count);
+      sum += static_cast<double>(points[j].score_sum);
+    }
+    out.push_back(sum / count);
+  }
+  return out;
+}
 
 // The points whose date label the chart shows: the first and the last always, and between
 // them each point whose label keeps a gap to its neighbours. A label is a date "dd-mm-jjjj"
@@ -326,6 +345,8 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
     low = std::min(low, static_cast<double>(p.cell.value));
     high = std::max(high, static_cast<double>(p.cell.value));
   }
+  const std::vector<double> running =
+      points.size() >= kRunningFrom ? running_averages(points) : std::vector<double>();
   double step;
   if (pairs) {
     low = std::min(40.0, std::floor((low - 2) / 10) * 10);
@@ -355,6 +376,13 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
   for (std::size_t i = 0; i < points.size(); ++i)
     line += (i ? " " : "") + number(x[i]) + "," + number(y(points[i].cell.value));
   out += "<polyline class=\"line\" points=\"" + line + "\"/>\n";
+  if (!running.empty()) {
+    line.clear();
+    for (std::size_t i = 0; i < points.size(); ++i)
+      line += (i ? " " : "") + number(x[i]) + "," + number(y(running[i]));
+    out += "<polyline class=\"running\" points=\"" + line + "\"><title>gemiddelde van de laatste " +
+           std::to_string(kRunningSessions) + " sessies</title></polyline>\n";
+  }
   const std::vector<bool> labelled = labelled_points(x);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const HtmlReport::SessionRow& s = sessions[static_cast<std::size_t>(points[i].session)];
@@ -374,6 +402,12 @@ void write_chart(std::string& out, const std::vector<ChartPoint>& points,
              html(date(s)) + "</text>\n";
   }
   out += "</svg>\n";
+  if (!running.empty())
+    out +=
+        "<p class=\"chart-legend\"><span class=\"running-key\" "
+        "aria-hidden=\"true\">&#9473;&#9473;</span> het "
+        "gemiddelde van de laatste " +
+        std::to_string(kRunningSessions) + " sessies, alle spellen samen</p>\n";
 }
 
 // What the two figures of a cell are, and the double-dummy cell of a row.
@@ -409,6 +443,7 @@ void HtmlReport::write_header() {
   write(skeleton_part(Part::heading));
   write(kOverviewCss);
   if (double_dummy_) write(kOverviewDdCss);
+  write(kExtrasCss);
   write(skeleton_part(Part::after_css));
   if (double_dummy_) write(kDdNote);
   write(skeleton_part(Part::after_note));
@@ -478,7 +513,7 @@ void HtmlReport::partnership(const PartnershipTotal& file) {
   for (int i : in_date_order(sessions_))
     for (const SessionRow::Part& d : sessions_[static_cast<std::size_t>(i)].parts)
       if (d.pair == pair && d.count > 0)
-        points.push_back({i, cell_texts(0, d.score_sum, d.count, pairs)});
+        points.push_back({i, cell_texts(0, d.score_sum, d.count, pairs), d.count, d.score_sum});
   out += "<p class=\"summary\">" + total.count + " spellen in " + std::to_string(points.size()) +
          (points.size() == 1 ? " sessie" : " sessies");
   if (total.has_score)
@@ -511,7 +546,12 @@ void HtmlReport::end_batch(PartnershipTotals& totals) {
   write_sessions(below_minimum, below_count);
   write_script_data();
   write(skeleton_part(Part::after_sessions));
-  write(script(double_dummy_));
+  // The views of filter.js, share.js and study.js first: the page's script hands them what
+  // they need.
+  write(script(kFilterJs, double_dummy_));
+  write(script(kShareJs, double_dummy_));
+  write(script(kStudyJs, double_dummy_));
+  write(script(kOverviewJs, double_dummy_));
   write(skeleton_part(Part::closing));
   BatchFileWriter::end_batch(totals);
 }

@@ -29,11 +29,11 @@
   const kBoardField = {
     number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6,
     outcome: 7, contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13,
-    trickLines: 14, pair: 15, situations: 16,
+    trickLines: 14, pair: 15, situations: 16, datum: 17,
 //@dd
     // The board's double-dummy figures (ddOf), in a batch with the analysis. The lines between
     // "//@dd" and "//@end" belong to it: the program writes them only in such a batch.
-    dd: 17,
+    dd: 18,
 //@end
   };
   // Sessions in batch order, and the partnerships the board data numbers.
@@ -922,6 +922,7 @@
       button.focus({ preventScroll: true });
     };
     view.prepend(listBar(view, row));
+    shareBoard(view, board, Number(row.getAttribute('data-session')));
     // The view in a box of its own width, which leaves the list's columns as they are.
     const box = make('div', 'board-box');
     box.append(view);
@@ -975,7 +976,7 @@
   function countedList(row) {
     const pair = Number(row.getAttribute('data-pair'));
     const n = Number(row.getAttribute('data-n'));
-    const items = boardsCounted(pair, n);
+    const items = boardsCounted(pair, n).filter(function (item) { return pageParts.keeps(item.session); });
     const el = make('div');
     if (items.length === 0) {
       el.append(make('p', 'empty-list', 'Geen spellen in deze telling.'));
@@ -1143,6 +1144,26 @@
     section.querySelector('h2').after(button);
   }
 
+  // ---- The views of filter.js, share.js and study.js ------------------------------------------
+
+  // What those scripts use of this one: the data, the deal and the play, the elements, and a
+  // board's view opened under a row of their own; filter.js sets keeps and whenChanged.
+  const pageParts = {
+    kBoardField: kBoardField, sessions: sessions, pairs: pairs, boardsOfSession: boardsOfSession,
+    dateKey: dateKey, dateText: dateText, pairNames: pairNames, dealOf: dealOf, holdersOf: holdersOf,
+    tricksOf: tricksOf, playedCards: playedCards, pbnSeat: pbnSeat, seatLetter: seatLetter, make: make,
+    keeps: function () { return true; }, whenChanged: function () {},
+    card: card, bid: bid, buttonOpen: buttonOpen, toggleBoard: toggleBoard,
+    boardFragment: function (session, number) { return sessionFragment(session) + '&spel=' + number; },
+    figuresOf: null,
+  };
+//@dd
+  pageParts.figuresOf = ddOf;
+//@end
+  filterView(pageParts);
+  const shareBoard = shareView(pageParts);
+  studyView(pageParts);
+
   // ---- A chart's values on a tap ----------------------------------------------------------------
 
   // A tap or a click on a chart shows the session of the point nearest to it along the time
@@ -1155,13 +1176,19 @@
     for (const point of points) point.classList.toggle('chosen', point === nearest);
     shown.textContent = nearest.querySelector('title').textContent;
   }
+  // The line goes under the chart's place, which filter.js draws again for a period, so that the
+  // line and its listener stay when the chart is drawn anew.
   for (const chart of document.querySelectorAll('svg.chart')) {
-    const points = Array.from(chart.querySelectorAll('circle.point'));
-    if (points.length === 0) continue;
+    if (!chart.querySelector('circle.point')) continue;
+    const holder = chart.parentElement.classList.contains('chart-place') ? chart.parentElement : chart;
     const shown = make('p', 'chart-value', 'Klik of tik op de grafiek voor de score van een sessie.');
     shown.setAttribute('aria-live', 'polite');
-    chart.after(shown);
-    chart.addEventListener('click', function (e) { showChartPoint(chart, shown, points, e.clientX); });
+    holder.after(shown);
+    holder.addEventListener('click', function (e) {
+      const drawn = holder.matches('svg.chart') ? holder : holder.querySelector('svg.chart');
+      const points = drawn ? Array.from(drawn.querySelectorAll('circle.point')) : [];
+      if (points.length > 0) showChartPoint(drawn, shown, points, e.clientX);
+    });
   }
 
   // ---- Following a fragment -----------------------------------------------------------------

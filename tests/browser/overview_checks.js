@@ -80,7 +80,7 @@ function expectEqual(actual, expected, what) {
 const kBoard = {
   number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6, outcome: 7,
   contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13, trickLines: 14,
-  pair: 15, situations: 16, dd: 17,
+  pair: 15, situations: 16, datum: 17, dd: 18,
 };
 const kSession = { day: 0, month: 1, year: 2, event: 3, pairs: 4, owner: 5, partner: 6, boards: 7 };
 const kSuits = 'SHDC';

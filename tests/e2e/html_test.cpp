@@ -407,9 +407,23 @@ std::map<int, PagePlay> plays_on_page(const std::string& page) {
   return out;
 }
 
-TEST(Html, EveryBoardCarriesItsPlayAsThePageListsIt) {
+// The date score of each butler board of a session PBN file, by board number, from the
+// comment "{ (datumscore X)" after the board's tag.
+std::map<int, std::string> date_scores_in_pbn(const std::string& pbn) {
+  std::map<int, std::string> out;
+  int board = 0;
+  for (const std::string& line : lines_of(pbn)) {
+    if (line.rfind("[Board \"", 0) == 0) board = std::stoi(line.substr(8));
+    const std::size_t at = line.find("{ (datumscore ");
+    if (at != std::string::npos) out[board] = line.substr(at + 14, line.find(')', at) - at - 14);
+  }
+  return out;
+}
+
+TEST(Html, EveryBoardCarriesItsPlayAsThePageListsItAndItsDateScoreAsThePbnFile) {
   // The example pages (claims among them, one with a trick of three cards and one board with
-  // an empty list of tricks) and fixtures of both scoring forms.
+  // an empty list of tricks) and fixtures of both scoring forms. A pairs board has no date
+  // score.
   const std::vector<std::pair<std::string, std::string>> pages = {
       {"zondagmiddag_20210207.txt", example("zondagmiddag_20210207.txt")},
       {"butler_20210216.txt", example("butler_20210216.txt")},
@@ -423,12 +437,17 @@ TEST(Html, EveryBoardCarriesItsPlayAsThePageListsIt) {
     ASSERT_EQ(r.status, 0) << name << r.out;
     const OverviewHtml html = read_overview_html(r.files[kHtml]);
     std::map<int, PagePlay> expected = plays_on_page(page);
+    std::map<int, std::string> date_scores;
+    for (const auto& [path, bytes] : r.files)
+      if (path.size() > 4 && path.compare(path.size() - 4, 4, ".pbn") == 0)
+        date_scores.merge(date_scores_in_pbn(bytes));
     ASSERT_FALSE(html.boards.empty()) << name;
     for (const HtmlBoard& b : html.boards) {
       const int n = b.board[board_field::number].whole();
       const PagePlay& play = expected[n];
       EXPECT_EQ(played_cards(b.board[board_field::play].text), play.cards) << name << " " << n;
       EXPECT_EQ(b.board[board_field::trick_lines].whole(), play.lines) << name << " " << n;
+      EXPECT_EQ(b.board[board_field::datum].text, date_scores[n]) << name << " " << n;
     }
   }
 }
@@ -495,6 +514,60 @@ TEST(Html, AChartOfManySessionsLabelsItsFirstAndLastDateAndSpacesTheOthers) {
   EXPECT_EQ(p.labels.back().x, 626);
   for (std::size_t i = 1; i < p.labels.size(); ++i)
     EXPECT_GT(p.labels[i].x, p.labels[i - 1].x) << i;
+}
+
+// The vertices of the chart's line of running averages ("x,y" each), and the centres of its
+// points, of a page with one chart (the page's script, which draws charts too, left out).
+struct ChartLines {
+  std::vector<std::string> running, points;
+};
+ChartLines chart_lines(const std::string& whole_page) {
+  ChartLines out;
+  const std::string page = whole_page.substr(0, whole_page.rfind("<script>"));
+  const std::string key = "<polyline class=\"running\" points=\"";
+  const std::size_t at = page.find(key);
+  if (at != std::string::npos)
+    out.running =
+        words(page.substr(at + key.size(), page.find('"', at + key.size()) - at - key.size()));
+  for (std::size_t c = page.find("<circle "); c != std::string::npos;
+       c = page.find("<circle ", c + 1)) {
+    const std::string tag = page.substr(c, page.find('>', c) - c);
+    out.points.push_back(attribute(tag, "cx") + "," + attribute(tag, "cy"));
+  }
+  return out;
+}
+
+TEST(Html, AChartOfTenSessionsOrMoreDrawsTheRunningAverageFromItsFirstPoint) {
+  for (const int sessions : {9, 10}) {
+    std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings_with_minimum(0)}};
+    for (genpage::PlannedPage p : genpage::plan_pages(7, sessions, 4)) {
+      p.options.owner = "jan.b";
+      p.options.partner = "mieke";
+      p.options.scoring = genpage::Scoring::pairs;
+      std::erase_if(p.options.opponents,
+                    [](const std::string& name) { return name == "jan.b" || name == "mieke"; });
+      folder[p.file_name] = genpage::generate_page(p.options);
+    }
+    E2eResult r = run_kaartlens(folder, "b\n\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string& whole_page = r.files[kHtml];
+    const std::string page = whole_page.substr(0, whole_page.rfind("<script>"));
+    const ChartLines lines = chart_lines(page);
+    ASSERT_EQ(lines.points.size(), static_cast<std::size_t>(sessions));
+    const bool drawn = sessions >= 10;
+    EXPECT_EQ(page.find("class=\"chart-legend\"") != std::string::npos, drawn) << sessions;
+    if (!drawn) {
+      EXPECT_TRUE(lines.running.empty()) << sessions;
+      continue;
+    }
+    // One vertex a session, above its point; the first the average of its own session.
+    ASSERT_EQ(lines.running.size(), lines.points.size());
+    EXPECT_EQ(lines.running.front(), lines.points.front());
+    for (std::size_t i = 0; i < lines.points.size(); ++i)
+      EXPECT_EQ(lines.running[i].substr(0, lines.running[i].find(',')),
+                lines.points[i].substr(0, lines.points[i].find(',')))
+          << i;
+  }
 }
 
 TEST(Html, OnlyABatchWritesThePage) {

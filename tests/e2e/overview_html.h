@@ -124,6 +124,7 @@ enum : std::size_t {
   trick_lines,
   pair,
   situations,
+  datum,             // a butler board's date score, "" at pairs
   field_count,       // the number of fields
   dd = field_count,  // with the double-dummy analysis: the board's figures, when it has them
 };
