@@ -20,7 +20,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -94,6 +96,15 @@ class DoubleDummySolver {
   // record must follow the rules (each card held by the seat whose turn it is, following suit
   // when it can).
   virtual void solve(std::span<const DdQuery> queries, std::span<DdResult> out) = 0;
+
+  // Solves every query as solve does, and calls `done(i, solved)` for each of them as soon as
+  // out[i] holds its answer (solved true) or the solver has refused query i (solved false,
+  // out[i] then left empty); one board refused costs the others nothing. The calls come one at
+  // a time, from any thread, in no set order; the solve returns after the last. Here: one
+  // solve call for them all, and each query alone when that throws; a solver that answers
+  // boards one by one does better.
+  virtual void solve_each(std::span<const DdQuery> queries, std::span<DdResult> out,
+                          const std::function<void(std::size_t, bool)>& done);
 };
 
 // The real solver: DDS with at most `threads` threads (0: one per core) and at most
@@ -104,4 +115,10 @@ class DoubleDummySolver {
 // 100, 170 MB with 300, 550 MB with 1000, and 1.4 GB without a bound). max_memory_mb below 32,
 // or threads below 0, throws std::invalid_argument. DDS is one per process: the solvers made
 // here share it, and their solve calls run one at a time.
+//
+// DDS answers a board on one of its threads at a time: the table, then the leads and the play in
+// the contract's strain, whose search finds the table's work for that strain still in the
+// thread's transposition table. make_dds_batch_solver gives the same answers through DDS's own
+// batch calls, one kind of question for all boards at a time (the plain path, for comparison).
 std::unique_ptr<DoubleDummySolver> make_dds_solver(int threads, int max_memory_mb);
+std::unique_ptr<DoubleDummySolver> make_dds_batch_solver(int threads, int max_memory_mb);
