@@ -19,12 +19,13 @@ namespace {
 
 // `gone`: the pages that the ledger listed before the batch and that are missing from the
 // folder.
-void write_summary(const RunState& run, int gone, bool double_dummy) {
+void write_summary(const RunState& run, int gone, bool double_dummy, const DdSolved& solved) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
   std::ostream& con = *run.con.out;
   con << strprintf(form, run.total_pages, run.total_boards);
+  con << solved_summary(solved);
   if (gone > 0)
     con << strprintf(
         "Let op: %d eerder getelde pagina's staan niet meer in de map; de vorige "
@@ -65,7 +66,7 @@ void batch_run(Program& prog) {
   // first), what they replace kept in data/vorige.
   const int gone =
       begin_batch_counting(prog.ledger, prog.tallies, *prog.files, prog.choice.page_list);
-  analyse_double_dummy(prog);
+  const DdSolved solved = analyse_double_dummy(prog);
   for (auto& w : run.writers) w->begin_batch();
   for (const std::string& name : prog.choice.page_list) {
     prog.page.page_file = name;
@@ -76,5 +77,5 @@ void batch_run(Program& prog) {
   PartnershipTotals totals(prog.tallies, *run.con.out);
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);
-  write_summary(run, gone, prog.dd != nullptr);
+  write_summary(run, gone, prog.dd != nullptr, solved);
 }

@@ -4,6 +4,7 @@
 // when standard output is a terminal.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,18 @@ std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis();
 void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
                          const std::string& page_file);
 
+// What a batch solved: the boards and the seconds the analysis took.
+struct DdSolved {
+  std::size_t boards = 0;
+  double seconds = 0;
+};
+
 // Reads every page of prog.choice.page_list as the batch will, wants every board of it in
 // prog.dd and solves the missing ones. A page that cannot be read, is passed over or stops is
-// left for the batch itself to report; this pass writes nothing on the console but its progress.
-void analyse_double_dummy(Program& prog);
+// left for the batch itself to report; this pass writes nothing on the console but its progress
+// (on a terminal, at least every second).
+DdSolved analyse_double_dummy(Program& prog);
+
+// The summary's line on the solving, "Dubbeldummy-analyse: 3158 spellen opgelost in 2 min 14
+// s.", when it took 5 seconds or more; empty otherwise.
+std::string solved_summary(const DdSolved& solved);
