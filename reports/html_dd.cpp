@@ -210,6 +210,7 @@ void append_dd_field(std::string& out, const Board& board, const DdBoard& dd) {
     if (dd.lead) {
       out += ' ';
       append_costs(out, dd);
+      if (dd.claim_tricks) out += ' ' + std::to_string(*dd.claim_tricks);
     }
   }
   out += '"';

@@ -168,6 +168,7 @@ TEST_F(DdAnalysisRun, AnsweredBoardsReachTheCacheWhileTheRestIsSolved) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       saved_while_solving = std::filesystem::exists("cache.txt") && !read_file("cache.txt").empty();
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // a few progress ticks
   };
   run(boards, {std::chrono::milliseconds(5), std::chrono::milliseconds(0)});
   EXPECT_TRUE(saved_while_solving);

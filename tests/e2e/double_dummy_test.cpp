@@ -16,13 +16,15 @@ const std::string kBatchLine =
     "(paren)\n";
 
 // Board 1: 3SA by East made exactly, the double-dummy result; the play record holds two tricks,
-// after which no card of either side gave a trick away. Board 2 was passed out: the table and
-// the par only, here a part score of North-South.
+// after which no card of either side gave a trick away, and the claim then gave nothing
+// either. Board 2 was passed out: the table and the par only, here a part score of
+// North-South.
 const std::string kCsv =
     "datum;event;spel nr;naam(1);naam2;contract;leider;slagen;slagen dubbeldummy;par contract;"
-    "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;\n"
-    "07-02-2021;Zondag_middag_toernooi A;1;jan.b;piet;3SA;O;9;9;3SA O, 3SA W;-400;KV;0;0;0;\n"
-    "07-02-2021;Zondag_middag_toernooi A;2;jan.b;piet;;;;;2C N, 2C Z, 1SA N, 1SA Z;90;;;;;\n";
+    "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;"
+    "claim tegen dubbeldummy;\n"
+    "07-02-2021;Zondag_middag_toernooi A;1;jan.b;piet;3SA;O;9;9;3SA O, 3SA W;-400;KV;0;0;0;0;\n"
+    "07-02-2021;Zondag_middag_toernooi A;2;jan.b;piet;;;;;2C N, 2C Z, 1SA N, 1SA Z;90;;;;;;\n";
 
 std::size_t lines_of(const std::string& text) {
   std::size_t n = 0;
