@@ -107,13 +107,14 @@ class DoubleDummySolver {
                           const std::function<void(std::size_t, bool)>& done);
 };
 
-// The real solver: DDS with at most `threads` threads (0: one per core) and at most
-// `max_memory_mb` MB. DDS's memory is its transposition tables, 30 MB per thread at the least
-// and 160 MB at the most; with too little memory for `threads` threads DDS runs fewer. The
-// tables stay within max_memory_mb and are given back at the end of every solve call
-// (measured on 40 random deals with 15 threads, the peak of the whole process: 102 MB with
-// 100, 170 MB with 300, 550 MB with 1000, and 1.4 GB without a bound). max_memory_mb below 32,
-// or threads below 0, throws std::invalid_argument. DDS is one per process: the solvers made
+// The real solver: DDS with at most `threads` threads (0: one per core the process may run on)
+// and at most `max_memory_mb` MB. DDS's memory is its transposition tables, 30 MB per thread at
+// the least and 160 MB at the most (the threads beyond those that fit at 160 MB get DDS's small
+// table, which takes about twice the CPU time a board); with too little memory for `threads`
+// threads DDS runs fewer. The tables stay within max_memory_mb and are given back at the end of
+// every solve call (measured on 40 random deals with 15 threads, the peak of the whole process: 102
+// MB with 100, 170 MB with 300, 550 MB with 1000, and 1.4 GB without a bound). max_memory_mb below
+// 32, or threads below 0, throws std::invalid_argument. DDS is one per process: the solvers made
 // here share it, and their solve calls run one at a time.
 //
 // DDS answers a board on one of its threads at a time: the table, then the leads and the play in

@@ -12,7 +12,8 @@ struct Program;
 class DoubleDummyAnalysis;
 class DoubleDummySolver;
 
-// The solver as a batch sets it up: a thread per core, its tables bounded to 900 MB.
+// The solver as a batch sets it up: a thread per core the program may use (its CPU affinity),
+// its tables bounded to 900 MB.
 std::unique_ptr<DoubleDummySolver> make_batch_solver();
 
 // The analysis of a batch with the real solver and the cache in data, or none when switched
