@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <mutex>
@@ -94,7 +95,8 @@ void DoubleDummyAnalysis::solve_missing(
   // What the solver's thread hands to this one, under `lock`.
   std::mutex lock;
   std::condition_variable finished_signal;
-  std::vector<std::size_t> answered;  // not yet in the cache
+  // Per board: 0 while it is being solved, 1 answered, 2 refused.
+  std::vector<std::uint8_t> reported(total, 0);
   std::size_t done = 0;
   bool finished = false;
   bool stopping = false;  // this thread stops: the solver's next report ends the solve
@@ -105,7 +107,7 @@ void DoubleDummyAnalysis::solve_missing(
       solver_->solve_each(queries, results, [&](std::size_t i, bool solved) {
         const std::lock_guard<std::mutex> hold(lock);
         if (stopping) throw Stopping{};
-        if (solved) answered.push_back(i);
+        reported[i] = solved ? 1 : 2;
         ++done;
       });
     } catch (const Stopping&) {
@@ -131,9 +133,13 @@ void DoubleDummyAnalysis::solve_missing(
     }
   } join{solving, lock, stopping};
 
+  // The cache gets the boards in the order in which they were wanted, each piece the boards
+  // reported since the last one up to the first still being solved, so that the file is the
+  // same whatever order the solver's threads finish in.
   auto last_save = std::chrono::steady_clock::now();
-  std::vector<std::size_t> saving;
+  std::size_t saved = 0;  // the boards before this one are in the cache or refused
   for (bool end = false; !end;) {
+    std::size_t save_end = saved;
     std::size_t done_now = 0;
     {
       std::unique_lock<std::mutex> hold(lock);
@@ -142,20 +148,19 @@ void DoubleDummyAnalysis::solve_missing(
       done_now = done;
       const auto now = std::chrono::steady_clock::now();
       if (end || now - last_save >= pace.save_every) {
-        saving.swap(answered);
+        while (save_end < total && reported[save_end] != 0) ++save_end;
         last_save = now;
       }
     }
-    if (!saving.empty()) {
-      std::string lines;
-      for (const std::size_t i : saving) {
-        const std::string& key = missing_[i].first;
-        lines += dd_cache_line(key, results[i]);
-        answers_.insert_or_assign(key, std::move(results[i]));
-      }
-      saving.clear();
-      append_to_cache(lines);
+    // The boards before save_end are done with: the solver touches them no more.
+    std::string lines;
+    for (; saved < save_end; ++saved) {
+      if (reported[saved] != 1) continue;
+      const std::string& key = missing_[saved].first;
+      lines += dd_cache_line(key, results[saved]);
+      answers_.insert_or_assign(key, std::move(results[saved]));
     }
+    if (!lines.empty()) append_to_cache(lines);
     if (progress) progress(done_now, total);
   }
   if (failure) std::rethrow_exception(failure);

@@ -42,7 +42,8 @@ class DoubleDummyAnalysis {
   };
 
   // Solves every missing board in one go, the solver answering board by board: every
-  // `pace.save_every` the boards answered since the last time are appended to the cache file
+  // `pace.save_every` the boards answered since the last time are appended to the cache file,
+  // in the order in which they were wanted (up to the first board still being solved)
   // (stop 40 when that fails), so that a run cut short keeps nearly all it solved and the next
   // run goes on from there; every `pace.progress_every`, and at the end, `progress(done,
   // total)` with the boards done so far. A board the solver refuses goes without analysis.

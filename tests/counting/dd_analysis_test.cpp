@@ -195,3 +195,30 @@ TEST_F(DdAnalysisRun, ASolverErrorKeepsTheBoardsAnsweredBeforeIt) {
   EXPECT_EQ(missing_, 1u);
   EXPECT_EQ(solver_.asked, (std::vector<std::string>{dd_key(*dd_query(board_by(Seat::S)))}));
 }
+
+// Whatever order the solver's threads finish in, the cache holds the boards in the order in
+// which they were wanted, so that equal batches leave equal files.
+TEST(DdAnalysisOrder, TheCacheFollowsTheOrderOfTheBoardsWanted) {
+  struct Backwards : StandInSolver {
+    void solve_each(std::span<const DdQuery> queries, std::span<DdResult> out,
+                    const std::function<void(std::size_t, bool)>& done) override {
+      for (std::size_t i = queries.size(); i-- > 0;) {
+        out[i] = answer(queries[i]);
+        done(i, true);
+      }
+    }
+  } solver;
+  WorkFolder folder;
+  folder.make_current();
+  int made = 0;
+  const std::vector<Board> boards = {board_by(Seat::W), board_by(Seat::N), board_by(Seat::S)};
+  DoubleDummyAnalysis analysis(lend(solver, made), "cache.txt");
+  for (const Board& b : boards) analysis.want(b);
+  analysis.solve_missing(nullptr, {std::chrono::milliseconds(1), std::chrono::milliseconds(0)});
+  std::string expected;
+  for (const Board& b : boards) {
+    const DdQuery query = *dd_query(b);
+    expected += dd_cache_line(dd_key(query), StandInSolver::answer(query));
+  }
+  EXPECT_EQ(read_file("cache.txt"), expected);
+}
