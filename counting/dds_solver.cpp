@@ -385,27 +385,27 @@ void add_par_contracts(const std::string& text, std::vector<std::string>& out) {
   }
 }
 
-void solve_par(std::span<const DdQuery> queries, std::span<DdResult> out) {
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    ddTableResults table{};
-    for (int strain = 0; strain < 5; ++strain) {
-      for (int seat = 0; seat < 4; ++seat) {
-        table.resTable[strain][seat] = out[i].tricks[strain][seat];
-      }
-    }
-    parResultsDealer par{};
-    const int code =
-        dds().dealer_par(&table, &par, queries[i].deal.dealer, queries[i].deal.vulnerable);
-    if (code != RETURN_NO_FAULT) throw_dds("DealerPar", code, query_name(i));
-    out[i].par_score_ns = 0;
-    out[i].par_contracts.clear();
-    if (par.number == 1 && std::string(par.contracts[0]) == "pass") continue;
-    out[i].par_score_ns = par.score;
-    for (int k = 0; k < par.number && k < 10; ++k) {
-      par.contracts[k][9] = '\0';
-      add_par_contracts(par.contracts[k], out[i].par_contracts);
-    }
+// The par of query i, whose table is in `out`.
+void solve_par_of(const DdQuery& query, DdResult& out, std::size_t i) {
+  ddTableResults table{};
+  for (int strain = 0; strain < 5; ++strain) {
+    for (int seat = 0; seat < 4; ++seat) table.resTable[strain][seat] = out.tricks[strain][seat];
   }
+  parResultsDealer par{};
+  const int code = dds().dealer_par(&table, &par, query.deal.dealer, query.deal.vulnerable);
+  if (code != RETURN_NO_FAULT) throw_dds("DealerPar", code, query_name(i));
+  out.par_score_ns = 0;
+  out.par_contracts.clear();
+  if (par.number == 1 && std::string(par.contracts[0]) == "pass") return;
+  out.par_score_ns = par.score;
+  for (int k = 0; k < par.number && k < 10; ++k) {
+    par.contracts[k][9] = '\0';
+    add_par_contracts(par.contracts[k], out.par_contracts);
+  }
+}
+
+void solve_par(std::span<const DdQuery> queries, std::span<DdResult> out) {
+  for (std::size_t i = 0; i < queries.size(); ++i) solve_par_of(queries[i], out[i], i);
 }
 
 // The leads of a futureTricks of every card at the opening lead: each card with the lower
@@ -682,7 +682,7 @@ class DdsBoardSolver final : public DdsSolverBase {
         if (broken) return;
         // DealerPar is quick; under the lock it need not be safe on several threads.
         try {
-          if (error.empty()) solve_par(queries.subspan(i, 1), out.subspan(i, 1));
+          if (error.empty()) solve_par_of(queries[i], out[i], i);
         } catch (const std::exception& e) {
           error = e.what();
         }
@@ -698,10 +698,17 @@ class DdsBoardSolver final : public DdsSolverBase {
     };
     const int count = static_cast<int>(
         std::min<std::size_t>(static_cast<std::size_t>(dds_threads), queries.size()));
-    std::vector<std::thread> threads;
-    for (int t = 1; t < count; ++t) threads.emplace_back(work, t);
+    // The threads end before the solve does, also when one of them cannot be started.
+    struct Threads {
+      std::vector<std::thread> running;
+      ~Threads() {
+        for (std::thread& thread : running) thread.join();
+      }
+    } threads;
+    for (int t = 1; t < count; ++t) threads.running.emplace_back(work, t);
     work(0);
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads.running) thread.join();
+    threads.running.clear();
     if (broken) std::rethrow_exception(broken);
   }
 };
