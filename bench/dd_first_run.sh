@@ -4,9 +4,9 @@
 # program's batch in a fresh copy of the pages and then the direct program on them, on 4 cores
 # (taskset -c 0-3) and on all cores, and at the end prints per core setting the boards solved
 # per second of both (median, min-max), the ratio of the medians and the spread of the ratios
-# of the rounds, the peak memory of each, and the load of the machine before and after.
-# Both are timed as whole processes: the program's batch with everything it writes, the
-# direct program with its reading of the pages.
+# of the rounds, the CPU seconds per board (user and system) of each, their peak memory, and
+# the load of the machine before and after. Both are timed as whole processes: the program's
+# batch with everything it writes, the direct program with its reading of the pages.
 #
 #   bench/dd_first_run.sh [BUILD_DIR]     (default: build-bench)
 # Environment: KAARTLENS_BENCH_PAGES (100), KAARTLENS_BENCH_BOARDS (30), KAARTLENS_BENCH_REPEAT
@@ -36,14 +36,15 @@ trap 'rm -rf "$work_dir"' EXIT
 on_cores() {
   if [ "$cores" = all ]; then "$@"; else taskset -c "$cores" "$@"; fi
 }
-# The program's first run in a fresh copy of the pages; its peak memory into $work_dir/peak_kB.
+# The program's first run in a fresh copy of the pages; its peak memory and CPU seconds into
+# $work_dir/peak_kB.
 first_run() {
   rm -rf "$work_dir/run" && cp -r "$work_dir/pages" "$work_dir/run"
   (cd "$work_dir/run" && printf 'b\n\n' |
-    KAARTLENS_DD=1 on_cores /usr/bin/time -f '%M' -o "$work_dir/peak_kB" "$program" >/dev/null)
+    KAARTLENS_DD=1 on_cores /usr/bin/time -f '%M %U %S' -o "$work_dir/peak_kB" "$program" >/dev/null)
 }
 direct_run() {
-  on_cores /usr/bin/time -f '%M' -o "$work_dir/peak_kB" "$direct" "$work_dir/pages" \
+  on_cores /usr/bin/time -f '%M %U %S' -o "$work_dir/peak_kB" "$direct" "$work_dir/pages" \
     >"$work_dir/direct_out"
 }
 
@@ -67,11 +68,12 @@ for cores in "${core_settings[@]}"; do
   program_rate="$(rate "$work_dir/program_$cores" | spread)"
   direct_rate="$(rate "$work_dir/direct_$cores" | spread)"
   ratios="$(paste -d' ' "$work_dir/direct_$cores" "$work_dir/program_$cores" |
-    awk '{ printf "%.3f\n", $1 / $3 }' | spread)"
+    awk '{ printf "%.3f\n", $1 / $5 }' | spread)"
   peak() { cut -d' ' -f2 "$1" | sort -n | tail -n 1; }
+  cpu() { awk -v b="$boards" '{ printf "%.3f\n", ($3 + $4) / b }' "$1" | spread; }
   echo "cores $cores:"
-  echo "  program  $program_rate, peak $(peak "$work_dir/program_$cores") kB"
-  echo "  direct   $direct_rate, peak $(peak "$work_dir/direct_$cores") kB"
+  echo "  program  $program_rate, CPU s/board $(cpu "$work_dir/program_$cores"), peak $(peak "$work_dir/program_$cores") kB"
+  echo "  direct   $direct_rate, CPU s/board $(cpu "$work_dir/direct_$cores"), peak $(peak "$work_dir/direct_$cores") kB"
   awk -v a="${program_rate%% *}" -v b="${direct_rate%% *}" -v r="$ratios" \
     'BEGIN { printf "  program / direct: %.2f (ratios of the rounds: %s)\n", a / b, r }'
 done
