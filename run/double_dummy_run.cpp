@@ -142,11 +142,11 @@ DdSolved analyse_double_dummy(Program& prog) {
     show(line);
   });
   if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
-  return {total, seconds_since_start()};
+  return {total, seconds_since_start(), shown};
 }
 
 std::string solved_summary(const DdSolved& solved) {
-  if (solved.seconds < kSummarySeconds) return "";
+  if (!solved.shown || solved.seconds < kSummarySeconds) return "";
   const long whole = std::lround(solved.seconds);
   std::string took = std::to_string(whole % 60) + " s";
   if (whole >= 60) took = std::to_string(whole / 60) + " min " + took;

@@ -25,10 +25,12 @@ std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis();
 void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
                          const std::string& page_file);
 
-// What a batch solved: the boards and the seconds the analysis took.
+// What a batch solved: the boards, the seconds the analysis took, and whether its progress was
+// shown (standard output a terminal).
 struct DdSolved {
   std::size_t boards = 0;
   double seconds = 0;
+  bool shown = false;
 };
 
 // Reads every page of prog.choice.page_list as the batch will, wants every board of it in
@@ -38,5 +40,6 @@ struct DdSolved {
 DdSolved analyse_double_dummy(Program& prog);
 
 // The summary's line on the solving, "Dubbeldummy-analyse: 3158 spellen opgelost in 2 min 14
-// s.", when it took 5 seconds or more; empty otherwise.
+// s.", when it took 5 seconds or more and its progress was shown; empty otherwise, so that
+// output that is no terminal does not depend on how fast the machine is.
 std::string solved_summary(const DdSolved& solved);

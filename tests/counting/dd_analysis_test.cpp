@@ -220,5 +220,7 @@ TEST(DdAnalysisOrder, TheCacheFollowsTheOrderOfTheBoardsWanted) {
     const DdQuery query = *dd_query(b);
     expected += dd_cache_line(dd_key(query), StandInSolver::answer(query));
   }
-  EXPECT_EQ(read_file("cache.txt"), expected);
+  std::string cache = read_file("cache.txt");
+  std::erase(cache, '\r');  // a text file: CR LF on Windows
+  EXPECT_EQ(cache, expected);
 }

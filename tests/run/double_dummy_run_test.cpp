@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The summary names the time of a solving that took a while, rounded to the second.
+// The summary names the time of a solving that took a while, rounded to the second, on a
+// terminal only.
 TEST(SolvedSummary, SaysHowLongTheAnalysisTookWhenItTookAWhile) {
   const struct {
     double seconds;
@@ -16,5 +17,8 @@ TEST(SolvedSummary, SaysHowLongTheAnalysisTookWhenItTookAWhile) {
       {59.6, "Dubbeldummy-analyse: 120 spellen opgelost in 1 min 0 s.\n"},
       {134.4, "Dubbeldummy-analyse: 120 spellen opgelost in 2 min 14 s.\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(solved_summary({120, c.seconds}), c.line) << c.seconds;
+  for (const auto& c : cases) {
+    EXPECT_EQ(solved_summary({120, c.seconds, true}), c.line) << c.seconds;
+    EXPECT_EQ(solved_summary({120, c.seconds, false}), "") << c.seconds;
+  }
 }
