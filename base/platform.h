@@ -120,6 +120,10 @@ void skip_library_clean_up_at_exit();
 // has none.
 void* library_function(void* library, const char* name);
 
+// The number of cores this process may run on (at least 1): on Linux those of its CPU affinity
+// (taskset), on Windows those of its process affinity mask.
+unsigned usable_cores();
+
 // Whether standard output is a terminal or a Windows console window, which can show a line
 // that is rewritten in place.
 bool standard_output_is_terminal();

@@ -2,6 +2,7 @@
 // functions and the console (base/platform.h).
 #ifdef _WIN32
 
+#include <bit>
 #include <cerrno>
 #include <iostream>
 #include <string>
@@ -322,6 +323,15 @@ void skip_library_clean_up_at_exit() {}
 
 void* library_function(void* library, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+unsigned usable_cores() {
+  DWORD_PTR process = 0, system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+    return static_cast<unsigned>(std::popcount(static_cast<unsigned long long>(process)));
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  return info.dwNumberOfProcessors > 0 ? static_cast<unsigned>(info.dwNumberOfProcessors) : 1u;
 }
 
 bool standard_output_is_terminal() {

@@ -1,12 +1,13 @@
-// The double-dummy analysis against the solver library called directly: the boards of
-// generated pages (their deals, contracts and plays, as a batch asks for them), solved
-//   - direct: every query in one call of the DDS solver (counting/dds_solver.cpp), which hands
-//     the library its largest calls (40 deals per table call, 200 boards per lead and play
-//     call), set up as a batch sets it up (make_batch_solver);
-//   - analysis: the batch's own path, DoubleDummyAnalysis with an empty cache (chunks of 400,
-//     each appended to the cache file);
+// The double-dummy analysis against the library's batch calls: the boards of generated pages
+// (their deals, contracts and plays, as a batch asks for them), solved
+//   - batch: every query in one solve of make_dds_batch_solver, which hands DDS its largest
+//     batch calls (40 deals per table call, 200 boards per lead and play call), one kind of
+//     question for all boards at a time;
+//   - analysis: the batch's own path, DoubleDummyAnalysis with an empty cache and the solver a
+//     batch makes (make_batch_solver: a board at a time on each solver thread), its answers
+//     appended to the cache file as they come;
 // each repeated, with the median and the spread of the boards solved per second and their
-// ratio.
+// ratio. bench/dd_first_run.sh compares whole first runs with DDS called directly.
 //
 //   kaartlens_dd_throughput [--boards N] [--repeat R]     (defaults 400 and 3)
 #include <algorithm>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   }
   for (int r = 0; r < repeat; ++r) {
     std::vector<DdResult> out(queries.size());
-    auto solver = make_batch_solver();
+    auto solver = make_dds_batch_solver(0, 900);
     direct.push_back(static_cast<double>(queries.size()) /
                      seconds_of([&] { solver->solve(queries, out); }));
 
@@ -110,8 +111,8 @@ int main(int argc, char** argv) {
   const Spread d = spread_of(direct), a = spread_of(analysis);
   std::printf("%zu boards, %d runs each; boards solved per second, median (min-max)\n",
               queries.size(), repeat);
-  std::printf("direct    %8.1f (%.1f-%.1f)\n", d.median, d.low, d.high);
+  std::printf("batch     %8.1f (%.1f-%.1f)\n", d.median, d.low, d.high);
   std::printf("analysis  %8.1f (%.1f-%.1f)\n", a.median, a.low, a.high);
-  std::printf("analysis / direct: %.1f%% (target at least 90%%)\n", 100 * a.median / d.median);
+  std::printf("analysis / batch: %.1f%%\n", 100 * a.median / d.median);
   return 0;
 }

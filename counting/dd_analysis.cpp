@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
 #include <fstream>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "base/files.h"
@@ -89,45 +94,87 @@ void DoubleDummyAnalysis::append_to_cache(const std::string& lines) {
 }
 
 void DoubleDummyAnalysis::solve_missing(
-    const std::function<void(std::size_t, std::size_t)>& progress, std::size_t chunk) {
+    const std::function<void(std::size_t, std::size_t)>& progress, Pace pace) {
   const std::size_t total = missing_.size();
   if (total == 0) return;
   if (!solver_) solver_ = make_solver_();
   std::vector<DdQuery> queries;
-  std::vector<DdResult> results;
-  for (std::size_t begin = 0; begin < total; begin += chunk) {
-    const std::size_t end = std::min(total, begin + chunk);
-    queries.clear();
-    for (std::size_t i = begin; i < end; ++i) queries.push_back(missing_[i].second);
-    results.assign(queries.size(), DdResult{});
-    std::vector<bool> solved(queries.size(), true);
+  queries.reserve(total);
+  for (const auto& [key, query] : missing_) queries.push_back(query);
+  std::vector<DdResult> results(total);
+
+  // What the solver's thread hands to this one, under `lock`.
+  std::mutex lock;
+  std::condition_variable finished_signal;
+  // Per board: 0 while it is being solved, 1 answered, 2 refused.
+  std::vector<std::uint8_t> reported(total, 0);
+  std::size_t done = 0;
+  bool finished = false;
+  bool stopping = false;  // this thread stops: the solver's next report ends the solve
+  std::exception_ptr failure;
+  struct Stopping {};
+  std::thread solving([&] {
     try {
-      solver_->solve(queries, results);
-    } catch (const SolverNotLoaded&) {
-      throw;  // no board can be solved
-    } catch (const std::exception&) {
-      // One board the solver refuses would cost the whole chunk its answers.
-      for (std::size_t i = 0; i < queries.size(); ++i) {
-        try {
-          solver_->solve(std::span<const DdQuery>(&queries[i], 1),
-                         std::span<DdResult>(&results[i], 1));
-        } catch (const SolverNotLoaded&) {
-          throw;
-        } catch (const std::exception&) {
-          solved[i] = false;
-        }
+      solver_->solve_each(queries, results, [&](std::size_t i, bool solved) {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (stopping) throw Stopping{};
+        reported[i] = solved ? 1 : 2;
+        ++done;
+      });
+    } catch (const Stopping&) {
+    } catch (...) {
+      const std::lock_guard<std::mutex> hold(lock);
+      failure = std::current_exception();
+    }
+    const std::lock_guard<std::mutex> hold(lock);
+    finished = true;
+    finished_signal.notify_all();
+  });
+  // The solving ends before this function does, also when the cache cannot be written.
+  struct Join {
+    std::thread& solving;
+    std::mutex& lock;
+    bool& stopping;
+    ~Join() {
+      {
+        const std::lock_guard<std::mutex> hold(lock);
+        stopping = true;
+      }
+      solving.join();
+    }
+  } join{solving, lock, stopping};
+
+  // The cache gets the boards in the order in which they were wanted, each piece the boards
+  // reported since the last one up to the first still being solved, so that the file is the
+  // same whatever order the solver's threads finish in.
+  auto last_save = std::chrono::steady_clock::now();
+  std::size_t saved = 0;  // the boards before this one are in the cache or refused
+  for (bool end = false; !end;) {
+    std::size_t save_end = saved;
+    std::size_t done_now = 0;
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      finished_signal.wait_for(hold, pace.progress_every, [&] { return finished; });
+      end = finished;
+      done_now = done;
+      const auto now = std::chrono::steady_clock::now();
+      if (end || now - last_save >= pace.save_every) {
+        while (save_end < total && reported[save_end] != 0) ++save_end;
+        last_save = now;
       }
     }
+    // The boards before save_end are done with: the solver touches them no more.
     std::string lines;
-    for (std::size_t i = 0; i < queries.size(); ++i) {
-      if (!solved[i]) continue;
-      const std::string& key = missing_[begin + i].first;
-      lines += dd_cache_line(key, results[i]);
-      answers_.insert_or_assign(key, std::move(results[i]));
+    for (; saved < save_end; ++saved) {
+      if (reported[saved] != 1) continue;
+      const std::string& key = missing_[saved].first;
+      lines += dd_cache_line(key, results[saved]);
+      answers_.insert_or_assign(key, std::move(results[saved]));
     }
-    append_to_cache(lines);
-    if (progress) progress(end, total);
+    if (!lines.empty()) append_to_cache(lines);
+    if (progress) progress(done_now, total);
   }
+  if (failure) std::rethrow_exception(failure);
   missing_.clear();
   missing_keys_.clear();
 }

@@ -3,6 +3,7 @@
 // so that the solver gets many boards at a time.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -35,12 +36,23 @@ class DoubleDummyAnalysis {
   // The boards wanted and not in the cache.
   std::size_t missing() const { return missing_.size(); }
 
-  // Solves every missing board, `chunk` at a time, and appends each chunk's answers to the cache
-  // file (stop 40 when that fails); `progress(done, total)` after every chunk. A chunk the solver
-  // refuses is solved board by board, and a board it refuses alone goes without analysis. A
-  // solver whose library cannot be loaded ends it with SolverNotLoaded.
-  void solve_missing(const std::function<void(std::size_t, std::size_t)>& progress,
-                     std::size_t chunk = 400);
+  // How often the solving shows its progress and keeps what it has solved.
+  struct Pace {
+    std::chrono::milliseconds progress_every{500};
+    std::chrono::milliseconds save_every{2000};
+  };
+
+  // Solves every missing board in one go, the solver answering board by board: every
+  // `pace.save_every` the boards answered since the last time are appended to the cache file,
+  // in the order in which they were wanted (up to the first board still being solved)
+  // (stop 40 when that fails), so that a run cut short keeps nearly all it solved and the next
+  // run goes on from there; every `pace.progress_every`, and at the end, `progress(done,
+  // total)` with the boards done so far. A board the solver refuses goes without analysis; a solver
+  // whose library cannot be loaded ends it with SolverNotLoaded.
+  void solve_missing(const std::function<void(std::size_t, std::size_t)>& progress, Pace pace);
+  void solve_missing(const std::function<void(std::size_t, std::size_t)>& progress) {
+    solve_missing(progress, Pace{});
+  }
 
   // The figures of `board`, when its query was wanted and answered.
   std::optional<DdBoard> figures(const Board& board) const;

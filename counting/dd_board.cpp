@@ -63,7 +63,17 @@ std::optional<DdContract> dd_contract(const Board& board) {
   return DdContract{level, static_cast<DdStrain>(strain), number(*board.declarer)};
 }
 
-// The play in playing order when it is a legal play of the deal; empty otherwise.
+// The cards of the play record; 0 when its tricks cannot be put in playing order.
+std::size_t cards_recorded(const Board& board) {
+  const auto tricks = tricks_in_play_order(board);
+  std::size_t cards = 0;
+  if (tricks)
+    for (const Trick& trick : *tricks) cards += trick.cards.size();
+  return cards;
+}
+
+// The play in playing order up to its first card that is no legal play of the deal (a card the
+// hand does not hold, a revoke); empty when the tricks cannot be put in playing order.
 std::vector<DdCard> dd_play(const Board& board, const DdDeal& deal) {
   const auto tricks = tricks_in_play_order(board);
   if (!tricks) return {};
@@ -75,7 +85,7 @@ std::vector<DdCard> dd_play(const Board& board, const DdDeal& deal) {
       auto& hand = hands[static_cast<std::size_t>(number(card.seat))];
       const auto bit = static_cast<std::uint16_t>(1u << dd_rank(card.rank));
       const bool follows = card.suit == led || hand[static_cast<std::size_t>(led)] == 0;
-      if (!(hand[static_cast<std::size_t>(card.suit)] & bit) || !follows) return {};
+      if (!(hand[static_cast<std::size_t>(card.suit)] & bit) || !follows) return play;
       hand[static_cast<std::size_t>(card.suit)] &= static_cast<std::uint16_t>(~bit);
       play.push_back(DdCard{static_cast<std::uint8_t>(card.suit),
                             static_cast<std::uint8_t>(dd_rank(card.rank))});
@@ -182,6 +192,9 @@ DdBoard dd_board(const Board& board, const DdQuery& query, const DdResult& resul
     (declaring ? b.lost_by_declarer : b.lost_by_defence) += cost;
   }
   b.lead_cost = b.card_costs.front();
+  // A legal play record that stops before the 52nd card ended in a claim.
+  if (query.play.size() < 52 && query.play.size() == cards_recorded(board))
+    b.claim_tricks = board.tricks_made - after.back();
   return b;
 }
 

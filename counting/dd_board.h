@@ -14,8 +14,9 @@
 struct Board;
 
 // The solver's question for `board`: its deal, dealer and vulnerability; its contract when it
-// was played; and its play in playing order when the page's play record is a legal play of the
-// deal (every card from the hand on turn, following suit when it can). None when the deal is
+// was played; and its play in playing order as far as the page's play record is a legal play of
+// the deal (every card from the hand on turn, following suit when it can): up to the first card
+// that is not, so a revoke leaves the cards before it. None when the deal is
 // not four hands of 13 cards or the vulnerability word is none of the four: no analysis then.
 std::optional<DdQuery> dd_query(const Board& board);
 
@@ -37,6 +38,10 @@ struct DdBoard {
   std::vector<int> card_costs;
   int lost_by_declarer = 0;
   int lost_by_defence = 0;
+  // When the play record is legal and ends in a claim: the tricks the claim gave declarer
+  // against double dummy, the tricks taken less declarer's double-dummy tricks after the last
+  // card played (below 0 when the claim gave tricks away).
+  std::optional<int> claim_tricks;
   // The par score and the board's score at the table from the owner's side, and whether the
   // contract played is one of the par contracts (level, strain, doubling and declarer).
   int par_score_owner = 0;

@@ -49,12 +49,16 @@
 #include <dds/dll.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/platform.h"
@@ -83,6 +87,8 @@ struct DdsCalls {
   decltype(&::DealerPar) dealer_par;
   decltype(&::SolveAllBoards) solve_all_boards;
   decltype(&::AnalyseAllPlaysBin) analyse_all_plays_bin;
+  decltype(&::SolveBoard) solve_board;
+  decltype(&::AnalysePlayBin) analyse_play_bin;
 };
 
 #ifdef KAARTLENS_DDS_LIBRARY
@@ -115,6 +121,8 @@ struct LoadedDds {
     load(library, "DealerPar", calls.dealer_par);
     load(library, "SolveAllBoards", calls.solve_all_boards);
     load(library, "AnalyseAllPlaysBin", calls.analyse_all_plays_bin);
+    load(library, "SolveBoard", calls.solve_board);
+    load(library, "AnalysePlayBin", calls.analyse_play_bin);
   }
   LoadedDds(const LoadedDds&) = delete;
   LoadedDds& operator=(const LoadedDds&) = delete;
@@ -128,9 +136,10 @@ const DdsCalls& dds() {
 #else
 // The library's functions, linked in.
 const DdsCalls& dds() {
-  static constexpr DdsCalls calls{&::SetResources,   &::GetDDSInfo,        &::FreeMemory,
-                                  &::ErrorMessage,   &::CalcAllTables,     &::DealerPar,
-                                  &::SolveAllBoards, &::AnalyseAllPlaysBin};
+  static constexpr DdsCalls calls{&::SetResources,   &::GetDDSInfo,         &::FreeMemory,
+                                  &::ErrorMessage,   &::CalcAllTables,      &::DealerPar,
+                                  &::SolveAllBoards, &::AnalyseAllPlaysBin, &::SolveBoard,
+                                  &::AnalysePlayBin};
   return calls;
 }
 #endif
@@ -378,27 +387,63 @@ void add_par_contracts(const std::string& text, std::vector<std::string>& out) {
   }
 }
 
+// The par of query i, whose table is in `out`.
+void solve_par_of(const DdQuery& query, DdResult& out, std::size_t i) {
+  ddTableResults table{};
+  for (int strain = 0; strain < 5; ++strain) {
+    for (int seat = 0; seat < 4; ++seat) table.resTable[strain][seat] = out.tricks[strain][seat];
+  }
+  parResultsDealer par{};
+  const int code = dds().dealer_par(&table, &par, query.deal.dealer, query.deal.vulnerable);
+  if (code != RETURN_NO_FAULT) throw_dds("DealerPar", code, query_name(i));
+  out.par_score_ns = 0;
+  out.par_contracts.clear();
+  if (par.number == 1 && std::string(par.contracts[0]) == "pass") return;
+  out.par_score_ns = par.score;
+  for (int k = 0; k < par.number && k < 10; ++k) {
+    par.contracts[k][9] = '\0';
+    add_par_contracts(par.contracts[k], out.par_contracts);
+  }
+}
+
 void solve_par(std::span<const DdQuery> queries, std::span<DdResult> out) {
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    ddTableResults table{};
-    for (int strain = 0; strain < 5; ++strain) {
-      for (int seat = 0; seat < 4; ++seat) {
-        table.resTable[strain][seat] = out[i].tricks[strain][seat];
-      }
-    }
-    parResultsDealer par{};
-    const int code =
-        dds().dealer_par(&table, &par, queries[i].deal.dealer, queries[i].deal.vulnerable);
-    if (code != RETURN_NO_FAULT) throw_dds("DealerPar", code, query_name(i));
-    out[i].par_score_ns = 0;
-    out[i].par_contracts.clear();
-    if (par.number == 1 && std::string(par.contracts[0]) == "pass") continue;
-    out[i].par_score_ns = par.score;
-    for (int k = 0; k < par.number && k < 10; ++k) {
-      par.contracts[k][9] = '\0';
-      add_par_contracts(par.contracts[k], out[i].par_contracts);
+  for (std::size_t i = 0; i < queries.size(); ++i) solve_par_of(queries[i], out[i], i);
+}
+
+// The leads of a futureTricks of every card at the opening lead: each card with the lower
+// cards equal to it, in suit order, high to low; declarer's tricks are 13 less the defence's.
+void leads_of(const futureTricks& f, std::vector<DdLead>& leads, std::size_t i, const char* call) {
+  leads.clear();
+  for (int c = 0; c < f.cards && c < 13; ++c) {
+    const int declarer_tricks = 13 - f.score[c];
+    const auto suit = static_cast<std::uint8_t>(f.suit[c]);
+    leads.push_back({{suit, static_cast<std::uint8_t>(f.rank[c])}, declarer_tricks});
+    for (int rank = 2; rank <= 14; ++rank) {
+      if (f.equals[c] & (1 << rank))
+        leads.push_back({{suit, static_cast<std::uint8_t>(rank)}, declarer_tricks});
     }
   }
+  std::sort(leads.begin(), leads.end(), [](const DdLead& a, const DdLead& b) {
+    return a.card.suit != b.card.suit ? a.card.suit < b.card.suit : a.card.rank > b.card.rank;
+  });
+  if (leads.size() != 13) {
+    throw std::runtime_error(std::string("DDS ") + call + ": " + std::to_string(leads.size()) +
+                             " opening leads instead of 13 (" + query_name(i) + ")");
+  }
+}
+
+// The trick counts of an analysed play: declarer's, before the first card and after each;
+// the cards of the last trick are forced, so the result after the 48th card stays.
+void play_tricks_of(const solvedPlay& s, std::size_t cards, std::vector<int>& tricks, std::size_t i,
+                    const char* call) {
+  const std::size_t expected = std::min<std::size_t>(cards, 48) + 1;
+  if (s.number != static_cast<int>(expected)) {
+    throw std::runtime_error(std::string("DDS ") + call + ": " + std::to_string(s.number) +
+                             " values for " + std::to_string(cards) + " cards (" + query_name(i) +
+                             ")");
+  }
+  tricks.assign(s.tricks, s.tricks + s.number);
+  tricks.resize(cards + 1, tricks.back());
 }
 
 // Declarer's tricks after every possible opening lead, several boards per SolveAllBoards call.
@@ -422,26 +467,7 @@ void solve_leads(std::span<const DdQuery> queries, std::span<DdResult> out,
     const int code = dds().solve_all_boards(boards.get(), solved.get());
     if (code != RETURN_NO_FAULT) return code;
     for (std::size_t k = 0; k < part.size(); ++k) {
-      const futureTricks& f = solved->solvedBoard[k];
-      std::vector<DdLead>& leads = out[part[k]].leads;
-      leads.clear();
-      for (int c = 0; c < f.cards && c < 13; ++c) {
-        const int declarer_tricks = 13 - f.score[c];
-        const auto suit = static_cast<std::uint8_t>(f.suit[c]);
-        leads.push_back({{suit, static_cast<std::uint8_t>(f.rank[c])}, declarer_tricks});
-        for (int rank = 2; rank <= 14; ++rank) {
-          if (f.equals[c] & (1 << rank)) {
-            leads.push_back({{suit, static_cast<std::uint8_t>(rank)}, declarer_tricks});
-          }
-        }
-      }
-      std::sort(leads.begin(), leads.end(), [](const DdLead& a, const DdLead& b) {
-        return a.card.suit != b.card.suit ? a.card.suit < b.card.suit : a.card.rank > b.card.rank;
-      });
-      if (leads.size() != 13) {
-        throw std::runtime_error("DDS SolveAllBoards: " + std::to_string(leads.size()) +
-                                 " opening leads instead of 13 (" + query_name(part[k]) + ")");
-      }
+      leads_of(solved->solvedBoard[k], out[part[k]].leads, part[k], "SolveAllBoards");
     }
     return code;
   });
@@ -479,33 +505,113 @@ void solve_plays(std::span<const DdQuery> queries, std::span<DdResult> out,
     const int code = dds().analyse_all_plays_bin(boards_in.get(), traces.get(), solved.get(), 1);
     if (code != RETURN_NO_FAULT) return code;
     for (std::size_t k = 0; k < part.size(); ++k) {
-      const solvedPlay& s = solved->solved[k];
-      const std::size_t cards = queries[part[k]].play.size();
-      const std::size_t expected = std::min<std::size_t>(cards, 48) + 1;
-      if (s.number != static_cast<int>(expected)) {
-        throw std::runtime_error("DDS AnalyseAllPlaysBin: " + std::to_string(s.number) +
-                                 " values for " + std::to_string(cards) + " cards (" +
-                                 query_name(part[k]) + ")");
-      }
-      std::vector<int>& tricks = out[part[k]].play_tricks;
-      tricks.assign(s.tricks, s.tricks + s.number);
-      // The cards of the last trick are forced: the result after the 48th card stays.
-      tricks.resize(cards + 1, tricks.back());
+      play_tricks_of(solved->solved[k], queries[part[k]].play.size(), out[part[k]].play_tricks,
+                     part[k], "AnalyseAllPlaysBin");
     }
     return code;
   });
 }
 
-class DdsSolver final : public DoubleDummySolver {
- public:
-  DdsSolver(int threads, int max_memory_mb) : threads_(threads), memory_mb_(max_memory_mb) {}
+// Every answer of query i on DDS's thread `thread`. The strains go one after the other, the
+// contract's last, each with the four leaders: DDS keeps a thread's transposition table while
+// the deal and the trump stay, so the leads and the play, in the contract's strain, start from
+// what the table's search of that strain found.
+void solve_one(const DdQuery& query, DdResult& out, std::size_t i, int thread) {
+  deal d{};
+  for (int seat = 0; seat < 4; ++seat)
+    for (int suit = 0; suit < 4; ++suit)
+      d.remainCards[seat][suit] = query.deal.holdings[seat][suit];
+  const int last = query.contract ? static_cast<int>(query.contract->strain) : 4;
+  futureTricks f{};
+  for (int k = 1; k <= 5; ++k) {
+    const int strain = (last + k) % 5;
+    d.trump = strain;
+    for (int leader = 0; leader < 4; ++leader) {
+      d.first = leader;
+      const int code = dds().solve_board(d, -1, 1, 1, &f, thread);
+      if (code != RETURN_NO_FAULT) throw_dds("SolveBoard", code, query_name(i));
+      // The leader's side takes score[0] tricks; declarer sits at the leader's right.
+      out.tricks[strain][(leader + 3) % 4] = static_cast<std::uint8_t>(13 - f.score[0]);
+    }
+  }
+  if (!query.contract) return;
+  d.trump = last;
+  d.first = leader_of(*query.contract);
+  // The most tricks the defence can get, for every card the leader may play, searching even
+  // when there is only one.
+  int code = dds().solve_board(d, -1, 3, 1, &f, thread);
+  if (code != RETURN_NO_FAULT) throw_dds("SolveBoard", code, query_name(i));
+  leads_of(f, out.leads, i, "SolveBoard");
+  if (query.play.empty()) return;
+  playTraceBin trace{};
+  trace.number = static_cast<int>(query.play.size());
+  for (std::size_t c = 0; c < query.play.size(); ++c) {
+    trace.suit[c] = query.play[c].suit;
+    trace.rank[c] = query.play[c].rank;
+  }
+  solvedPlay solved{};
+  code = dds().analyse_play_bin(d, trace, &solved, thread);
+  if (code != RETURN_NO_FAULT) throw_dds("AnalysePlay", code, query_name(i));
+  play_tricks_of(solved, query.play.size(), out.play_tricks, i, "AnalysePlayBin");
+}
 
-  void solve(std::span<const DdQuery> queries, std::span<DdResult> out) override {
+// What both solvers share: the checks of the queries, DDS's resources for a solve, and their
+// return at its end.
+class DdsSolverBase : public DoubleDummySolver {
+ public:
+  DdsSolverBase(int threads, int max_memory_mb) : threads_(threads), memory_mb_(max_memory_mb) {}
+
+ protected:
+  static void check_sizes(std::span<const DdQuery> queries, std::span<DdResult> out) {
     if (out.size() != queries.size()) {
       throw std::invalid_argument("DoubleDummySolver::solve: " + std::to_string(queries.size()) +
                                   " queries but room for " + std::to_string(out.size()) +
                                   " results");
     }
+  }
+
+  // Gives DDS this solver's resources when others were set last (under dds_lock), and
+  // returns the number of threads DDS has set up.
+  int configure() {
+    const int threads = threads_ > 0 ? threads_ : static_cast<int>(usable_cores());
+    if (applied_threads != threads || applied_memory_mb != memory_mb_) {
+      // DDS allows its tables 1.3 times what it is given.
+      dds().set_resources(memory_mb_ * 10 / 13, threads);
+      applied_threads = threads;
+      applied_memory_mb = memory_mb_;
+    }
+    DDSInfo info{};
+    dds().get_dds_info(&info);
+    if (info.noOfThreads < 1) {
+      applied_threads = -1;
+      throw std::runtime_error("DDS: not enough free memory for one thread");
+    }
+    return info.noOfThreads;
+  }
+
+  // The transposition tables go back after every solve, also after an error, so that the
+  // program holds no solver memory between solves. FreeMemory leaves DDS without tables, so
+  // the next solve sets the resources again (10 to 20 ms).
+  struct Release {
+    ~Release() {
+      dds().free_memory();
+      applied_threads = -1;
+      applied_memory_mb = -1;
+    }
+  };
+
+ private:
+  int threads_;
+  int memory_mb_;
+};
+
+// DDS's own batch calls, one kind of question for every board at a time.
+class DdsBatchSolver final : public DdsSolverBase {
+ public:
+  using DdsSolverBase::DdsSolverBase;
+
+  void solve(std::span<const DdQuery> queries, std::span<DdResult> out) override {
+    check_sizes(queries, out);
     std::vector<std::size_t> with_contract;
     std::vector<std::size_t> with_play;
     for (std::size_t i = 0; i < queries.size(); ++i) {
@@ -517,40 +623,96 @@ class DdsSolver final : public DoubleDummySolver {
 
     const std::lock_guard<std::mutex> lock(dds_lock());
     configure();
-    // The transposition tables go back after every call, also after an error, so that the
-    // program holds no solver memory between calls. FreeMemory leaves DDS without tables, so
-    // the next call sets the resources again (10 to 20 ms).
-    struct Release {
-      ~Release() {
-        dds().free_memory();
-        applied_threads = -1;
-        applied_memory_mb = -1;
-      }
-    } release;
+    const Release release;
     solve_tables(queries, out);
     solve_par(queries, out);
     solve_leads(queries, out, with_contract);
     solve_plays(queries, out, with_play);
   }
+};
 
- private:
-  // Gives DDS this solver's resources when others were set last (under dds_lock).
-  void configure() {
-    if (applied_threads == threads_ && applied_memory_mb == memory_mb_) return;
-    // DDS allows its tables 1.3 times what it is given.
-    dds().set_resources(memory_mb_ * 10 / 13, threads_);
-    applied_threads = threads_;
-    applied_memory_mb = memory_mb_;
-    DDSInfo info{};
-    dds().get_dds_info(&info);
-    if (info.noOfThreads < 1) {
-      applied_threads = -1;
-      throw std::runtime_error("DDS: not enough free memory for one thread");
-    }
+// Every board on one of DDS's threads, from our own threads, one per DDS thread: each takes
+// the next board as soon as it is done with one, so no thread waits for the slowest board of
+// a call.
+class DdsBoardSolver final : public DdsSolverBase {
+ public:
+  using DdsSolverBase::DdsSolverBase;
+
+  void solve(std::span<const DdQuery> queries, std::span<DdResult> out) override {
+    check_sizes(queries, out);
+    for (std::size_t i = 0; i < queries.size(); ++i) check_query(queries[i], i);
+    std::size_t first_failed = queries.size();
+    std::string failure;
+    run(queries, out, [&](std::size_t i, const std::string* error) {
+      if (error && i < first_failed) {
+        first_failed = i;
+        failure = *error;
+      }
+    });
+    if (first_failed < queries.size()) throw std::runtime_error(failure);
   }
 
-  int threads_;
-  int memory_mb_;
+  void solve_each(std::span<const DdQuery> queries, std::span<DdResult> out,
+                  const std::function<void(std::size_t, bool)>& done) override {
+    check_sizes(queries, out);
+    run(queries, out, [&](std::size_t i, const std::string* error) { done(i, error == nullptr); });
+  }
+
+ private:
+  // Solves every query, calling finished(i, error) under one lock when query i is answered
+  // (error null) or refused (its text). A query that fails its checks is refused unsolved.
+  void run(std::span<const DdQuery> queries, std::span<DdResult> out,
+           const std::function<void(std::size_t, const std::string*)>& finished) {
+    for (DdResult& result : out) result = DdResult{};
+    if (queries.empty()) return;
+    const std::lock_guard<std::mutex> lock(dds_lock());
+    const int dds_threads = configure();
+    const Release release;
+    std::atomic<std::size_t> next{0};
+    std::mutex finishing;
+    std::exception_ptr broken;  // an exception of `finished` itself, which ends the solve
+    const auto work = [&](int thread) {
+      for (std::size_t i; (i = next.fetch_add(1)) < queries.size();) {
+        std::string error;
+        try {
+          check_query(queries[i], i);
+          solve_one(queries[i], out[i], i, thread);
+        } catch (const std::exception& e) {
+          error = e.what();
+        }
+        const std::lock_guard<std::mutex> hold(finishing);
+        if (broken) return;
+        // DealerPar is quick; under the lock it need not be safe on several threads.
+        try {
+          if (error.empty()) solve_par_of(queries[i], out[i], i);
+        } catch (const std::exception& e) {
+          error = e.what();
+        }
+        if (!error.empty()) out[i] = DdResult{};
+        try {
+          finished(i, error.empty() ? nullptr : &error);
+        } catch (...) {
+          broken = std::current_exception();
+          next = queries.size();
+          return;
+        }
+      }
+    };
+    const int count = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(dds_threads), queries.size()));
+    // The threads end before the solve does, also when one of them cannot be started.
+    struct Threads {
+      std::vector<std::thread> running;
+      ~Threads() {
+        for (std::thread& thread : running) thread.join();
+      }
+    } threads;
+    for (int t = 1; t < count; ++t) threads.running.emplace_back(work, t);
+    work(0);
+    for (std::thread& thread : threads.running) thread.join();
+    threads.running.clear();
+    if (broken) std::rethrow_exception(broken);
+  }
 };
 
 }  // namespace
@@ -558,5 +720,11 @@ class DdsSolver final : public DoubleDummySolver {
 std::unique_ptr<DoubleDummySolver> make_dds_solver(int threads, int max_memory_mb) {
   if (threads < 0) throw std::invalid_argument("make_dds_solver: threads below 0");
   if (max_memory_mb < 32) throw std::invalid_argument("make_dds_solver: below 32 MB");
-  return std::make_unique<DdsSolver>(threads, max_memory_mb);
+  return std::make_unique<DdsBoardSolver>(threads, max_memory_mb);
+}
+
+std::unique_ptr<DoubleDummySolver> make_dds_batch_solver(int threads, int max_memory_mb) {
+  if (threads < 0) throw std::invalid_argument("make_dds_batch_solver: threads below 0");
+  if (max_memory_mb < 32) throw std::invalid_argument("make_dds_batch_solver: below 32 MB");
+  return std::make_unique<DdsBatchSolver>(threads, max_memory_mb);
 }

@@ -20,7 +20,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -109,14 +111,30 @@ class DoubleDummySolver {
   // record must follow the rules (each card held by the seat whose turn it is, following suit
   // when it can). A solver whose library cannot be loaded throws SolverNotLoaded.
   virtual void solve(std::span<const DdQuery> queries, std::span<DdResult> out) = 0;
+
+  // Solves every query as solve does, and calls `done(i, solved)` for each of them as soon as
+  // out[i] holds its answer (solved true) or the solver has refused query i (solved false,
+  // out[i] then left empty); one board refused costs the others nothing. The calls come one at
+  // a time, from any thread, in no set order; the solve returns after the last. Here: one
+  // solve call for them all, and each query alone when that throws; a solver that answers
+  // boards one by one does better.
+  virtual void solve_each(std::span<const DdQuery> queries, std::span<DdResult> out,
+                          const std::function<void(std::size_t, bool)>& done);
 };
 
-// The real solver: DDS with at most `threads` threads (0: one per core) and at most
-// `max_memory_mb` MB. DDS's memory is its transposition tables, 30 MB per thread at the least
-// and 160 MB at the most; with too little memory for `threads` threads DDS runs fewer. The
-// tables stay within max_memory_mb and are given back at the end of every solve call
-// (measured on 40 random deals with 15 threads, the peak of the whole process: 102 MB with
-// 100, 170 MB with 300, 550 MB with 1000, and 1.4 GB without a bound). max_memory_mb below 32,
-// or threads below 0, throws std::invalid_argument. DDS is one per process: the solvers made
+// The real solver: DDS with at most `threads` threads (0: one per core the process may run on)
+// and at most `max_memory_mb` MB. DDS's memory is its transposition tables, 30 MB per thread at
+// the least and 160 MB at the most (the threads beyond those that fit at 160 MB get DDS's small
+// table, which takes about twice the CPU time a board); with too little memory for `threads`
+// threads DDS runs fewer. The tables stay within max_memory_mb and are given back at the end of
+// every solve call (measured on 40 random deals with 15 threads, the peak of the whole process: 102
+// MB with 100, 170 MB with 300, 550 MB with 1000, and 1.4 GB without a bound). max_memory_mb below
+// 32, or threads below 0, throws std::invalid_argument. DDS is one per process: the solvers made
 // here share it, and their solve calls run one at a time.
+//
+// DDS answers a board on one of its threads at a time: the table, then the leads and the play in
+// the contract's strain, whose search finds the table's work for that strain still in the
+// thread's transposition table. make_dds_batch_solver gives the same answers through DDS's own
+// batch calls, one kind of question for all boards at a time (the plain path, for comparison).
 std::unique_ptr<DoubleDummySolver> make_dds_solver(int threads, int max_memory_mb);
+std::unique_ptr<DoubleDummySolver> make_dds_batch_solver(int threads, int max_memory_mb);

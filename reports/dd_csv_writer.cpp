@@ -10,7 +10,8 @@ namespace {
 // The column names, line end included.
 constexpr const char* kDdCsvHeader =
     "datum;event;spel nr;naam(1);naam2;contract;leider;slagen;slagen dubbeldummy;par contract;"
-    "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;\n";
+    "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;"
+    "claim tegen dubbeldummy;\n";
 
 constexpr char kSeatLetter[] = "NOZW";             // the pages' seat letters, N E S W
 constexpr char kSuitLetter[] = "SHRK";             // spades, hearts, diamonds, clubs
@@ -77,6 +78,7 @@ std::string dd_csv_line(const Session& session, const Board& board, const BoardR
   const bool play = dd && dd->lead;
   number(line, play ? std::optional<int>(dd->lost_by_declarer) : std::nullopt);
   number(line, play ? std::optional<int>(dd->lost_by_defence) : std::nullopt);
+  number(line, dd ? dd->claim_tricks : std::nullopt);
   line += '\n';
   return line;
 }

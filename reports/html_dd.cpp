@@ -210,6 +210,7 @@ void append_dd_field(std::string& out, const Board& board, const DdBoard& dd) {
     if (dd.lead) {
       text += ' ';
       append_costs(text, dd);
+      if (dd.claim_tricks) text += ' ' + std::to_string(*dd.claim_tricks);
     }
   }
   // Escaped as every text of the page's data, although the solver's answers hold digits,

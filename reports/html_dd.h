@@ -32,9 +32,11 @@ char card_letter(std::size_t index);
 //      give every card of that hand;
 //   4. when the play was analysed: every card that gave tricks away, its letter as in the play
 //      field followed by the tricks it cost when that is more than one ("Kb2": K one trick, b
-//      two); empty when no card cost a trick.
+//      two); empty when no card cost a trick;
+//   5. when the play ended in a claim: the tricks the claim gave declarer against double dummy
+//      ("1", "0", "-2").
 // The parts that do not apply are left out at the end: a board without a contract has two, a
-// board whose play was not analysed three.
+// board whose play was not analysed three, one whose analysed play was not claimed four.
 void append_dd_field(std::string& out, const Board& board, const DdBoard& dd);
 
 // Declarer's tricks taken against the double-dummy tricks, on the boards of one kind.

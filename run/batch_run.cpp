@@ -30,13 +30,16 @@ std::string gone_line(int gone) {
 }
 
 // `gone`: the pages that the ledger listed before the batch and that are missing from the
-// folder; `why_empty`: overzicht.txt explains why it holds no partnership, with `minimum`.
-void write_summary(const RunState& run, int gone, bool double_dummy, bool why_empty, int minimum) {
+// folder; `why_empty`: overzicht.txt explains why it holds no partnership, with `minimum`;
+// `solved`: what the double-dummy analysis solved.
+void write_summary(const RunState& run, int gone, bool double_dummy, bool why_empty, int minimum,
+                   const DdSolved& solved) {
   const char* form = run.total_pages == 1
                          ? "\n\n%d bestand succesvol geconverteerd - %d spellen.\n"
                          : "\n\n%d bestanden succesvol geconverteerd - %d spellen.\n";
   std::ostream& con = *run.con.out;
   con << strprintf(form, run.total_pages, run.total_boards);
+  con << solved_summary(solved);
   if (gone > 0) con << gone_line(gone);
   con << "\nIn de folder output: \n"
          "- Overzichten per toernooi/sessie bestanden -> '<event_datum>.txt'.\n"
@@ -92,7 +95,7 @@ void batch_run(Program& prog) {
   // place at its end, what they replace kept in data/vorige.
   const int gone =
       begin_batch_counting(prog.ledger, prog.tallies, *prog.files, prog.choice.page_list);
-  analyse_double_dummy(prog);
+  const DdSolved solved = analyse_double_dummy(prog);
   for (auto& w : run.writers) w->begin_batch();
   for (const std::string& name : prog.choice.page_list) {
     prog.page.page_file = name;
@@ -104,5 +107,5 @@ void batch_run(Program& prog) {
   // All batch files are complete before the summary reports success.
   for (auto& w : run.writers) w->end_batch(totals);
   write_summary(run, gone, prog.dd != nullptr, TotalsWriter::explains_why_empty(totals, prog.cat),
-                prog.cat.minimum_partnership);
+                prog.cat.minimum_partnership, solved);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -28,6 +29,8 @@ namespace {
 // The solver's threads (0: one per core) and the memory its tables may take, in MB.
 constexpr int kSolverThreads = 0;
 constexpr int kSolverMemoryMb = 900;
+// From this many seconds of solving on, the batch's summary says how long it took.
+constexpr double kSummarySeconds = 5;
 
 // Each board of a page as the analysis asks for it: its key and its query.
 using PageQueries = std::vector<std::pair<std::string, DdQuery>>;
@@ -118,12 +121,12 @@ std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis() {
   return std::make_unique<DoubleDummyAnalysis>(make_batch_solver, dd_cache_path());
 }
 
-void analyse_double_dummy(Program& prog) {
-  if (!prog.dd) return;
+DdSolved analyse_double_dummy(Program& prog) {
+  if (!prog.dd) return {};
   prog.dd->load_cache();
   want_every_board(prog);
   const std::size_t total = prog.dd->missing();
-  if (total == 0) return;
+  if (total == 0) return {};
   // The progress shows on a terminal only: redirected output stays as it is without the
   // analysis.
   const bool shown = prog.run.con.out == &std::cout && standard_output_is_terminal();
@@ -136,21 +139,37 @@ void analyse_double_dummy(Program& prog) {
     con.flush();
   };
   const auto start = std::chrono::steady_clock::now();
+  const auto seconds_since_start = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   const std::string of_total = " van " + std::to_string(total) + " spellen";
   if (shown) show("Dubbeldummy-analyse: 0" + of_total);
   try {
     prog.dd->solve_missing([&](std::size_t done, std::size_t) {
       if (!shown) return;
-      const double elapsed =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
-      show("Dubbeldummy-analyse: " + std::to_string(done) + of_total + ", nog ongeveer " +
-           time_left(left));
+      std::string line = "Dubbeldummy-analyse: " + std::to_string(done) + of_total;
+      // The estimate waits for the first boards done.
+      if (done > 0) {
+        const double left =
+            seconds_since_start() / static_cast<double>(done) * static_cast<double>(total - done);
+        line += ", nog ongeveer " + time_left(left);
+      }
+      show(line);
     });
   } catch (const SolverNotLoaded& error) {
     if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
     skip_double_dummy(prog, error);
-    return;
+    return {};
   }
   if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
+  return {total, seconds_since_start(), shown};
+}
+
+std::string solved_summary(const DdSolved& solved) {
+  if (!solved.shown || solved.seconds < kSummarySeconds) return "";
+  const long whole = std::lround(solved.seconds);
+  std::string took = std::to_string(whole % 60) + " s";
+  if (whole >= 60) took = std::to_string(whole / 60) + " min " + took;
+  return "Dubbeldummy-analyse: " + std::to_string(solved.boards) + " spellen opgelost in " + took +
+         ".\n";
 }

@@ -4,6 +4,7 @@
 // when standard output is a terminal.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@ struct Program;
 class DoubleDummyAnalysis;
 class DoubleDummySolver;
 
-// The solver as a batch sets it up: a thread per core, its tables bounded to 900 MB.
+// The solver as a batch sets it up: a thread per core the program may use (its CPU affinity),
+// its tables bounded to 900 MB.
 std::unique_ptr<DoubleDummySolver> make_batch_solver();
 
 // The analysis of a batch with the real solver and the cache in data, or none when switched
@@ -23,7 +25,21 @@ std::unique_ptr<DoubleDummyAnalysis> make_double_dummy_analysis();
 void want_boards_of_page(DoubleDummyAnalysis& dd, std::string content,
                          const std::string& page_file);
 
+// What a batch solved: the boards, the seconds the analysis took, and whether its progress was
+// shown (standard output a terminal).
+struct DdSolved {
+  std::size_t boards = 0;
+  double seconds = 0;
+  bool shown = false;
+};
+
 // Reads every page of prog.choice.page_list as the batch will, wants every board of it in
 // prog.dd and solves the missing ones. A page that cannot be read, is passed over or stops is
-// left for the batch itself to report; this pass writes nothing on the console but its progress.
-void analyse_double_dummy(Program& prog);
+// left for the batch itself to report; this pass writes nothing on the console but its progress
+// (on a terminal, at least every second).
+DdSolved analyse_double_dummy(Program& prog);
+
+// The summary's line on the solving, "Dubbeldummy-analyse: 3158 spellen opgelost in 2 min 14
+// s.", when it took 5 seconds or more and its progress was shown; empty otherwise, so that
+// output that is no terminal does not depend on how fast the machine is.
+std::string solved_summary(const DdSolved& solved);

@@ -355,7 +355,8 @@
   // the lead of each card the leader holds, by its index (null when they are not known for
   // every card; one digit for all of them when every lead gives the same); when the play was
   // analysed `costs`, the tricks each card gave away, by its index, only the cards that gave
-  // some away (a card's letter without a number gave one; null when the play was not analysed).
+  // some away (a card's letter without a number gave one; null when the play was not analysed);
+  // after a claim `claim`, the tricks it gave declarer against double dummy (below 0: it cost).
   function ddOf(board) {
     const text = board[kBoardField.dd];
     if (typeof text !== 'string' || !/^[0-9a-f]{20}-?\d+/.test(text)) return null;
@@ -382,6 +383,7 @@
       dd.costs = new Map();
       for (const m of parts[3].matchAll(/([A-Za-z])(\d*)/g)) dd.costs.set(cardOfLetter(m[1]), m[2] === '' ? 1 : Number(m[2]));
     }
+    if (parts.length > 4) dd.claim = Number(parts[4]);
     return dd;
   }
 
@@ -519,6 +521,7 @@
         }
         line('Weggegeven', 'leider ' + byDeclarer + ', tegenspel ' + byDefence, 'lost');
       }
+      if (dd.claim !== undefined) line('Claim', dd.claim > 0 ? 'leverde de leider ' + tricksText(dd.claim) + ' op' : dd.claim < 0 ? 'kostte de leider ' + tricksText(-dd.claim) : 'kostte niets', 'claim');
     }
     block.append(table, list);
     if (played && (dd.leads || dd.costs)) {

@@ -25,7 +25,8 @@
 //   the opening leader before the lead and the cost marks on the cards of the play, in the list
 //   of tricks and in the centre at every step, all as the board's data has them and consistent
 //   with the batch's dubbeldummy.csv (the contract's double-dummy tricks, the lead's cost, the
-//   tricks each side gave away); the boards of the batches without the analysis show none;
+//   tricks each side gave away, what a claim gave declarer); the boards of the batches without
+//   the analysis show none;
 // - 420 pixels wide, with rows, sessions and boards open, the page's scroll width is the
 //   window's;
 // - every board: its score from North-South's side by the rules of the game ("Score NZ +630"),
@@ -214,7 +215,7 @@ function readCsv(file) {
     if (line === '') continue;
     const f = line.split(';');
     lines.set(f[0] + '/' + f[2] + '/' + f[3], {
-      contract: f[5], declarer: f[6], ddTricks: f[8], lead: f[11], leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14],
+      contract: f[5], declarer: f[6], ddTricks: f[8], lead: f[11], leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14], claim: f[15],
     });
   }
   return lines;
@@ -390,6 +391,12 @@ function checkDd(board, view, line, what) {
     expectEqual([String(byDeclarer), String(byDefence)], [line.lostByDeclarer, line.lostByDefence], what + ': the tricks given away by each side against dubbeldummy.csv');
     expectEqual(view.dd.lines.lost, 'leider ' + line.lostByDeclarer + ', tegenspel ' + line.lostByDefence, what + ': the tricks given away');
   }
+  // What a claim gave declarer against double dummy, as dubbeldummy.csv gives it.
+  const claim = line.claim === '' ? null : Number(line.claim);
+  const tricks = function (n) { return n + (n === 1 ? ' slag' : ' slagen'); };
+  expectEqual(view.dd.lines.claim === undefined ? null : view.dd.lines.claim,
+    claim === null ? null : claim > 0 ? 'leverde de leider ' + tricks(claim) + ' op' : claim < 0 ? 'kostte de leider ' + tricks(-claim) : 'kostte niets',
+    what + ': the claim against dubbeldummy.csv');
 }
 
 // The checks of one board's view against the board's data. `inPlayOrder`: the page lists the

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "counting/dd_cache.h"
@@ -111,13 +115,14 @@ class DdAnalysisRun : public ::testing::Test {
   void SetUp() override { folder_.make_current(); }
 
   // An analysis of `boards` with the cache file of the folder; the stand-in solves.
-  void run(const std::vector<Board>& boards, std::size_t chunk = 400) {
+  void run(const std::vector<Board>& boards, DoubleDummyAnalysis::Pace pace = {}) {
     analysis_ = std::make_unique<DoubleDummyAnalysis>(lend(solver_, made_), "cache.txt");
     analysis_->load_cache();
     for (const Board& b : boards) analysis_->want(b);
     missing_ = analysis_->missing();
+    progress_.clear();
     analysis_->solve_missing([this](std::size_t done, std::size_t) { progress_.push_back(done); },
-                             chunk);
+                             pace);
   }
 
   WorkFolder folder_;
@@ -128,13 +133,14 @@ class DdAnalysisRun : public ::testing::Test {
   std::vector<std::size_t> progress_;
 };
 
-TEST_F(DdAnalysisRun, SolvesWhatTheCacheLacksInChunksAndKeepsTheAnswers) {
+TEST_F(DdAnalysisRun, SolvesWhatTheCacheLacksAndKeepsTheAnswers) {
   const std::vector<Board> boards = {board_by(Seat::N), board_by(Seat::E), board_by(Seat::N),
                                      board_by(Seat::S), board_by(Seat::W)};
-  run(boards, 2);
+  run(boards);
   EXPECT_EQ(missing_, 4u) << "a board asked twice is solved once";
-  EXPECT_EQ(solver_.calls, 2);
-  EXPECT_EQ(progress_, (std::vector<std::size_t>{2, 4}));
+  EXPECT_EQ(solver_.calls, 1);
+  ASSERT_FALSE(progress_.empty());
+  EXPECT_EQ(progress_.back(), 4u);
   const auto figures = analysis_->figures(boards[1]);
   ASSERT_TRUE(figures);
   EXPECT_EQ(figures->result.par_score_ns, 10);
@@ -199,6 +205,75 @@ TEST_F(DdAnalysisRun, ABoardTheSolverRefusesGoesWithoutFiguresAndTheOthersKeepTh
   EXPECT_FALSE(analysis_->figures(board_by(Seat::E)));
   EXPECT_TRUE(analysis_->figures(board_by(Seat::S)));
   EXPECT_EQ(analysis_->missing(), 0u);
+}
+
+// The solving goes on while the cache grows: boards answered are in the cache file before the
+// last board is, and the progress comes at its pace also while no board gets done.
+TEST_F(DdAnalysisRun, AnsweredBoardsReachTheCacheWhileTheRestIsSolved) {
+  const std::vector<Board> boards = {board_by(Seat::N), board_by(Seat::E), board_by(Seat::S)};
+  bool saved_while_solving = false;
+  solver_.each = [&](std::size_t i) {
+    if (i != 1) return;
+    // Board 0 is answered; the analysis saves it before board 1 is reported.
+    for (int wait = 0; wait < 200 && !saved_while_solving; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      saved_while_solving = std::filesystem::exists("cache.txt") && !read_file("cache.txt").empty();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // a few progress ticks
+  };
+  run(boards, {std::chrono::milliseconds(5), std::chrono::milliseconds(0)});
+  EXPECT_TRUE(saved_while_solving);
+  EXPECT_GE(progress_.size(), 3u) << "shown while board 1 waited";
+  EXPECT_EQ(progress_.back(), 3u);
+  EXPECT_TRUE(std::is_sorted(progress_.begin(), progress_.end()));
+  // What the cache holds reads back whole: a next run solves nothing.
+  made_ = 0;
+  run(boards);
+  EXPECT_EQ(made_, 0);
+  EXPECT_EQ(analysis_->figures(boards[2])->result.par_score_ns, 20);
+}
+
+// A solver that stops the run (as a stop would) keeps what was answered before in the cache.
+TEST_F(DdAnalysisRun, ASolverErrorKeepsTheBoardsAnsweredBeforeIt) {
+  const std::vector<Board> boards = {board_by(Seat::N), board_by(Seat::E), board_by(Seat::S)};
+  solver_.each = [&](std::size_t i) {
+    if (i == 2) throw std::runtime_error("cut");
+  };
+  EXPECT_THROW(run(boards), std::runtime_error);
+  solver_.each = nullptr;
+  solver_.asked.clear();
+  run(boards);
+  EXPECT_EQ(missing_, 1u);
+  EXPECT_EQ(solver_.asked, (std::vector<std::string>{dd_key(*dd_query(board_by(Seat::S)))}));
+}
+
+// Whatever order the solver's threads finish in, the cache holds the boards in the order in
+// which they were wanted, so that equal batches leave equal files.
+TEST(DdAnalysisOrder, TheCacheFollowsTheOrderOfTheBoardsWanted) {
+  struct Backwards : StandInSolver {
+    void solve_each(std::span<const DdQuery> queries, std::span<DdResult> out,
+                    const std::function<void(std::size_t, bool)>& done) override {
+      for (std::size_t i = queries.size(); i-- > 0;) {
+        out[i] = answer(queries[i]);
+        done(i, true);
+      }
+    }
+  } solver;
+  WorkFolder folder;
+  folder.make_current();
+  int made = 0;
+  const std::vector<Board> boards = {board_by(Seat::W), board_by(Seat::N), board_by(Seat::S)};
+  DoubleDummyAnalysis analysis(lend(solver, made), "cache.txt");
+  for (const Board& b : boards) analysis.want(b);
+  analysis.solve_missing(nullptr, {std::chrono::milliseconds(1), std::chrono::milliseconds(0)});
+  std::string expected;
+  for (const Board& b : boards) {
+    const DdQuery query = *dd_query(b);
+    expected += dd_cache_line(dd_key(query), StandInSolver::answer(query));
+  }
+  std::string cache = read_file("cache.txt");
+  std::erase(cache, '\r');  // a text file: CR LF on Windows
+  EXPECT_EQ(cache, expected);
 }
 
 // A solver whose library cannot be loaded is no board's fault: the analysis ends at the first

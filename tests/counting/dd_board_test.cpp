@@ -77,8 +77,9 @@ TEST(DdQuery, WithoutAContractOrALegalPlayTheQueryAsksLess) {
        }(),
        false, 0},
       {"no play record", board_of(kMixed, "4S", Seat::S, {}), true, 0},
-      // North does not follow West's heart lead although it holds hearts.
-      {"a revoke", board_of(kMixed, "4S", Seat::S, {"H2", "SA", "HT", "H8"}), true, 0},
+      // North does not follow West's heart lead although it holds hearts: the lead before it
+      // stays.
+      {"a revoke", board_of(kMixed, "4S", Seat::S, {"H2", "SA", "HT", "H8"}), true, 1},
       {"a card no hand holds", board_of(kMixed, "4S", Seat::S, {"H2", "X8"}), true, 0},
   };
   for (const auto& g : cases) {

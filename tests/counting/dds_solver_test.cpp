@@ -13,6 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "counting/dd_board.h"
+#include "page/board.h"
+#include "page/header.h"
+#include "page/page_boards.h"
+#include "page/page_reader.h"
+#include "page/session.h"
+#include "tools/page_generator/page_generator.h"
+#include "tools/page_generator/page_plan.h"
+
 namespace {
 
 // The seats and the notrump strain as the solver's tables index them.
@@ -271,4 +280,67 @@ TEST(DdsSolver, MoreDealsThanOneDdsCallTakes) {
     for (const DdLead& lead : out[i].leads) ASSERT_EQ(lead.declarer_tricks, expected) << i;
     ASSERT_EQ(out[i].play_tricks, (std::vector<int>{expected, expected})) << "deal " << i;
   }
+}
+
+namespace {
+
+// Boards as a batch asks for them: the generated pages' deals, contracts and plays.
+std::vector<DdQuery> generated_queries(std::size_t wanted) {
+  std::vector<DdQuery> queries;
+  std::ostringstream quiet;
+  for (const genpage::PlannedPage& p :
+       genpage::plan_pages(23, static_cast<int>(wanted / 10 + 1), 10)) {
+    LineTable lines;
+    Session session;
+    std::string session_file;
+    read_page_from_text(lines, session, genpage::generate_page(p.options));
+    parse_header(PageSource{quiet, p.file_name, true}, lines, session, session_file);
+    PageBoards page(lines, session, quiet);
+    Board board;
+    while (page.next(board) && queries.size() < wanted)
+      if (auto query = dd_query(board)) queries.push_back(std::move(*query));
+  }
+  return queries;
+}
+
+}  // namespace
+
+// A board on one thread, its leads and play after its table, against DDS's batch calls one
+// kind of question at a time, on boards with and without a contract, with whole plays and
+// claims: every figure the same, and every board reported done once.
+TEST(DdsSolver, BoardByBoardGivesTheFiguresOfTheLibrarysBatchCalls) {
+  const std::vector<DdQuery> queries = generated_queries(48);
+  ASSERT_EQ(queries.size(), 48u);
+  std::vector<DdResult> batch(queries.size()), each(queries.size());
+  make_dds_batch_solver(0, 400)->solve(queries, batch);
+  std::vector<int> done(queries.size(), 0);
+  solver()->solve_each(queries, each, [&](std::size_t i, bool solved) {
+    EXPECT_TRUE(solved) << i;
+    ++done[i];
+  });
+  EXPECT_EQ(done, std::vector<int>(queries.size(), 1));
+  std::size_t with_play = 0;
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    EXPECT_EQ(table_of(each[i]), table_of(batch[i])) << "board " << i;
+    EXPECT_EQ(each[i].par_score_ns, batch[i].par_score_ns) << "board " << i;
+    EXPECT_EQ(each[i].par_contracts, batch[i].par_contracts) << "board " << i;
+    EXPECT_EQ(leads_text(each[i]), leads_text(batch[i])) << "board " << i;
+    EXPECT_EQ(each[i].play_tricks, batch[i].play_tricks) << "board " << i;
+    with_play += !queries[i].play.empty();
+  }
+  EXPECT_GT(with_play, 24u);
+}
+
+// A board the solver refuses costs the others nothing: it is reported unsolved, the others
+// answered.
+TEST(DdsSolver, OneRefusedBoardLeavesTheOthersAnswered) {
+  std::vector<DdQuery> queries = generated_queries(6);
+  ASSERT_EQ(queries.size(), 6u);
+  queries[2].deal.holdings[0][0] |= queries[2].deal.holdings[1][0];  // cards held twice
+  std::vector<DdResult> out(queries.size());
+  std::vector<int> solved(queries.size(), -1);
+  solver()->solve_each(queries, out, [&](std::size_t i, bool ok) { solved[i] = ok; });
+  EXPECT_EQ(solved, (std::vector<int>{1, 1, 0, 1, 1, 1}));
+  EXPECT_TRUE(out[2].leads.empty());
+  EXPECT_FALSE(out[3].leads.empty() && queries[3].contract);
 }

@@ -31,12 +31,12 @@ TEST(CsvFields, AnEventWithTheSeparatorStaysOneColumnInBothFiles) {
     EXPECT_EQ(r.files.at("output/dubbeldummy.csv"),
               "datum;event;spel nr;naam(1);naam2;contract;leider;slagen;slagen dubbeldummy;par "
               "contract;par score;uitkomst;kosten uitkomst;verloren door leider;verloren door "
-              "tegenspel;\n"
+              "tegenspel;claim tegen dubbeldummy;\n"
               "07-02-2021;" +
                   e +
-                  ";1;jan.b;piet;3SA;O;9;9;3SA O, 3SA W;-400;KV;0;0;0;\n"
+                  ";1;jan.b;piet;3SA;O;9;9;3SA O, 3SA W;-400;KV;0;0;0;0;\n"
                   "07-02-2021;" +
-                  e + ";2;jan.b;piet;;;;;2C N, 2C Z, 1SA N, 1SA Z;90;;;;;\n");
+                  e + ";2;jan.b;piet;;;;;2C N, 2C Z, 1SA N, 1SA Z;90;;;;;;\n");
     EXPECT_EQ(r.files.at("output/details.csv"),
               "nummer;omschrijving;datum;event;spel nr;naam(1);naam2;spelvorm;\n"
               "2;Tegenspel                                ;07-02-2021;" +

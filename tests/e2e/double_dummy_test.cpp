@@ -3,14 +3,21 @@
 // and the switch KAARTLENS_DD=0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "counting/dd_cache.h"
 #include "support/e2e_harness.h"
+#include "support/files.h"
 #include "support/platform.h"
+#include "support/work_folder.h"
+#include "tools/page_generator/page_generator.h"
+#include "tools/page_generator/page_plan.h"
 
 namespace {
 
@@ -19,13 +26,15 @@ const std::string kBatchLine =
     "(paren)\n";
 
 // Board 1: 3SA by East made exactly, the double-dummy result; the play record holds two tricks,
-// after which no card of either side gave a trick away. Board 2 was passed out: the table and
-// the par only, here a part score of North-South.
+// after which no card of either side gave a trick away, and the claim then gave nothing
+// either. Board 2 was passed out: the table and the par only, here a part score of
+// North-South.
 const std::string kCsv =
     "datum;event;spel nr;naam(1);naam2;contract;leider;slagen;slagen dubbeldummy;par contract;"
-    "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;\n"
-    "07-02-2021;Zondag_middag_toernooi A;1;jan.b;piet;3SA;O;9;9;3SA O, 3SA W;-400;KV;0;0;0;\n"
-    "07-02-2021;Zondag_middag_toernooi A;2;jan.b;piet;;;;;2C N, 2C Z, 1SA N, 1SA Z;90;;;;;\n";
+    "par score;uitkomst;kosten uitkomst;verloren door leider;verloren door tegenspel;"
+    "claim tegen dubbeldummy;\n"
+    "07-02-2021;Zondag_middag_toernooi A;1;jan.b;piet;3SA;O;9;9;3SA O, 3SA W;-400;KV;0;0;0;0;\n"
+    "07-02-2021;Zondag_middag_toernooi A;2;jan.b;piet;;;;;2C N, 2C Z, 1SA N, 1SA Z;90;;;;;;\n";
 
 std::size_t lines_of(const std::string& text) {
   std::size_t n = 0;
@@ -159,5 +168,57 @@ TEST(DoubleDummy, ProgressShowsOnATerminalAndIsWipedAfterwards) {
   const std::string wiped = "\r" + std::string(end - done - 1, ' ') + "\r";
   EXPECT_EQ(shown.substr(end, wiped.size()), wiped);
   EXPECT_LE(end + wiped.size(), shown.find("Bestand toernooi_paren.txt"));
+}
+#endif
+
+#ifndef _WIN32
+namespace {
+
+// The cache's whole lines (each with its line end).
+std::vector<std::string> whole_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(text.substr(at, end - at + 1));
+  return lines;
+}
+
+}  // namespace
+
+// A batch killed while it solves keeps what it solved until a few seconds before in the cache;
+// the next batch solves only the rest, and its figures are those of a batch never cut short.
+TEST(DoubleDummy, AKilledAnalysisGoesOnFromTheCacheInTheNextBatch) {
+  std::map<std::string, std::string> pages;
+  for (const genpage::PlannedPage& p : genpage::plan_pages(5, 6, 30))
+    pages[p.file_name] = genpage::generate_page(p.options);
+  WorkFolder folder;
+  folder.write(pages);
+  const std::string input = (folder.root() / "input").string();
+  write_file(input, "b\n\n");
+  // Killed as soon as the cache holds its first lines.
+  const std::string command =
+      "cd '" + folder.folder().string() + "' && { KAARTLENS_DD=1 '" + kaartlens_program().string() +
+      "' <'" + input +
+      "' >/dev/null 2>&1 & pid=$!; i=0; while [ ! -s data/dubbeldummy.txt ] && "
+      "[ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done; kill -9 $pid; wait $pid; }";
+  std::system(command.c_str());
+  const std::vector<std::string> kept = whole_lines(read_file(folder.path("data/dubbeldummy.txt")));
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), 180u) << "killed before the analysis was done";
+
+  ScopedEnvironment on("KAARTLENS_DD", "1");
+  const E2eResult next = start_program(folder, "b\n\n");
+  ASSERT_EQ(next.status, 0) << next.out;
+  const std::vector<std::string> cache = whole_lines(next.bytes.at("data/dubbeldummy.txt"));
+  ASSERT_GE(cache.size(), kept.size());
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), cache.begin())) << "the cache kept as it was";
+  // A line the kill cut short stays, unread, where the next batch began a line of its own.
+  const std::size_t cut = cache.size() - 180;
+  EXPECT_LE(cut, 1u) << "every board solved once";
+
+  WorkFolder fresh;
+  fresh.write(pages);
+  const E2eResult whole = start_program(fresh, "b\n\n");
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  EXPECT_EQ(next.files.at("output/dubbeldummy.csv"), whole.files.at("output/dubbeldummy.csv"));
 }
 #endif

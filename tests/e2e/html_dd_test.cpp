@@ -395,14 +395,18 @@ TEST(HtmlDoubleDummy, ATrickLineInAnotherOrderGivesTheSameFiguresOnTheSameCards)
   check_against_csv(after, rotated.files.at(kCsv), "rotated");
 }
 
-TEST(HtmlDoubleDummy, APlayThatIsNoLegalPlayKeepsTheTableTheParAndTheLeads) {
+// A revoke ends the analysed play, not the lead's figures: the page and dubbeldummy.csv give
+// the lead and its cost as for the legal play, and the costs of the cards before the revoke;
+// the claim's figure only where the play was legal up to the claim.
+TEST(HtmlDoubleDummy, APlayThatIsNoLegalPlayKeepsTheLeadAndTheCardsBeforeTheRevoke) {
   ScopedEnvironment on("KAARTLENS_DD", "1");
   // Board 1: 3SA by East, South leads. In the second trick South, who holds diamonds, plays a
-  // spade to East's diamond ace: a revoke.
+  // spade to East's diamond ace: a revoke. The legal record stops after two tricks: a claim.
   const std::string page = fixture("toernooi_paren.txt");
   const std::string revoke = replace(page, " 2: RA R5 R2 R8", " 2: RA S8 R2 R8");
+  std::vector<std::vector<std::string>> csv_lines;
   for (const auto& [what, text, parts] :
-       {std::tuple{"legal", page, 4u}, std::tuple{"revoke", revoke, 3u}}) {
+       {std::tuple{"legal", page, 5u}, std::tuple{"revoke", revoke, 4u}}) {
     const E2eResult r = run_kaartlens({{"toernooi_paren.txt", text}}, "b\n\n");
     ASSERT_EQ(r.status, 0) << what << r.out;
     const OverviewHtml html = read_overview_html(r.files.at(kHtml));
@@ -413,7 +417,17 @@ TEST(HtmlDoubleDummy, APlayThatIsNoLegalPlayKeepsTheTableTheParAndTheLeads) {
     EXPECT_TRUE(leads == 13 || leads == 1) << what << ": the leads of South's 13 cards";
     EXPECT_EQ(split(html.boards[1].board[board_field::dd].text, ' ').size(), 2u)
         << "passed out: the table and the par";
+    csv_lines.push_back(split(split(r.files.at("output/dubbeldummy.csv"), '\n').at(1), ';'));
   }
+  const std::vector<std::string>& legal = csv_lines[0];
+  const std::vector<std::string>& revoked = csv_lines[1];
+  ASSERT_EQ(legal.size(), 17u);
+  ASSERT_EQ(revoked.size(), 17u);
+  EXPECT_EQ(revoked[11], "KV") << "the lead";
+  EXPECT_EQ(revoked[12], legal[12]) << "the lead's cost";
+  EXPECT_NE(revoked[13], "") << "the costs of the cards before the revoke";
+  EXPECT_EQ(legal[15], "0") << "the claim after two tricks gave nothing";
+  EXPECT_EQ(revoked[15], "") << "no claim figure after a revoke";
 }
 
 TEST(HtmlDoubleDummy, WithoutTheAnalysisThePageShowsNothingOfIt) {

@@ -69,8 +69,9 @@ TEST(HtmlDdField, TheCostsGoToTheirCardsWhateverTheOrderOfTheTrickLine) {
   append_dd_field(field, b, dd);
   // The table by strain (S H D C N), each by seat (N E S W), in hexadecimal; the par from
   // North-South's side with both declarers in one entry; East's hearts; HA (card 13, "N")
-  // cost one trick and S2 (card 12, "M") two.
-  EXPECT_EQ(field, ",\"000c0000000000009000400 3NNS a999999999999 NM2\"");
+  // cost one trick and S2 (card 12, "M") two; the claim after the trick took the 8 tricks
+  // double dummy gives, so it gave nothing.
+  EXPECT_EQ(field, ",\"000c0000000000009000400 3NNS a999999999999 NM2 0\"");
 }
 
 TEST(HtmlDdField, TheLeadValuesFollowTheLeadersHandAsThePageListsIt) {
@@ -93,7 +94,12 @@ TEST(HtmlDdField, ThePartsThatDoNotApplyAreLeftOut) {
   Board passed_out = test_board::board(Seat::S, kFourSuits);
   passed_out.outcome = Outcome::passed_out;
   const Board no_play = three_notrump({});
-  const Board played = three_notrump({"HA", "DA", "CA", "S2"});
+  const Board claimed = three_notrump({"HA", "DA", "CA", "S2"}, "+2");
+  // East runs the hearts, the others discard: all 52 cards, no claim; declarer takes none.
+  std::vector<std::string> all_cards;
+  for (const char rank : std::string("AKQJT98765432"))
+    for (const char suit : std::string("SHDC")) all_cards.push_back(std::string{suit, rank});
+  const Board played = three_notrump(all_cards, "-9");
   const struct {
     const char* what;
     Board board;
@@ -103,8 +109,13 @@ TEST(HtmlDdField, ThePartsThatDoNotApplyAreLeftOut) {
   } cases[] = {
       {"passed out: the table and the par", passed_out, {}, 2, ""},
       {"no play record: the leads as well", no_play, {}, 3, "a999999999999"},
-      {"a play in which no card cost a trick", played, {10, 10, 10, 10, 10}, 4, ""},
+      {"a whole play in which no card cost a trick", played, std::vector<int>(53, 0), 4, ""},
       {"a play the solver has no answer for", played, {}, 3, "a999999999999"},
+      {"a claim after a trick: 11 tricks taken, 10 double dummy",
+       claimed,
+       {10, 10, 10, 10, 10},
+       5,
+       "1"},
   };
   for (const auto& c : cases) {
     DdResult with_play = r;

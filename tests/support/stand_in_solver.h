@@ -44,6 +44,22 @@ struct StandInSolver : DoubleDummySolver {
     }
     for (std::size_t i = 0; i < queries.size(); ++i) out[i] = answer(queries[i]);
   }
+
+  // Board by board, as the real solver does: `each(i)` (when set) runs before board i is
+  // reported, so that a test can look at what the analysis did with the boards before it, or
+  // throw to stop the solving there.
+  std::function<void(std::size_t)> each;
+  void solve_each(std::span<const DdQuery> queries, std::span<DdResult> out,
+                  const std::function<void(std::size_t, bool)>& done) override {
+    ++calls;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+      asked.push_back(dd_key(queries[i]));
+      const bool solved = !refuse(queries[i]);
+      out[i] = solved ? answer(queries[i]) : DdResult{};
+      if (each) each(i);
+      done(i, solved);
+    }
+  }
 };
 
 // A maker for DoubleDummyAnalysis that hands out `solver` (which must outlive the analysis) and
@@ -53,6 +69,10 @@ inline std::function<std::unique_ptr<DoubleDummySolver>()> lend(StandInSolver& s
     StandInSolver& to;
     explicit Lent(StandInSolver& s) : to(s) {}
     void solve(std::span<const DdQuery> q, std::span<DdResult> out) override { to.solve(q, out); }
+    void solve_each(std::span<const DdQuery> q, std::span<DdResult> out,
+                    const std::function<void(std::size_t, bool)>& done) override {
+      to.solve_each(q, out, done);
+    }
   };
   return [&solver, &made] {
     ++made;

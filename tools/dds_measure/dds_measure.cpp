@@ -1,7 +1,10 @@
 // Measures the double-dummy solver (make_dds_solver) on random deals and prints every answer,
 // so that two builds (Linux and Windows under Wine) can be compared answer for answer.
 //
-//   kaartlens_dds_measure [--deals N] [--seed S] [--threads T] [--memory MB] [--print]
+//   kaartlens_dds_measure [--deals N] [--seed S] [--threads T] [--memory MB] [--print] [--batch]
+//
+// --batch: DDS's own batch calls, one kind of question at a time (make_dds_batch_solver), in
+// place of a board at a time on one thread.
 //
 // The deals come from the page generator's seeded shuffle, each with a random declarer and
 // strain and a plausible legal play of all 52 cards (tools/page_generator/play.h), so a seed
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
   int threads = 0;
   int memory = 1000;
   bool print = false;
+  bool batch = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -131,6 +135,8 @@ int main(int argc, char** argv) {
       memory = std::atoi(argv[++i]);
     } else if (arg == "--print") {
       print = true;
+    } else if (arg == "--batch") {
+      batch = true;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--deals N] [--seed S] [--threads T] [--memory MB] [--print]\n",
@@ -146,7 +152,7 @@ int main(int argc, char** argv) {
       q.play.clear();
     }
     for (DdQuery& q : leads) q.play.clear();
-    auto solver = make_dds_solver(threads, memory);
+    auto solver = batch ? make_dds_batch_solver(threads, memory) : make_dds_solver(threads, memory);
     std::vector<DdResult> out(full.size());
     std::printf("%d deals, seed %llu, threads %d, memory %d MB\n", deals,
                 static_cast<unsigned long long>(seed), threads, memory);
