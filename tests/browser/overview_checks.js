@@ -61,55 +61,20 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {
+  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, faults,
+} = require('./page_data.js');
 
 const options = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 
-let faultCount = 0;
-function fault(text) {
-  ++faultCount;
-  console.error('FAULT: ' + text);
-}
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual), e = JSON.stringify(expected);
-  if (a !== e) fault(what + ': ' + a + ', expected ' + e);
-}
+const { fault, expectEqual } = faults;
 
 // ---- The page's data, read from its file ----------------------------------------------------
 
-// The fields of a board (reports/html_report.cpp, board_to_json) and of a session.
-const kBoard = {
-  number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6, outcome: 7,
-  contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13, trickLines: 14,
-  pair: 15, situations: 16, datum: 17, dd: 18,
-};
-const kSession = { day: 0, month: 1, year: 2, event: 3, pairs: 4, owner: 5, partner: 6, boards: 7 };
-const kSuits = 'SHDC';
-const kRanks = 'AKQJT98765432';
-const kSeatOfLetter = { N: 0, E: 1, S: 2, W: 3 };
 
-function readPage(file) {
-  const html = fs.readFileSync(file, 'utf8');
-  const block = function (id) {
-    return JSON.parse(new RegExp('<script type="application/json" id="' + id + '">([\\s\\S]*?)</script>').exec(html)[1]);
-  };
-  const boards = new Map();
-  for (const m of html.matchAll(/<script type="application\/json" class="boards" data-session="(\d+)">([\s\S]*?)<\/script>/g))
-    boards.set(Number(m[1]), JSON.parse(m[2]));
-  return {
-    url: 'file://' + path.resolve(file), sessions: block('session-data'), pairs: block('pair-data'), boards: boards,
-    sections: [...html.matchAll(/<section class="partnership" data-pair="(\d+)"/g)].map(function (m) { return Number(m[1]); }),
-  };
-}
+function readPage(file) { return readPageData(file); }
 
-// The hands by seat (N E S W) and suit (S H D C) as rank texts.
-function dealOf(board) {
-  const hands = board[kBoard.hands].split(' ');
-  return [0, 1, 2, 3].map(function (seat) {
-    const suits = (hands[seat] || '').split('.');
-    return [0, 1, 2, 3].map(function (suit) { return suits[suit] || ''; });
-  });
-}
 // The play as cards "SA", "HT", ...: a letter a card, A-Z the cards 0 to 25, a-z 26 to 51.
 function playOf(board) {
   return Array.from(board[kBoard.play], function (c) {
@@ -119,10 +84,6 @@ function playOf(board) {
   });
 }
 function cardNumber(card) { return kSuits.indexOf(card[0]) * 13 + kRanks.indexOf(card[1]); }
-function seatOf(deal, card) {
-  for (let seat = 0; seat < 4; ++seat) if (deal[seat][kSuits.indexOf(card[0])].includes(card[1])) return seat;
-  return -1;
-}
 // The cards each hand holds after the first `tricks` tricks, as "S.H.D.C" rank texts.
 function handsAfter(deal, play, tricks) {
   const gone = new Set(play.slice(0, 4 * tricks));
@@ -190,7 +151,6 @@ function names(page, pair) {
   const p = page.pairs[pair];
   return [p[1], p[2], p[3] ? 'paren' : 'butler'];
 }
-function dateKey(session) { return session[kSession.year] + session[kSession.month] + session[kSession.day]; }
 
 // The board's double-dummy field (reports/html_dd.h, append_dd_field), null without one:
 // tricks[strain][seat] (strains S H D C N), the par score from North-South's side and the par
@@ -1152,6 +1112,6 @@ async function checkPrint(data) {
     }
   }
   await browser.close();
-  console.log('overview_checks: ' + boards + ' boards stepped through, ' + faultCount + ' fault(s)');
-  process.exit(faultCount > 0 ? 1 : 0);
+  console.log('overview_checks: ' + boards + ' boards stepped through, ' + faults.count + ' fault(s)');
+  process.exit(faults.count > 0 ? 1 : 0);
 })();

@@ -41,51 +41,26 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {
+  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, faults,
+} = require('./page_data.js');
 
 const options = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 
-let faultCount = 0;
-function fault(text) {
-  ++faultCount;
-  console.error('FAULT: ' + text);
-}
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual), e = JSON.stringify(expected);
-  if (a !== e) fault(what + ':\n  ' + a + ',\n  expected ' + e);
-}
+const { fault, expectEqual } = faults;
 
 // ---- The batch's files ------------------------------------------------------------------------
 
-// The fields of a board (reports/html_report.cpp, board_to_json) and of a session.
-const kBoard = {
-  number: 0, dealer: 1, vulnerability: 2, names: 3, owner: 4, hands: 5, auction: 6, outcome: 7,
-  contract: 8, declarer: 9, result: 10, score: 11, ownerScore: 12, play: 13, trickLines: 14,
-  pair: 15, situations: 16, datum: 17, dd: 18,
-};
-const kSession = { day: 0, month: 1, year: 2, event: 3, pairs: 4, owner: 5, partner: 6, boards: 7 };
-const kSuits = 'SHDC';
-const kSeatOfLetter = { N: 0, E: 1, S: 2, W: 3 };
 
 function readPage(folder) {
-  const file = path.join(folder, 'overzicht.html');
-  const html = fs.readFileSync(file, 'utf8');
-  const block = function (id) {
-    return JSON.parse(new RegExp('<script type="application/json" id="' + id + '">([\\s\\S]*?)</script>').exec(html)[1]);
-  };
-  const boards = new Map();
-  for (const m of html.matchAll(/<script type="application\/json" class="boards" data-session="(\d+)">([\s\S]*?)<\/script>/g))
-    boards.set(Number(m[1]), JSON.parse(m[2]));
+  const page = readPageData(path.join(folder, 'overzicht.html'));
   const againstPar = new Map();
-  for (const m of html.matchAll(/<section class="partnership" data-pair="(\d+)"[\s\S]*?<\/section>/g)) {
+  for (const m of page.html.matchAll(/<section class="partnership" data-pair="(\d+)"[\s\S]*?<\/section>/g)) {
     const row = /<tr data-figure="par-against-par">.*?<td data-boards="\d+" data-value="(-?\d+)"/.exec(m[0]);
     if (row) againstPar.set(Number(m[1]), Number(row[1]));
   }
-  return {
-    folder: folder, url: 'file://' + path.resolve(file), sessions: block('session-data'), pairs: block('pair-data'),
-    boards: boards, againstPar: againstPar,
-    sections: [...html.matchAll(/<section class="partnership" data-pair="(\d+)"/g)].map(function (m) { return Number(m[1]); }),
-  };
+  return Object.assign(page, { folder: folder, againstPar: againstPar });
 }
 
 // The session's PBN file as the program names it, and its games by board number, their line
@@ -119,18 +94,6 @@ function csvKey(session, board) {
   return session[kSession.day] + '-' + session[kSession.month] + '-' + session[kSession.year] + '/' + board[kBoard.number] + '/' + session[kSession.owner];
 }
 
-function dealOf(board) {
-  const hands = board[kBoard.hands].split(' ');
-  return [0, 1, 2, 3].map(function (seat) {
-    const suits = (hands[seat] || '').split('.');
-    return [0, 1, 2, 3].map(function (suit) { return suits[suit] || ''; });
-  });
-}
-function seatOf(deal, card) {
-  for (let seat = 0; seat < 4; ++seat) if (deal[seat][kSuits.indexOf(card[0])].includes(card[1])) return seat;
-  return -1;
-}
-function dateKey(session) { return session[kSession.year] + session[kSession.month] + session[kSession.day]; }
 
 // ---- A period and a partner ------------------------------------------------------------------------
 
@@ -731,6 +694,6 @@ async function pictureTheChoice(data, what) {
     }
   }
   await browser.close();
-  console.log('study_checks: ' + boards + ' boards shared, ' + faultCount + ' fault(s)');
-  process.exit(faultCount > 0 ? 1 : 0);
+  console.log('study_checks: ' + boards + ' boards shared, ' + faults.count + ' fault(s)');
+  process.exit(faults.count > 0 ? 1 : 0);
 })();

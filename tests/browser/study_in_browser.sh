@@ -26,16 +26,8 @@ source_dir=$(realpath "$3")
 build_dir=$(realpath "$4")
 browser_dir=$source_dir/tests/browser
 
-missing() {
-  echo "$1 is missing ($2; tools/setup tests installs it)" >&2
-  if [ -n "${CI:-}" ]; then exit 1; fi
-  exit 77
-}
-for tool in chromium node; do
-  command -v "$tool" >/dev/null || missing "$tool" "Debian package '${tool/node/nodejs}'"
-done
-[ -d "$browser_dir/node_modules/puppeteer-core" ] ||
-  missing puppeteer-core "npm package, in tests/browser/node_modules"
+source "$browser_dir/browser_tools.sh"
+require_browser_tools "$browser_dir" chromium node
 
 source "$source_dir/tests/support/script_helpers.sh"
 
