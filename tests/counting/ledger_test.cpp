@@ -160,7 +160,7 @@ TEST(Ledger, BatchMarksBasesAndLinesOfAnEarlierVersion) {
 TEST(Ledger, ALaterRecordOfASessionHoldsItAndReadsBackAsWritten) {
   // Boards 1-4, another session, then boards 3-5 with board 3 changed: the third record holds
   // the whole session (its own boards first, then those it lacks) and supersedes the first,
-  // which stands no more; read back from its text, the ledger says the same.
+  // which does not stand; read back from its text, the ledger says the same.
   const PageRecord counted = record_of({1, 2, 3, 4});
   PageRecord later = record_of({3, 4, 5});
   LedgerContents c;
