@@ -485,10 +485,11 @@ TEST(Html, PartnershipsBelowTheMinimumKeepTheirBoardsAndThePageNamesTheMinimum) 
   }
 }
 
-TEST(Html, AChartOfManySessionsLabelsItsFirstAndLastDateAndSpacesTheOthers) {
-  // Seventeen sessions of one partnership.
+// A folder of `sessions` generated pairs pages (from `seed`) of the one partnership jan.b -
+// mieke, with every partnership in the totals.
+std::map<std::string, std::string> sessions_of_one_partnership(std::uint64_t seed, int sessions) {
   std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings_with_minimum(0)}};
-  for (genpage::PlannedPage p : genpage::plan_pages(5, 17, 4)) {
+  for (genpage::PlannedPage p : genpage::plan_pages(seed, sessions, 4)) {
     p.options.owner = "jan.b";
     p.options.partner = "mieke";
     p.options.scoring = genpage::Scoring::pairs;
@@ -496,7 +497,12 @@ TEST(Html, AChartOfManySessionsLabelsItsFirstAndLastDateAndSpacesTheOthers) {
                   [](const std::string& name) { return name == "jan.b" || name == "mieke"; });
     folder[p.file_name] = genpage::generate_page(p.options);
   }
-  E2eResult r = run_kaartlens(folder, "b\n\n");
+  return folder;
+}
+
+TEST(Html, AChartOfManySessionsLabelsItsFirstAndLastDateAndSpacesTheOthers) {
+  // Seventeen sessions of one partnership.
+  E2eResult r = run_kaartlens(sessions_of_one_partnership(5, 17), "b\n\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const OverviewHtml html = read_overview_html(r.files[kHtml]);
   ASSERT_EQ(html.pairs.size(), 1u);
@@ -539,16 +545,7 @@ ChartLines chart_lines(const std::string& whole_page) {
 
 TEST(Html, AChartOfTenSessionsOrMoreDrawsTheRunningAverageFromItsFirstPoint) {
   for (const int sessions : {9, 10}) {
-    std::map<std::string, std::string> folder = {{"Init_Kaartlens.csv", settings_with_minimum(0)}};
-    for (genpage::PlannedPage p : genpage::plan_pages(7, sessions, 4)) {
-      p.options.owner = "jan.b";
-      p.options.partner = "mieke";
-      p.options.scoring = genpage::Scoring::pairs;
-      std::erase_if(p.options.opponents,
-                    [](const std::string& name) { return name == "jan.b" || name == "mieke"; });
-      folder[p.file_name] = genpage::generate_page(p.options);
-    }
-    E2eResult r = run_kaartlens(folder, "b\n\n");
+    E2eResult r = run_kaartlens(sessions_of_one_partnership(7, sessions), "b\n\n");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::string& whole_page = r.files[kHtml];
     const std::string page = whole_page.substr(0, whole_page.rfind("<script>"));
