@@ -138,7 +138,7 @@ CommittedTables tables_of(const LedgerContents& contents) {
 // new ledger. Returns the marker.
 Marker stage_replaced(const StoredGeneration& before, const std::string& ledger,
                       FileSystem& files) {
-  const LedgerContents replaced = parse_ledger(before.ledger);
+  const LedgerContents& replaced = before.contents;
   Marker marker{ledger, false, {}};
   marker.replace_kept =
       (before.ledger_there || !before.dat.empty()) && !replaced.unfinished_batch();
@@ -192,6 +192,7 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
   StoredGeneration& before = ledger.replaced;
   before = StoredGeneration{};
   before.ledger_there = read_stored(files, ledger_path(), before.ledger);
+  before.contents = parse_ledger(before.ledger);
   for (const std::string& name : list_files(kDataFolder, ".dat")) {
     std::string bytes;
     read_stored(files, data_path(name), bytes);
@@ -205,14 +206,14 @@ int begin_batch_counting(Ledger& ledger, Tallies& tallies, FileSystem& files,
 
   const std::set<std::string> in_folder(pages.begin(), pages.end());
   int gone = 0;
-  for (const std::string& page : parse_ledger(before.ledger).pages)
-    gone += in_folder.count(page) == 0 ? 1 : 0;
+  for (const std::string& page : before.contents.pages) gone += in_folder.count(page) == 0 ? 1 : 0;
   return gone;
 }
 
 void end_batch_counting(Ledger& ledger, const Tallies& tallies, FileSystem& files) {
   const std::string text = ledger.staged + std::string(kBatchDone);
-  const Marker marker = stage_replaced(ledger.replaced, ledger_checksum(text), files);
+  // Built in memory with LF line ends: its checksum as ledger_checksum reads the file back.
+  const Marker marker = stage_replaced(ledger.replaced, checksum(text), files);
   // 2. The commit: the new ledger in place.
   const std::string temporary = temporary_path(ledger_path());
   check(files.write(temporary, text, true), FileStop::output_incomplete, temporary);

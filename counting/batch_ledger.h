@@ -8,7 +8,8 @@
 //      the new ledger and the names that data/vorige is to hold; each is synced.
 //   2. The new ledger is written beside data/geteld.txt, synced and put in its place: the
 //      commit. Before it the stored files are as the batch found them.
-//   3. finish_batch: each partnership file is written from its table (synced), a partnership
+//   3. finish_batch: each partnership file is written from its table (not synced: one that a
+//      power cut spoils is rebuilt from the ledger at its next load), a partnership
 //      file that the new ledger does not know is removed, the files of data/vorige.tmp take
 //      the place of data/vorige's, and data/vorige.tmp goes, "volgt" first.
 // A run that finds data/vorige.tmp at its start does step 3 when "volgt" names the ledger in

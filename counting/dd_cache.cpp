@@ -1,6 +1,5 @@
 #include "counting/dd_cache.h"
 
-#include <charconv>
 #include <cstdint>
 #include <vector>
 
@@ -65,9 +64,8 @@ std::optional<DdResult> read_result(std::string_view text) {
     if (!v || *v > 13) return std::nullopt;
     r.tricks[i / 4][i % 4] = static_cast<std::uint8_t>(*v);
   }
-  const auto [end, error] = std::from_chars(f[1].data(), f[1].data() + f[1].size(), r.par_score_ns);
-  if (error != std::errc() || end != f[1].data() + f[1].size() ||
-      r.par_score_ns < -kLargestParScore || r.par_score_ns > kLargestParScore)
+  if (!read_int(f[1], r.par_score_ns) || r.par_score_ns < -kLargestParScore ||
+      r.par_score_ns > kLargestParScore)
     return std::nullopt;
   if (f[2] != "-") {
     for (std::string_view contract : split(f[2], ',')) {

@@ -28,6 +28,7 @@ class FileSystem;
 struct StoredGeneration {
   bool ledger_there = false;
   std::string ledger;                                    // its text
+  LedgerContents contents;                               // that text read
   std::vector<std::pair<std::string, std::string>> dat;  // bare name and bytes of each .dat
 };
 

@@ -71,7 +71,7 @@ void copy_board(PageRecord& record, const PageRecord& from, const LedgerBoard& b
 // breaks in the page name are written as '?'.
 std::string record_text(const PageRecord& record);
 
-// The record whose first line is lines[0]; none when the lines do not hold it whole and
+// The record whose first line is lines[first]; none when the lines do not hold it whole and
 // unchanged (too few lines, a field not in its form, a checksum that differs). `used` is set
 // to the number of its lines.
 std::optional<PageRecord> read_record(const std::vector<std::string_view>& lines, std::size_t first,
