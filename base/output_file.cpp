@@ -33,17 +33,15 @@ std::string name_digest(std::string_view name) {
 
 }  // namespace
 
-void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode) {
+void write_temporary(const std::string& path, std::string_view content, bool text) {
   FileStream f;
-  open_output(f, path, mode);
+  open_output(f, path, text);
   f.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (!f.close()) stop_after_write_error(stop_code(FileStop::output_incomplete), path, errno);
 }
 
-void open_output(FileStream& f, const std::string& path, std::ios::openmode mode,
-                 std::size_t buffer_size) {
-  f.close();
-  if (!f.open(path, (mode & std::ios::binary) == 0, buffer_size))
+void open_output(FileStream& f, const std::string& path, bool text, std::size_t buffer_size) {
+  if (!f.open(path, text, buffer_size))
     stop_at_file(stop_code(FileStop::output_not_opened), path, errno);
 }
 
@@ -80,7 +78,7 @@ void put_in_place_or_stop(const std::string& temporary, const std::string& targe
 
 void replace_file(std::string_view target, std::string_view content, bool text) {
   const std::string temporary = temporary_path(std::string(target));
-  write_temporary(temporary, content, text ? std::ios::out : std::ios::out | std::ios::binary);
+  write_temporary(temporary, content, text);
   put_in_place_or_stop(temporary, std::string(target));
 }
 
@@ -105,10 +103,8 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::open_stream(const std::string& file) {
-  open_output(file_, file, std::ios::out,
-              buffer_size_ > 0 ? buffer_size_ : FileStream::kDefaultBuffer);
+  open_output(file_, file, true, buffer_size_ > 0 ? buffer_size_ : FileStream::kDefaultBuffer);
   writing_ = file;
-  write_error_ = 0;
 }
 
 void OutputFile::open(const std::string& path) {
@@ -137,14 +133,12 @@ void OutputFile::close() {
   const Mode mode = mode_;
   mode_ = Mode::closed;
   if (mode == Mode::closed || mode == Mode::memory) return;
-  const bool all_written = !file_.fail();
-  const bool closed = file_.close();
-  if (all_written && closed) {
+  if (file_.close()) {
     if (mode == Mode::replacing) put_in_place_or_stop(writing_, path_);
     return;
   }
-  // errno of the first write that failed, or of the close.
-  const int error = write_error_ ? write_error_ : errno;
+  // The stream sets errno to that of the first write that failed, or of the close.
+  const int error = errno;
   if (mode == Mode::replacing)
     stop_after_write_error(stop_code(FileStop::output_incomplete), writing_, error);
   stop_at_file(stop_code(FileStop::output_incomplete), writing_, error);
@@ -153,7 +147,6 @@ void OutputFile::close() {
 void OutputFile::write(std::string_view text) {
   std::ostream& stream = out();
   stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!stream && write_error_ == 0) write_error_ = errno;
 }
 
 void OutputFile::abandon() {

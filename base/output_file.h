@@ -17,11 +17,10 @@
 #include "base/file_stream.h"
 
 // Opens `f` on the file named by the text `path` for writing, made new and never through a
-// link (FileStream), in text mode unless `mode` holds std::ios::binary, with a buffer of
-// `buffer_size` bytes, so that the whole file, when it fits, reaches the disk in one write.
-// Stops with 40 when it cannot be created.
-void open_output(FileStream& f, const std::string& path,
-                 std::ios::openmode mode = std::ios::out | std::ios::trunc,
+// link (FileStream), in text mode when `text` (else binary), with a buffer of `buffer_size`
+// bytes, so that the whole file, when it fits, reaches the disk in one write. Stops with 40
+// when it cannot be created.
+void open_output(FileStream& f, const std::string& path, bool text = true,
                  std::size_t buffer_size = FileStream::kDefaultBuffer);
 
 // Closes `f`, opened on the file `path`, when it is open. Stops with 40 when a write to it had
@@ -29,9 +28,9 @@ void open_output(FileStream& f, const std::string& path,
 void close_output(FileStream& f, const std::string& path);
 
 // Writes `content` to the file `path` (a temporary beside the file it is to replace), made new,
-// in `mode`. Stops with 40 when it cannot be made; when it cannot be written completely, it is
-// removed and the run stops with 40.
-void write_temporary(const std::string& path, std::string_view content, std::ios::openmode mode);
+// in text mode when `text` (else binary). Stops with 40 when it cannot be made; when it cannot be
+// written completely, it is removed and the run stops with 40.
+void write_temporary(const std::string& path, std::string_view content, bool text);
 
 // The temporary file of `target` while it is being replaced: target + ".tmp", in the same
 // folder. A file name that would then pass the 255 bytes that a name may hold keeps its first
@@ -124,5 +123,4 @@ class OutputFile {
   Mode mode_ = Mode::closed;
   std::string path_;     // the target
   std::string writing_;  // the file the stream writes: the target or its temporary
-  int write_error_ = 0;  // errno of the first write through write() that failed
 };

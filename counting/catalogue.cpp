@@ -57,7 +57,7 @@ const std::array<std::string, 3> kBackups = {std::string(kSettingsFile) + ".bak"
 // stays as it was.
 void keep_backup(std::string_view content) {
   const std::string temporary = temporary_path(kBackups[0]);
-  write_temporary(temporary, content, std::ios::binary);
+  write_temporary(temporary, content, false);
   for (std::size_t k = kBackups.size() - 1; k > 0; --k) {
     std::error_code ignored;
     if (!std::filesystem::exists(fs_path(kBackups[k - 1]), ignored)) continue;

@@ -138,6 +138,9 @@ DdSolved analyse_double_dummy(Program& prog) {
     width = text.size();
     con.flush();
   };
+  const auto wipe = [&] {
+    if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
+  };
   const auto start = std::chrono::steady_clock::now();
   const auto seconds_since_start = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -157,11 +160,11 @@ DdSolved analyse_double_dummy(Program& prog) {
       show(line);
     });
   } catch (const SolverNotLoaded& error) {
-    if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
+    wipe();
     skip_double_dummy(prog, error);
     return {};
   }
-  if (shown) con << '\r' << std::string(width, ' ') << '\r' << std::flush;
+  wipe();
   return {total, seconds_since_start(), shown};
 }
 
