@@ -73,12 +73,15 @@ void TotalsWriter::end_batch(PartnershipTotals& totals) {
   } else {
     file_.open(path());
   }
-  totals.for_each([this](const PartnershipTotal& total) {
+  bool any = false, reported = false;
+  totals.for_each([&](const PartnershipTotal& total) {
+    any = true;
     if (!reaches_minimum(total, cat_)) return;
+    reported = true;
     write_overview_block(file_.out(), total.table, cat_, total.names);
     file_.out().flush();  // blocks already written survive a later stop
   });
-  if (explains_why_empty(totals, cat_)) write_why_empty(file_.out(), totals, cat_);
+  if (any && !reported) write_why_empty(file_.out(), totals, cat_);
   file_.close();
 }
 

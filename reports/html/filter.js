@@ -454,9 +454,7 @@ function filterView(page) {
       if (!d) continue;
       el.setAttribute('data-boards', String(d.boards));
       el.setAttribute('data-value', String(d.sum));
-      let text = fixed(d.sum / d.boards, 2, true);
-      if (/^[+\-0.]*$/.test(text)) text = text.slice(1);  // no sign on 0
-      el.textContent = text;
+      el.textContent = signedAverage(d.sum, d.boards, 2);
     }
 //@end
   }

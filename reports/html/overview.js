@@ -925,7 +925,7 @@
       button.focus({ preventScroll: true });
     };
     view.prepend(listBar(view, row));
-    shareBoard(view, board, Number(row.getAttribute('data-session')));
+    shareBoard(view, board, session);
     // The view in a box of its own width, which leaves the list's columns as they are.
     const box = make('div', 'board-box');
     box.append(view);
@@ -1020,6 +1020,7 @@
   function sessionFragment(session) {
     return '#sessie=' + fragmentValue(sessionRowNames(session));
   }
+  function boardFragment(session, number) { return sessionFragment(session) + '&spel=' + number; }
 
   function sessionList(row) {
     const session = Number(row.getAttribute('data-session'));
@@ -1058,7 +1059,7 @@
       if (led >= 0) lead.append(card(led));
       tr.insertCell().textContent = scoreNorthSouth(board);
       tr.insertCell().textContent = pairScoreText(board[kBoardField.ownerScore], pairs);
-      const fragment = sessionFragment(session) + '&spel=' + board[kBoardField.number];
+      const fragment = boardFragment(session, board[kBoardField.number]);
       button.addEventListener('click', function () {
         toggleBoard(button, tr, board, session, 6, fragment, sessionFragment(session));
       });
@@ -1157,11 +1158,12 @@
     tricksOf: tricksOf, playedCards: playedCards, pbnSeat: pbnSeat, seatLetter: seatLetter, make: make,
     keeps: function () { return true; }, whenChanged: function () {},
     card: card, bid: bid, buttonOpen: buttonOpen, toggleBoard: toggleBoard,
-    boardFragment: function (session, number) { return sessionFragment(session) + '&spel=' + number; },
+    boardFragment: boardFragment,
     figuresOf: null,
   };
 //@dd
   pageParts.figuresOf = ddOf;
+  pageParts.tricksText = tricksText;
 //@end
   filterView(pageParts);
   const shareBoard = shareView(pageParts);

@@ -27,8 +27,6 @@ function studyView(page) {
     { key: 'score', title: 'Laagste scores', needsFigures: false, worstFirst: 'low' },
   ];
 
-  function tricksText(n) { return n + (n === 1 ? ' slag' : ' slagen'); }
-
   // Who of the pair a seat is: 1 the owner, 2 the partner, 0 neither.
   function playerOf(board, seat) {
     const owner = board[F.owner];
@@ -144,12 +142,12 @@ function studyView(page) {
     if (kind.key === 'uitkomst') {
       const el = page.make('span');
       const lead = page.playedCards(board)[0];
-      el.append(page.card(lead), ' kostte ' + tricksText(entry.value));
+      el.append(page.card(lead), ' kostte ' + page.tricksText(entry.value));
       return el;
     }
     if (kind.key === 'par') return entry.value + ' punten onder par';
     if (kind.key === 'score') return board[F.ownerScore];
-    return tricksText(entry.value) + ' weggegeven';
+    return page.tricksText(entry.value) + ' weggegeven';
   }
 
   function contractOf(board) {
