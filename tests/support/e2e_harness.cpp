@@ -79,9 +79,11 @@ fs::path kaartlens_program() {
 
 namespace {
 
-// start_without_files, through the command `runner` when one is given (run_program).
+// start_without_files, through the command `runner` when one is given, with the standard
+// streams named in `closed` closed (run_program); a closed stream leaves no file to read.
 E2eResult start(const WorkFolder& folder, const std::optional<std::string>& input, int seconds,
-                const std::string& runner, const std::vector<std::string>& arguments = {}) {
+                const std::string& runner, const std::vector<std::string>& arguments = {},
+                const std::string& closed = "") {
   // The streams live beside the working folder and are gone again after the run.
   const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
                  err = folder.root() / "stderr";
@@ -90,10 +92,13 @@ E2eResult start(const WorkFolder& folder, const std::optional<std::string>& inpu
 
   E2eResult r;
   r.status = run_program(folder.folder(), input || kOnWindows ? in : fs::path(), out, err, seconds,
-                         runner, arguments);
-  r.out = from_disk(read_file(out));
-  r.err = from_disk(read_file(err));
+                         runner, arguments, closed);
   std::error_code ec;
+  const auto stream = [&](const fs::path& p) {
+    return closed.empty() || fs::exists(p, ec) ? from_disk(read_file(p)) : std::string();
+  };
+  r.out = stream(out);
+  r.err = stream(err);
   for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
   return r;
 }
@@ -142,15 +147,7 @@ E2eResult start_program_with_arguments(const WorkFolder& folder,
 #ifndef _WIN32
 E2eResult start_with_closed_streams(const WorkFolder& folder, const std::string& input,
                                     const std::string& closed, int seconds) {
-  const fs::path in = folder.root() / "stdin", out = folder.root() / "stdout",
-                 err = folder.root() / "stderr";
-  write_file(in, input);
-  E2eResult r;
-  r.status = run_program(folder.folder(), in, out, err, seconds, "", {}, closed);
-  std::error_code ec;
-  r.out = fs::exists(out, ec) ? read_file(out) : "";
-  r.err = fs::exists(err, ec) ? read_file(err) : "";
-  for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
+  E2eResult r = start(folder, input, seconds, "", {}, closed);
   read_back(folder, r);
   return r;
 }
