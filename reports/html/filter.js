@@ -18,7 +18,7 @@ function filterView(page) {
   const kTotal = 0;
   const kWithoutPercentage = 4;  // "Stilzit": at pairs its cell shows no percentage
   const kRunningFrom = 10, kRunningSessions = 10;  // as the program's charts
-  const kSession = { day: 0, month: 1, year: 2, event: 3, pairs: 4, owner: 5, partner: 6, boards: 7, partnerships: 8 };
+  const kSession = page.kSessionField;
   const choice = { year: '', from: '', to: '', partner: '' };  // dates as yyyymmdd
   const listeners = [];
 

@@ -53,6 +53,7 @@
   const kOutcomeText = ['', 'Rondpas', 'Spel niet gespeeld', 'Kunstmatige score'];
   const kPlayed = 0;
   const kPassedOut = 1;
+  const kNotPlayed = 2;
 
   function readJson(id) {
     const block = document.getElementById(id);
@@ -348,6 +349,14 @@
     return code >= 97 ? code - 97 + 26 : code - 65;
   }
   function tricksText(n) { return n + (n === 1 ? ' slag' : ' slagen'); }
+  // The card the first trick's leader played and the tricks it gave away against the best
+  // lead; null when the figures hold no value for it.
+  function leadCost(dd, tricks) {
+    const first = tricks[0];
+    const lead = first && first.leader >= 0 ? first.cards.find(function (c) { return c.seat === first.leader; }) : null;
+    if (!dd.leads || !lead || !dd.leads.has(lead.card)) return null;
+    return { card: lead.card, cost: dd.leads.get(lead.card) - Math.min.apply(null, Array.from(dd.leads.values())) };
+  }
 
   // The double-dummy figures of a board (reports/html_dd.h, append_dd_field), null without
   // them: tricks[strain][seat] (strains S H D C and notrump, seats N E S W), the par score from
@@ -501,12 +510,10 @@
       const result = board[kBoardField.result];
       const taken = Number(board[kBoardField.contract][0]) + 6 + (result === '=' ? 0 : Number(result));
       line('In dit contract', tricksText(possible) + ' te maken' + (isNaN(taken) ? '' : ', ' + taken + ' gemaakt'), 'tricks');
-      const first = tricks[0];
-      const lead = first && first.leader >= 0 ? first.cards.find(function (c) { return c.seat === first.leader; }) : null;
-      if (dd.leads && lead && dd.leads.has(lead.card)) {
-        const cost = dd.leads.get(lead.card) - Math.min.apply(null, Array.from(dd.leads.values()));
+      const lead = leadCost(dd, tricks);
+      if (lead) {
         const text = make('span');
-        text.append(card(lead.card), cost > 0 ? ' kostte ' + tricksText(cost) : ' kostte niets');
+        text.append(card(lead.card), lead.cost > 0 ? ' kostte ' + tricksText(lead.cost) : ' kostte niets');
         line('Uitkomst', text, 'lead');
       }
       if (dd.costs) {
@@ -1153,7 +1160,8 @@
   // What those scripts use of this one: the data, the deal and the play, the elements, and a
   // board's view opened under a row of their own; filter.js sets keeps and whenChanged.
   const pageParts = {
-    kBoardField: kBoardField, sessions: sessions, pairs: pairs, boardsOfSession: boardsOfSession,
+    kBoardField: kBoardField, kSessionField: kSessionField, kPlayed: kPlayed, kPassedOut: kPassedOut,
+    kNotPlayed: kNotPlayed, sessions: sessions, pairs: pairs, boardsOfSession: boardsOfSession,
     dateKey: dateKey, dateText: dateText, pairNames: pairNames, dealOf: dealOf, holdersOf: holdersOf,
     tricksOf: tricksOf, playedCards: playedCards, pbnSeat: pbnSeat, seatLetter: seatLetter, make: make,
     keeps: function () { return true; }, whenChanged: function () {},
@@ -1164,6 +1172,7 @@
 //@dd
   pageParts.figuresOf = ddOf;
   pageParts.tricksText = tricksText;
+  pageParts.leadCost = leadCost;
 //@end
   filterView(pageParts);
   const shareBoard = shareView(pageParts);

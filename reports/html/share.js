@@ -19,9 +19,8 @@ function shareView(page) {
   const kSuits = 'SHDC';
   const kRanks = 'AKQJT98765432';
   const kViewer = 'https://www.bridgebase.com/tools/handviewer.html?lin=';
-  const kPlayed = 0;
-  const kPassedOut = 1;
-  const kSessionEvent = 3, kSessionPairs = 4;  // fields of a session (overview.js)
+  const kPlayed = page.kPlayed, kPassedOut = page.kPassedOut;
+  const kSessionEvent = page.kSessionField.event, kSessionPairs = page.kSessionField.pairs;
   // The line ends of the PBN files on the reader's system.
   const kLineEnd = /^Win/.test(navigator.platform || '') ? '\r\n' : '\n';
 

@@ -16,9 +16,8 @@
 function studyView(page) {
   const F = page.kBoardField;
   const kShown = 10;  // boards per list
-  const kSessionEvent = 3, kSessionPartnerships = 8;  // fields of a session (overview.js)
-  const kPlayed = 0;
-  const kPassedOut = 1;
+  const kSession = page.kSessionField;
+  const kPlayed = page.kPlayed, kPassedOut = page.kPassedOut;
   const kKinds = [
     { key: 'leider', title: 'Als leider: slagen weggegeven', needsFigures: true, worstFirst: 'high' },
     { key: 'tegenspel', title: 'In tegenspel: slagen weggegeven', needsFigures: true, worstFirst: 'high' },
@@ -37,9 +36,9 @@ function studyView(page) {
   // entry { value, trick } or absent.
   function boardCosts(board) {
     const out = {};
-    const put = function (kind, who, value, trick) {
+    const put = function (kind, who, value, trick, card) {
       if (!out[kind]) out[kind] = [];
-      out[kind][who] = { value: value, trick: trick };
+      out[kind][who] = { value: value, trick: trick, card: card };
     };
     const score = parseFloat(board[F.ownerScore]);
     const declarer = page.pbnSeat(board[F.declarer]);
@@ -66,7 +65,7 @@ function studyView(page) {
     };
     const ourSeat = function (seat) { return seat % 2 === board[F.owner] % 2; };
     const firstOurs = given(ourSeat).first;
-    if (!isNaN(score) && board[F.outcome] !== 2) {
+    if (!isNaN(score) && board[F.outcome] !== page.kNotPlayed) {
       put('score', 0, score, firstOurs);
       if (responsible) put('score', responsible, score, firstOurs);
     }
@@ -82,14 +81,10 @@ function studyView(page) {
         const lost = given(function (seat) { return ourSeat(seat) && (who === 0 || playerOf(board, seat) === who); });
         if (lost.sum > 0) put('tegenspel', who, lost.sum, lost.first);
       }
-      const first = tricks[0];
-      const lead = first && first.leader >= 0 ? first.cards.find(function (c) { return c.seat === first.leader; }) : null;
-      if (dd.leads && lead && dd.leads.has(lead.card)) {
-        const cost = dd.leads.get(lead.card) - Math.min.apply(null, Array.from(dd.leads.values()));
-        if (cost > 0) {
-          put('uitkomst', 0, cost, 1);
-          put('uitkomst', responsible, cost, 1);
-        }
+      const lead = page.leadCost(dd, tricks);
+      if (lead && lead.cost > 0) {
+        put('uitkomst', 0, lead.cost, 1, lead.card);
+        put('uitkomst', responsible, lead.cost, 1, lead.card);
       }
     }
     const points = Number(board[F.score]);
@@ -111,13 +106,13 @@ function studyView(page) {
     const ranked = {};
     for (const kind of kKinds) ranked[kind.key] = [[], [], []];
     for (let session = 0; session < page.sessions.length; ++session) {
-      if (page.sessions[session][kSessionPartnerships].indexOf(pair) < 0 || !page.keeps(session)) continue;
+      if (page.sessions[session][kSession.partnerships].indexOf(pair) < 0 || !page.keeps(session)) continue;
       for (const board of page.boardsOfSession(session)) {
         if (board[F.pair] !== pair) continue;
         const costs = boardCosts(board);
         for (const key of Object.keys(costs)) {
           costs[key].forEach(function (entry, who) {
-            if (entry) ranked[key][who].push({ session: session, board: board, value: entry.value, trick: entry.trick });
+            if (entry) ranked[key][who].push({ session: session, board: board, value: entry.value, trick: entry.trick, card: entry.card });
           });
         }
       }
@@ -141,8 +136,7 @@ function studyView(page) {
     const board = entry.board;
     if (kind.key === 'uitkomst') {
       const el = page.make('span');
-      const lead = page.playedCards(board)[0];
-      el.append(page.card(lead), ' kostte ' + page.tricksText(entry.value));
+      el.append(page.card(entry.card), ' kostte ' + page.tricksText(entry.value));
       return el;
     }
     if (kind.key === 'par') return entry.value + ' punten onder par';
@@ -181,7 +175,7 @@ function studyView(page) {
       tr.insertCell().textContent = page.dateText(entry.session);
       const event = tr.insertCell();
       event.className = 'text';
-      event.textContent = page.sessions[entry.session][kSessionEvent];
+      event.textContent = page.sessions[entry.session][kSession.event];
       const button = page.buttonOpen('Spel ' + number);
       tr.insertCell().append(button);
       tr.insertCell().append(contractOf(entry.board));
