@@ -62,7 +62,8 @@ const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {
-  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, faults,
+  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData: readPage, dealOf, seatOf, dateKey, readCsv,
+  csvKey, faults, openPage: openPageIn, closePage,
 } = require('./page_data.js');
 
 const options = {};
@@ -73,7 +74,6 @@ const { fault, expectEqual } = faults;
 // ---- The page's data, read from its file ----------------------------------------------------
 
 
-function readPage(file) { return readPageData(file); }
 
 // The play as cards "SA", "HT", ...: a letter a card, A-Z the cards 0 to 25, a-z 26 to 51.
 function playOf(board) {
@@ -169,20 +169,6 @@ function ddFieldOf(board) {
 }
 
 // dubbeldummy.csv by date, board number and owner.
-function readCsv(file) {
-  const lines = new Map();
-  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/).slice(1)) {
-    if (line === '') continue;
-    const f = line.split(';');
-    lines.set(f[0] + '/' + f[2] + '/' + f[3], {
-      contract: f[5], declarer: f[6], ddTricks: f[8], lead: f[11], leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14], claim: f[15],
-    });
-  }
-  return lines;
-}
-function csvKey(session, board) {
-  return session[kSession.day] + '-' + session[kSession.month] + '-' + session[kSession.year] + '/' + board[kBoard.number] + '/' + session[kSession.owner];
-}
 
 // ---- What the browser shows -------------------------------------------------------------------
 
@@ -409,24 +395,8 @@ function checkView(board, view, what, line, pairs, inPlayOrder) {
 // ---- The browser ------------------------------------------------------------------------------
 
 let browser = null;
+const openPage = function (url, width, height) { return openPageIn(browser, url, width, height); };
 
-async function openPage(url, width, height) {
-  const page = await browser.newPage();
-  page.problems = [];
-  page.on('pageerror', function (e) { page.problems.push('script error: ' + e.message); });
-  page.on('console', function (m) { if (m.type() === 'error') page.problems.push('console: ' + m.text()); });
-  const phone = (width || 1280) <= 420;
-  await page.setViewport({ width: width || 1280, height: height || 900, isMobile: phone, hasTouch: phone });
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForSelector('html[data-ready]', { timeout: 20000 });
-  return page;
-}
-async function closePage(page, what) {
-  const recorded = await page.evaluate(function () { return document.documentElement.getAttribute('data-script-error'); });
-  if (recorded) fault(what + ': the page reports a script error: ' + recorded);
-  for (const problem of page.problems) fault(what + ': ' + problem);
-  await page.close();
-}
 
 async function checkEveryBoard(data, what, csv, inPlayOrder) {
   const page = await openPage(data.url);

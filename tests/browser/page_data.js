@@ -46,6 +46,24 @@ function seatOf(deal, card) {
 }
 function dateKey(session) { return session[kSession.year] + session[kSession.month] + session[kSession.day]; }
 
+// The lines of a batch's dubbeldummy.csv by csvKey: the fields the checks compare.
+function readCsv(file) {
+  const lines = new Map();
+  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/).slice(1)) {
+    if (line === '') continue;
+    const f = line.split(';');
+    lines.set(f[0] + '/' + f[2] + '/' + f[3], {
+      contract: f[5], declarer: f[6], tricks: f[7], ddTricks: f[8], lead: f[11], leadCost: f[12],
+      lostByDeclarer: f[13], lostByDefence: f[14], claim: f[15],
+    });
+  }
+  return lines;
+}
+// The key of a board's line in dubbeldummy.csv: date, board number and owner.
+function csvKey(session, board) {
+  return session[kSession.day] + '-' + session[kSession.month] + '-' + session[kSession.year] + '/' + board[kBoard.number] + '/' + session[kSession.owner];
+}
+
 // The faults a check finds, each said on standard error as it is found.
 const faults = {
   count: 0,
@@ -59,6 +77,29 @@ const faults = {
   },
 };
 
+// A new tab of `browser` with the page at `url` loaded and its script done, `width` x `height`
+// (1280 x 900 unless given) and as a phone up to 420 pixels wide; script errors and console
+// errors are kept for closePage.
+async function openPage(browser, url, width, height) {
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on('pageerror', function (e) { page.problems.push('script error: ' + e.message); });
+  page.on('console', function (m) { if (m.type() === 'error') page.problems.push('console: ' + m.text()); });
+  const phone = (width || 1280) <= 420;
+  await page.setViewport({ width: width || 1280, height: height || 900, isMobile: phone, hasTouch: phone });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+  return page;
+}
+// Closes the tab `page`, each script error the page met or recorded a fault.
+async function closePage(page, what) {
+  const recorded = await page.evaluate(function () { return document.documentElement.getAttribute('data-script-error'); });
+  if (recorded) faults.fault(what + ': the page reports a script error: ' + recorded);
+  for (const problem of page.problems) faults.fault(what + ': ' + problem);
+  await page.close();
+}
+
 module.exports = {
-  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, faults,
+  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, readCsv,
+  csvKey, faults, openPage, closePage,
 };

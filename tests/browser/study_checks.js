@@ -42,7 +42,8 @@ const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {
-  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, faults,
+  kBoard, kSession, kSuits, kRanks, kSeatOfLetter, readPageData, dealOf, seatOf, dateKey, readCsv,
+  csvKey, faults, openPage: openPageIn, closePage,
 } = require('./page_data.js');
 
 const options = {};
@@ -81,18 +82,6 @@ function pbnGames(file) {
 }
 
 // dubbeldummy.csv by date, board number and owner.
-function readCsv(file) {
-  const lines = new Map();
-  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/).slice(1)) {
-    if (line === '') continue;
-    const f = line.split(';');
-    lines.set(f[0] + '/' + f[2] + '/' + f[3], { tricks: f[7], ddTricks: f[8], leadCost: f[12], lostByDeclarer: f[13], lostByDefence: f[14] });
-  }
-  return lines;
-}
-function csvKey(session, board) {
-  return session[kSession.day] + '-' + session[kSession.month] + '-' + session[kSession.year] + '/' + board[kBoard.number] + '/' + session[kSession.owner];
-}
 
 
 // ---- A period and a partner ------------------------------------------------------------------------
@@ -574,23 +563,8 @@ async function checkStudy(data, csv, what) {
 // ---- The browser ------------------------------------------------------------------------------
 
 let browser = null;
+const openPage = function (url, width, height) { return openPageIn(browser, url, width, height); };
 
-async function openPage(url, width) {
-  const page = await browser.newPage();
-  page.problems = [];
-  page.on('pageerror', function (e) { page.problems.push('script error: ' + e.message); });
-  page.on('console', function (m) { if (m.type() === 'error') page.problems.push('console: ' + m.text()); });
-  await page.setViewport({ width: width || 1280, height: 900 });
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForSelector('html[data-ready]', { timeout: 20000 });
-  return page;
-}
-async function closePage(page, what) {
-  const recorded = await page.evaluate(function () { return document.documentElement.getAttribute('data-script-error'); });
-  if (recorded) fault(what + ': the page reports a script error: ' + recorded);
-  for (const problem of page.problems) fault(what + ': ' + problem);
-  await page.close();
-}
 
 // Read in the page: the lists of the first partnership open with their first board.
 function openStudyAndBoard() {
