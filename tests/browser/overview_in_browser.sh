@@ -40,24 +40,6 @@ source "$source_dir/tests/support/script_helpers.sh"
 # most of the test's time.
 export KAARTLENS_DD=0
 
-# A batch in the folder $1 (made when missing) over the pages there, with partnership minimum
-# $2 in the settings file (the default file when empty).
-batch() {
-  local folder=$1
-  if [ -n "$2" ]; then
-    (cd "$folder" && printf 'e\n' | "$program" >/dev/null)
-    sed -i "s/^parameter 1;24;/parameter 1;$2;/" "$folder/Init_Kaartlens.csv"
-  fi
-  (cd "$folder" && printf 'b\n\n' | "$program" >/dev/null)
-}
-
-# A page of jan.b with partner $2 on date $3 into file $1.
-player_page() {
-  "$generator" --page "$1" --seed "$4" --boards 8 --kind toernooi --scoring paren --owner jan.b \
-    --partner "$2" --date "$3" --event "Zondag middag toernooi A" \
-    --opponents frits,wim.d,kees,anna,henk.v,truus,gerard,els,dirk,marja
-}
-
 mkdir -p "$work_dir/examples/data" "$work_dir/club" "$work_dir/player" "$work_dir/reordered"
 cp -R "$source_dir/examples/." "$work_dir/examples/"
 cp "$browser_dir/examples_dubbeldummy.txt" "$work_dir/examples/data/dubbeldummy.txt"

@@ -36,20 +36,16 @@ cp -R "$source_dir/examples/." "$work_dir/examples/"
 cp "$browser_dir/examples_dubbeldummy.txt" "$work_dir/examples/data/dubbeldummy.txt"
 (cd "$work_dir/examples" && printf 'b\n\n' | KAARTLENS_DD=1 "$program" >/dev/null)
 "$generator" --seed 3 --pages 40 --boards 12 "$work_dir/club"
-(cd "$work_dir/club" && printf 'e\n' | KAARTLENS_DD=0 "$program" >/dev/null)
-sed -i "s/^parameter 1;24;/parameter 1;0;/" "$work_dir/club/Init_Kaartlens.csv"
-(cd "$work_dir/club" && printf 'b\n\n' | KAARTLENS_DD=0 "$program" >/dev/null)
+KAARTLENS_DD=0 batch "$work_dir/club" 0
 # Seventeen sessions with mieke, six with ria, four with loes, every four days of 2022.
 for i in $(seq 1 27); do
   partner=mieke
   if ((i % 4 == 1)); then partner=ria; fi
   if ((i % 7 == 3)); then partner=loes; fi
-  "$generator" --page "$work_dir/player/m_$(printf '%02d' "$i").txt" --seed $((100 + i)) --boards 8 \
-    --kind toernooi --scoring paren --owner jan.b --partner "$partner" \
-    --date "$(date -u -d "2022-01-03 +$((i * 4)) days" +%d-%m-%Y)" --event "Zondag middag toernooi A" \
-    --opponents frits,wim.d,kees,anna,henk.v,truus,gerard,els,dirk,marja
+  player_page "$work_dir/player/m_$(printf '%02d' "$i").txt" "$partner" \
+    "$(date -u -d "2022-01-03 +$((i * 4)) days" +%d-%m-%Y)" $((100 + i))
 done
-(cd "$work_dir/player" && printf 'b\n\n' | KAARTLENS_DD=0 "$program" >/dev/null)
+KAARTLENS_DD=0 batch "$work_dir/player" ""
 
 if ! node "$browser_dir/study_checks.js" --chromium "$(command -v chromium)" \
   --examples "$work_dir/examples/output" --club "$work_dir/club/output" \
